@@ -1,0 +1,182 @@
+// The 21 built-in functions: recognition of the name, the argument as one
+// factor, and each function's guard and formula. Intermediates are extended;
+// each result is rounded to double once, when it is stored.
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <string_view>
+
+#include "valutazione.h"
+
+namespace FCALCD {
+
+namespace {
+
+enum class Nome : std::uint8_t {
+  ARCTANH, ARCSINH, ARCCOSH, ARCTAN, ARCSIN, ARCCOS, LOGDUE, TRONCA, SINH, COSH, TANH,
+  SQRT, FACT, SQR, SIN, COS, TAN, EXP, ABS, LOG, LN,
+};
+
+struct VoceFunzione {
+  std::string_view testo;
+  Nome nome;
+};
+
+// Longer names first, so that a name is never taken for a shorter one it
+// begins with (ARCTANH before ARCTAN, LOGDUE before LOG, SQRT before SQR).
+constexpr std::array<VoceFunzione, 21> OrdineFunzioni = {{
+    {"ARCTANH", Nome::ARCTANH}, {"ARCSINH", Nome::ARCSINH}, {"ARCCOSH", Nome::ARCCOSH},
+    {"ARCTAN", Nome::ARCTAN},   {"ARCSIN", Nome::ARCSIN},   {"ARCCOS", Nome::ARCCOS},
+    {"LOGDUE", Nome::LOGDUE},   {"TRONCA", Nome::TRONCA},   {"SINH", Nome::SINH},
+    {"COSH", Nome::COSH},       {"TANH", Nome::TANH},       {"SQRT", Nome::SQRT},
+    {"FACT", Nome::FACT},       {"SQR", Nome::SQR},         {"SIN", Nome::SIN},
+    {"COS", Nome::COS},         {"TAN", Nome::TAN},         {"EXP", Nome::EXP},
+    {"ABS", Nome::ABS},         {"LOG", Nome::LOG},         {"LN", Nome::LN},
+}};
+
+// Constants of the guards. Those marked L are held in extended precision, so
+// a boundary value typed as a double falls on a fixed side of them.
+constexpr long double SogliaArcTanh = 0.999999999L;    // clamp beyond this...
+constexpr double SostitutoArcTanh = 0.999999999;       // ...to this double
+constexpr long double SogliaArcSin = 0.999999L;
+constexpr long double SogliaArcCos = 0.000001L;
+constexpr double QuasiPiMezzi = 1.570796;              // the substitute, not pi/2
+constexpr long double QuasiPi = 3.141592654L;          // added by ARCCOS for v <= 0, not pi
+constexpr long double MinimoLogaritmo = 0.00000000001L;
+constexpr long double MinimoCoseno = 0.04L;            // |tan| stays below about 25
+constexpr double MassimoEsponente = 25.0;
+// The trigonometric instructions give up at 2^63 and leave 0.
+constexpr long double LimiteTrigonometrico = 9223372036854775808.0L;
+
+// Natural logarithm in extended precision; 0 and negative arguments are the
+// floating-point faults that the unit would raise.
+long double Ln(long double a) {
+  if (a == 0.0L) Solleva(Guasto::DivisionePerZero);
+  if (!(a > 0.0L)) Solleva(Guasto::OperazioneNonValida);
+  return std::log(a);
+}
+
+// e^a in extended precision; beyond even the extended range it overflows.
+long double Esp(long double a) {
+  const long double e = std::exp(a);
+  if (std::isinf(e)) Solleva(Guasto::Overflow);
+  return e;
+}
+
+long double Seno(long double v) { return std::fabs(v) >= LimiteTrigonometrico ? 0.0L : std::sin(v); }
+long double Coseno(long double v) { return std::fabs(v) >= LimiteTrigonometrico ? 0.0L : std::cos(v); }
+
+// The value of one function at the argument v; a domain error sets the flag
+// and gives 0.
+double Applica(Nome nome, double v, std::uint8_t& Errore) {
+  const long double e = v;
+  auto errore = [&Errore] {
+    Errore = 1;
+    return 0.0;
+  };
+  switch (nome) {
+    case Nome::ARCTANH: {
+      long double w = e;
+      if (w < -SogliaArcTanh) w = -SostitutoArcTanh;
+      if (w > SogliaArcTanh) w = SostitutoArcTanh;
+      return Memorizza(0.5L * Ln((1.0L + w) / (1.0L - w)));
+    }
+    case Nome::ARCSINH:
+      // At v <= about -2^32 the sum is exactly 0 in extended: no logarithm.
+      return Memorizza(Ln(e + std::sqrt(e * e + 1.0L)));
+    case Nome::ARCCOSH:
+      if (!(v >= 1.0)) return 0.0;  // below 1: 0, and no error
+      return Memorizza(Ln(e + std::sqrt(e * e - 1.0L)));
+    case Nome::ARCTAN:
+      return Memorizza(std::atan(e));
+    case Nome::ARCSIN:
+      if (std::fabs(v) > 1.0) return errore();
+      if (e > SogliaArcSin) return QuasiPiMezzi;
+      if (e < -SogliaArcSin) return -QuasiPiMezzi;
+      return Memorizza(std::atan(e / std::sqrt(1.0L - e * e)));
+    case Nome::ARCCOS: {
+      if (std::fabs(v) > 1.0) return errore();
+      if (std::fabs(e) < SogliaArcCos) return QuasiPiMezzi;
+      const long double a = std::atan(std::sqrt(1.0L - e * e) / e);
+      return Memorizza(v > 0.0 ? a : a + QuasiPi);
+    }
+    case Nome::LOGDUE:
+      if (e < MinimoLogaritmo) return errore();
+      return Memorizza(std::log(e) / std::numbers::ln2_v<long double>);
+    case Nome::TRONCA: {
+      // The floor: a negative whole number stays as it is, -2.7 gives -3.
+      std::int64_t t = TroncaIntero(e);
+      if (v < 0.0 && static_cast<long double>(t) != e) t -= 1;
+      return static_cast<double>(t);
+    }
+    case Nome::SINH:
+      return Memorizza((Esp(e) - Esp(-e)) / 2.0L);
+    case Nome::COSH:
+      return Memorizza((Esp(e) + Esp(-e)) / 2.0L);
+    case Nome::TANH: {
+      const long double p = Esp(e);
+      const long double m = Esp(-e);
+      return Memorizza((p - m) / (p + m));
+    }
+    case Nome::SQRT:
+      if (v < 0.0) return errore();
+      return Memorizza(std::sqrt(e));
+    case Nome::FACT:
+      return Fattoriale(TroncaIntero(e));
+    case Nome::SQR:
+      return Memorizza(e * e);
+    case Nome::SIN:
+      return Memorizza(Seno(e));
+    case Nome::COS:
+      return Memorizza(Coseno(e));
+    case Nome::TAN: {
+      const long double c = Coseno(e);
+      if (std::fabs(c) <= MinimoCoseno) return errore();
+      return Memorizza(Seno(e) / c);
+    }
+    case Nome::EXP:
+      if (std::fabs(v) >= MassimoEsponente) return errore();
+      return Memorizza(std::exp(e));
+    case Nome::ABS:
+      return std::fabs(v);
+    case Nome::LOG:
+      if (e < MinimoLogaritmo) return errore();
+      return Memorizza(std::log(e) / std::numbers::ln10_v<long double>);
+    case Nome::LN:
+      if (e < MinimoLogaritmo) return errore();
+      return Memorizza(std::log(e));
+  }
+  return 0.0;
+}
+
+}  // namespace
+
+// n! formed in ascending order, each partial product stored as a double.
+// From 171 on the product leaves the double range: the store overflows there,
+// so the loop never runs further than that.
+double Fattoriale(std::int64_t n) {
+  double prodotto = 1.0;
+  for (std::int64_t i = 2; i <= n; ++i) {
+    prodotto = Memorizza(static_cast<long double>(prodotto) * static_cast<long double>(i));
+  }
+  return prodotto;
+}
+
+double Valutazione::Funzione() {
+  const std::string_view resto =
+      Cursore <= Lunghezza() ? CopiaFunzione.substr(static_cast<std::size_t>(Cursore - 1)) : std::string_view{};
+  for (const VoceFunzione& voce : OrdineFunzioni) {
+    if (resto.starts_with(voce.testo)) {
+      Cursore += static_cast<std::int64_t>(voce.testo.size()) - 1;  // onto the last letter
+      Avanza();
+      const double v = Fattore();
+      return Applica(voce.nome, v, Errore);
+    }
+  }
+  // No name begins here: nothing is consumed, the flag stays as it is, and
+  // the factor is worth 0.
+  return 0.0;
+}
+
+}  // namespace FCALCD

@@ -1,0 +1,284 @@
+// The evaluator: a recursive-descent reader that computes while it reads.
+// Every call starts again from the first character of the prepared text;
+// nothing survives from one call to the next. The rules below call each other
+// top to bottom: Espressione -> Termine -> Potenza -> Unario -> Fattore.
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <string_view>
+
+#include "valutazione.h"
+
+namespace FCALCD {
+
+namespace {
+
+// A divisor this close to zero is refused: the guard keeps 1/X finite near 0.
+// Held in extended precision, so the double nearest 1e-6 is refused too and
+// the next double above it is accepted.
+constexpr long double SogliaDivisore = 1e-6L;
+
+// Powers are confined to e^-50 .. e^50 (about 1.93e-22 .. 5.18e21).
+constexpr long double LimitePotenza = 50.0L;
+
+// How many factors may be open at once. An accepted text nests at most
+// ProfonditaMassima parentheses, and every level opens at most two factors
+// (a function name and its parenthesised argument), so accepted texts never
+// reach this; any deeper text sets the flag instead of exhausting the stack.
+constexpr int ProfonditaFattori = 2 * ProfonditaMassima + 1;
+
+// The characters that begin a number or the variable, and make up a literal.
+bool CaratteriNumero(unsigned char c) { return (c >= '0' && c <= '9') || c == '.' || c == 'X'; }
+
+bool Lettera(unsigned char c) { return c >= 'A' && c <= 'Z'; }
+
+// Parity of the integer that the decimal digits at the start of [da, a) form;
+// no digit at the start reads as 0. A run too long for 32 bits keeps the
+// parity of its last digit, which is the parity of every longer integer too.
+bool Dispari(const Valutazione& v, std::int64_t da, std::int64_t a) {
+  std::int64_t p = da;
+  while (p < a && v.Car(p) >= '0' && v.Car(p) <= '9') ++p;
+  return p > da && ((v.Car(p - 1) - '0') & 1) != 0;
+}
+
+// A literal of digits with at most one ".", read with "." as the decimal
+// point whatever the locale. Returns false when the text is no number
+// ("1.5.2", ".", anything with an "X" in it).
+bool LeggiLetterale(std::string_view testo, double& valore) {
+  std::size_t punti = 0;
+  bool cifraIntera = false;  // a non-zero digit before the point
+  for (char c : testo) {
+    if (c == '.') {
+      ++punti;
+    } else if (c < '0' || c > '9') {
+      return false;
+    } else if (punti == 0 && c != '0') {
+      cifraIntera = true;
+    }
+  }
+  if (punti > 1) return false;
+  const auto [fine, ec] = std::from_chars(testo.data(), testo.data() + testo.size(), valore,
+                                          std::chars_format::fixed);
+  if (fine != testo.data() + testo.size()) return false;
+  if (ec == std::errc::result_out_of_range) {
+    // Too large for a double: the store overflows. Too small: it quietly
+    // underflows to 0, as every underflow does.
+    if (cifraIntera) Solleva(Guasto::Overflow);
+    valore = 0.0;
+  } else if (ec != std::errc()) {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void Valutazione::Avanza() {
+  if (Cursore < Lunghezza()) ++Cursore;
+  Carattere = Car(Cursore);
+}
+
+double Valutazione::Valuta() {
+  // Before the first check there is no text at all: no value.
+  if (CopiaFunzione.empty()) {
+    Errore = 1;
+    return 0.0;
+  }
+  Cursore = 1;
+  Avanza();  // past the opening "$"
+  const double y = Espressione();
+  // Whatever follows the point where the expression stopped is ignored.
+  return Errore != 0 ? 0.0 : y;
+}
+
+double Valutazione::Espressione() {
+  double v = Termine();
+  while (Carattere == '+' || Carattere == '-') {
+    const unsigned char operatore = Carattere;
+    Avanza();
+    const double t = Termine();
+    v = operatore == '+' ? Memorizza(static_cast<long double>(v) + t)
+                         : Memorizza(static_cast<long double>(v) - t);
+  }
+  return v;
+}
+
+double Valutazione::Termine() {
+  double v = Potenza();
+  while (Carattere == '*' || Carattere == '/') {
+    const unsigned char operatore = Carattere;
+    Avanza();
+    if (operatore == '*') {
+      const double f = Potenza();
+      v = Memorizza(static_cast<long double>(v) * f);
+    } else {
+      const double d = Potenza();
+      if (std::fabs(static_cast<long double>(d)) <= SogliaDivisore) {
+        // The term goes on with 0: "1/(X-X)*5" still reads the "*5".
+        Errore = 1;
+        v = 0.0;
+      } else {
+        v = Memorizza(static_cast<long double>(v) / d);
+      }
+    }
+  }
+  return v;
+}
+
+double Valutazione::Potenza() {
+  double b = Unario();
+  // "^" groups from the left: 2^(3)^(2) is (2^3)^2.
+  while (Carattere == '^') {
+    if (b == 0.0) {
+      Avanza();
+      const double e = Unario();
+      if (!(e > 0.0)) Errore = 1;
+      b = 0.0;
+      continue;
+    }
+    int segno = 1;  // the sign of the result; 0 = the power is not allowed
+    if (b < 0.0) {
+      // For a negative base the text of the exponent decides the sign.
+      const int verdetto = SegnoPotenza();
+      if (verdetto == 0) {
+        // The cursor stays on "^": the next pass reads the exponent with
+        // the base 0, as a power of 0.
+        Errore = 1;
+        b = 0.0;
+        continue;
+      }
+      segno = verdetto == 1 ? 1 : -1;
+    }
+    Avanza();
+    const double e = Unario();
+    // The product and its exponential stay extended until the power is
+    // stored: that is what makes 2^(3)^(2) exactly 64.
+    const long double p = std::log(std::fabs(static_cast<long double>(b))) * e;
+    if (std::fabs(p) < LimitePotenza) {
+      const long double potenza = std::exp(p);
+      b = Memorizza(segno > 0 ? potenza : -potenza);
+    } else {
+      Errore = 1;
+      b = 0.0;
+    }
+  }
+  return b;
+}
+
+double Valutazione::Unario() {
+  // One leading minus, below "^": -X^(2) is (-x)^2.
+  if (Carattere == '-') {
+    Avanza();
+    return -Fattore();
+  }
+  return Fattore();
+}
+
+double Valutazione::Fattore() {
+  if (profondita >= ProfonditaFattori) {
+    Errore = 1;
+    return 0.0;
+  }
+  ++profondita;
+  double v;
+  if (CaratteriNumero(Carattere)) {
+    v = LeggiNumero();
+  } else if (Carattere == '(') {
+    v = Sottoespressione();
+  } else {
+    v = Funzione();
+  }
+  --profondita;
+  return v;
+}
+
+double Valutazione::Sottoespressione() {
+  Avanza();  // past "("
+  const double v = Espressione();
+  if (Carattere == ')') Avanza();  // a missing ")" is not reported
+  return v;
+}
+
+double Valutazione::LeggiNumero() {
+  if (Carattere == 'X') {
+    Avanza();
+    return x;
+  }
+  const std::int64_t inizio = Cursore;
+  std::int64_t fine;
+  for (;;) {
+    if (Cursore >= Lunghezza()) {  // the copy ends inside the literal
+      fine = Lunghezza() + 1;
+      break;
+    }
+    Avanza();
+    if (!CaratteriNumero(Carattere)) {
+      fine = Cursore;
+      break;
+    }
+  }
+  double valore = 0.0;
+  if (!LeggiLetterale(CopiaFunzione.substr(static_cast<std::size_t>(inizio - 1),
+                                           static_cast<std::size_t>(fine - inizio)),
+                      valore)) {
+    Errore = 1;  // a literal that is no number, such as "1.5.2"
+    return 0.0;
+  }
+  return valore;
+}
+
+// Reads the text of the exponent of a negative base, without moving the
+// cursor (which stands on "^"): 0 = not allowed, 1 = positive result,
+// 2 = negative result. Only whole numbers and fractions of whole numbers
+// written out in the text make a negative base legal.
+int Valutazione::SegnoPotenza() const {
+  const std::int64_t n0 = Lunghezza();
+  // Leading run of "(" and "-"; n counts the opening parentheses.
+  std::int64_t j = Cursore + 1;
+  int n = 1;
+  while (j <= n0 && (Car(j) == '(' || Car(j) == '-')) {
+    ++j;
+    if (Car(j) == '(') ++n;
+  }
+  if (j > n0) return 0;
+  // Two or more "(" make it no plain number. The scan below can only add to
+  // that, so it is not needed.
+  if (n >= 2) return 0;
+  // A letter anywhere before the first "/" forbids the power.
+  if (Lettera(Car(j))) return 0;
+
+  int barre = 0;
+  std::int64_t barra = 0;
+  std::int64_t q = j;
+  while (Car(q) != ')') {
+    ++q;
+    if (q > n0) return 0;  // no ")" before the end of the text
+    const unsigned char c = Car(q);
+    if (c == '/') {
+      if (++barre >= 2) return 0;
+      barra = q;
+    } else if (c == '*' || c == '+' || c == '-' || c == '.' || c == '^') {
+      return 0;
+    } else if (barre == 0 && Lettera(c)) {
+      return 0;
+    }
+  }
+
+  if (barre == 0) return Dispari(*this, j, q) ? 2 : 1;
+  // A fraction: an even numerator makes the result positive whatever the
+  // denominator; an odd one needs an odd denominator.
+  if (!Dispari(*this, j, barra)) return 1;
+  for (std::int64_t p = barra + 2; p < q; ++p) {
+    if (Lettera(Car(p))) return 0;
+  }
+  return Dispari(*this, barra + 1, q) ? 2 : 0;
+}
+
+double CalcolaY(std::string_view preparata, double x, std::uint8_t& Errore) {
+  Valutazione valutazione(preparata, x, Errore);
+  return valutazione.Valuta();
+}
+
+double CalcolaY(double x, std::uint8_t& Errore) { return CalcolaY(FunzionePreparata, x, Errore); }
+
+}  // namespace FCALCD

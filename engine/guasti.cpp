@@ -1,0 +1,39 @@
+#include "guasti.h"
+
+#include <cmath>
+
+namespace FCALCD {
+
+const char* MessaggioGuasto(Guasto g) noexcept {
+  switch (g) {
+    case Guasto::Overflow: return "Floating point overflow";
+    case Guasto::OperazioneNonValida: return "Invalid floating point operation";
+    case Guasto::DivisionePerZero: return "Floating point division by zero";
+  }
+  return "Invalid floating point operation";
+}
+
+ErroreVirgolaMobile::ErroreVirgolaMobile(Guasto g)
+    : std::runtime_error(MessaggioGuasto(g)), tipo_(g) {}
+
+void Solleva(Guasto g) { throw ErroreVirgolaMobile(g); }
+
+namespace {
+// 2^63 exactly: the first magnitude a signed 64-bit integer cannot hold.
+constexpr long double DueAlla63 = 9223372036854775808.0L;
+}  // namespace
+
+std::int64_t ArrotondaPari(long double v) {
+  // nearbyintl follows the current rounding mode: round to nearest, halves to even.
+  const long double r = std::nearbyint(v);
+  if (!(r >= -DueAlla63 && r < DueAlla63)) Solleva(Guasto::OperazioneNonValida);
+  return static_cast<std::int64_t>(r);
+}
+
+std::int64_t TroncaIntero(long double v) {
+  const long double r = std::trunc(v);
+  if (!(r >= -DueAlla63 && r < DueAlla63)) Solleva(Guasto::OperazioneNonValida);
+  return static_cast<std::int64_t>(r);
+}
+
+}  // namespace FCALCD

@@ -1,0 +1,47 @@
+// The state of one evaluation, shared by the grammar rules (evaluator.cpp)
+// and the built-in functions (builtins.cpp). Internal to the engine.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "FCALCD.h"
+
+namespace FCALCD {
+
+struct Valutazione {
+  // The working copy. Nothing can change the prepared text while an
+  // evaluation runs, so a view of it serves as the copy without copying.
+  std::string_view CopiaFunzione;
+  std::int64_t Cursore = 1;       // 1-based; never moves past the last character
+  unsigned char Carattere = 0;    // the character at Cursore
+  std::uint8_t& Errore;           // the caller's flag: only ever set to 1
+  double x;                       // the value of "X" during this evaluation
+  int profondita = 0;             // factors entered and not yet left
+
+  Valutazione(std::string_view copia, double valoreX, std::uint8_t& errore)
+      : CopiaFunzione(copia), Errore(errore), x(valoreX) {}
+
+  std::int64_t Lunghezza() const { return static_cast<std::int64_t>(CopiaFunzione.size()); }
+  // The character at a 1-based position; 0 outside the copy, so no rule can
+  // read past either end whatever the text.
+  unsigned char Car(std::int64_t pos) const {
+    return pos >= 1 && pos <= Lunghezza() ? static_cast<unsigned char>(CopiaFunzione[static_cast<std::size_t>(pos - 1)]) : 0;
+  }
+
+  double Valuta();
+  void Avanza();
+  double Espressione();
+  double Termine();
+  double Potenza();
+  double Unario();
+  double Fattore();
+  double LeggiNumero();
+  double Sottoespressione();
+  int SegnoPotenza() const;
+  double Funzione();  // builtins.cpp
+};
+
+double Fattoriale(std::int64_t n);
+
+}  // namespace FCALCD

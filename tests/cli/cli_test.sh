@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# End-to-end runs of funzioni-cli check and eval: exact output and exit code.
+set -u
+cli=$1
+fallite=0
+
+# expect NAME EXIT_CODE EXPECTED_STDOUT -- ARGS...
+expect() {
+  local nome=$1 codice=$2 atteso=$3
+  shift 4
+  local uscita
+  uscita=$("$cli" "$@" 2>/tmp/cli_test_err.$$)
+  local rc=$?
+  if [ "$rc" -ne "$codice" ] || [ "$uscita" != "$(printf '%b' "$atteso")" ]; then
+    echo "FAIL $nome: exit $rc (expected $codice)"
+    echo "  got:      $(printf '%q' "$uscita")"
+    echo "  expected: $(printf '%q' "$(printf '%b' "$atteso")")"
+    fallite=$((fallite + 1))
+  fi
+}
+
+# expect_usage NAME -- ARGS...: one line on stderr, nothing on stdout, exit 2
+expect_usage() {
+  local nome=$1
+  shift 2
+  local uscita
+  uscita=$("$cli" "$@" 2>/tmp/cli_test_err.$$)
+  local rc=$?
+  local righe
+  righe=$(wc -l < /tmp/cli_test_err.$$)
+  if [ "$rc" -ne 2 ] || [ -n "$uscita" ] || [ "$righe" -ne 1 ]; then
+    echo "FAIL $nome: exit $rc, stdout '$uscita', $righe stderr lines"
+    fallite=$((fallite + 1))
+  fi
+}
+
+expect check-right 0 'F(x) esatta\n$X*X$' -- check 'X*X'
+expect check-wrong 1 'F(x) errata\n$2X$' -- check '2X'
+expect check-leading-minus 0 'F(x) esatta\n$-X$' -- check '-X'
+expect check-leading-minus-paren 0 'F(x) esatta\n$0-(X+1)$' -- check '-(x+1)'
+expect check-empty 1 'F(x) errata\n$$' -- check ''
+expect eval-values 0 '2\t4\t0\n-1.5\t2.25\t0\n0.1\t0.010000000000000002\t0' -- eval 'X*X' 2 -1.5 0.1
+expect eval-exact-powers 0 '0\t64\t0' -- eval '2^(3)^(2)' 0
+expect eval-negative-base 0 '-8\t-2\t0' -- eval 'X^(1/3)' -8
+expect eval-flag 0 '0\t0\t1\n1e-6\t0\t1' -- eval '1/X' 0 1e-6
+expect eval-fault 0 '1e200\tfault\tFloating point overflow\n3\t9\t0' -- eval 'X*X' 1e200 3
+expect eval-division-fault 0 '-1e10\tfault\tFloating point division by zero' -- eval 'ARCSINH(X)' -1e10
+expect eval-invalid-fault 0 '1e19\tfault\tInvalid floating point operation' -- eval 'TRONCA(X)' 1e19
+expect eval-rejected-text 0 '3\t0\t1' -- eval '2X' 3
+expect eval-text-like-option 0 '2\t-2\t0' -- eval '-X' 2
+expect eval-negative-zero 0 '0\t-0\t0' -- eval '-X' 0
+
+expect_usage no-subcommand --
+expect_usage unknown-subcommand -- frobnicate X
+expect_usage check-missing-text -- check
+expect_usage check-extra-argument -- check X 2
+expect_usage eval-missing-x -- eval 'X'
+expect_usage eval-missing-text -- eval
+expect_usage eval-x-not-a-number -- eval 'X' 1 abc
+expect_usage eval-x-comma -- eval 'X' 1,5
+expect_usage eval-x-infinite -- eval 'X' inf
+expect_usage eval-x-out-of-range -- eval 'X' 1e400
+
+if ! "$cli" --help | grep -q 'funzioni-cli eval TEXT X'; then
+  echo "FAIL help"; fallite=$((fallite + 1))
+fi
+
+rm -f /tmp/cli_test_err.$$
+[ "$fallite" -eq 0 ] && echo "all cli cases passed"
+exit $((fallite > 0))

@@ -1,0 +1,165 @@
+// The evaluator: grammar, precision, guards, the sign of powers of negative
+// bases, faults, and the texts that only a rejected check can leave behind.
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "valuta.h"
+
+namespace {
+
+class Valori : public ::testing::TestWithParam<Atteso> {};
+TEST_P(Valori, GiveTheValueAndTheFlag) { Verifica(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Grammar, Valori,
+    ::testing::Values(Atteso{"X", 2.5, 2.5, 0}, Atteso{"2+3*4", 0, 14, 0}, Atteso{"2*3^(2)", 0, 18, 0},
+                      Atteso{"1-2-3", 0, -4, 0}, Atteso{"8/2/2", 0, 2, 0}, Atteso{"2^(3)^(2)", 0, 64, 0},
+                      Atteso{"-X^(2)", 3, 9, 0}, Atteso{"(-X)^(2)", 3, 9, 0}, Atteso{"0-X^(2)", 3, -9, 0},
+                      Atteso{"-(X)^(2)", 3, -9, 0}, Atteso{"-2^(2)", 0, 4, 0}, Atteso{"1.5", 0, 1.5, 0},
+                      Atteso{"007", 0, 7, 0}, Atteso{"SIN(X)^(2)", 0.5, std::pow(std::sin(0.5), 2), 0, 1e-16},
+                      Atteso{"-SIN(X)", 0.5, -0.479425538604203, 0, 1e-15}));
+
+// The divisor guard keeps 1/X finite near 0: the double nearest 1e-6 is
+// refused, the next one above it is not.
+INSTANTIATE_TEST_SUITE_P(
+    DivisionGuard, Valori,
+    ::testing::Values(Atteso{"1/X", 0, 0, 1}, Atteso{"1/X", 1e-6, 0, 1}, Atteso{"1/X", -1e-6, 0, 1},
+                      Atteso{"1/X", std::nextafter(1e-6, 1.0), 999999.9999999999, 0, 1e-9},
+                      Atteso{"1/(X-X)+5", 2, 0, 1}, Atteso{"1/(X-X)*5", 2, 0, 1}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Powers, Valori,
+    ::testing::Values(Atteso{"0^(2)", 0, 0, 0}, Atteso{"0^(0)", 0, 0, 1}, Atteso{"X^(-1)", 0, 0, 1},
+                      Atteso{"10^(21)", 0, 1e21, 0}, Atteso{"10^(22)", 0, 0, 1}, Atteso{"10^(-22)", 0, 0, 1},
+                      Atteso{"2^(72)", 0, 4722366482869645213696.0, 0}, Atteso{"2^(73)", 0, 0, 1},
+                      Atteso{"X^(2)", 1e11, 0, 1}, Atteso{"X^(1/3)", -8, -2, 0}, Atteso{"(X)^(2)", -3, 9, 0},
+                      Atteso{"X^(X)", -2, 0, 1}));
+
+// For a negative base the text of the exponent decides the sign.
+INSTANTIATE_TEST_SUITE_P(
+    NegativeBases, Valori,
+    ::testing::Values(Atteso{"(-8)^(1/3)", 3, -2, 0}, Atteso{"(-8)^(2/3)", 3, 3.9999999999999996, 0},
+                      Atteso{"(-8)^(1/2)", 3, 0, 1}, Atteso{"(-8)^(-1/3)", 3, -0.5, 0},
+                      Atteso{"(-8)^(4/2)", 3, 64, 0}, Atteso{"(-8)^(2/4)", 3, 2.8284271247461903, 0},
+                      Atteso{"(-8)^(2/X)", 3, 3.9999999999999996, 0}, Atteso{"(-8)^(1/X)", 3, 0, 1},
+                      Atteso{"(-8)^(1/(3))", 3, 0, 1}, Atteso{"(-8)^(1/3/5)", 3, 0, 1},
+                      Atteso{"(-2)^(3)", 3, -8, 0}, Atteso{"(-2)^(-3)", 3, -0.125, 0},
+                      Atteso{"(-2)^(2)", 3, 4, 0}, Atteso{"(-2)^(0)", 3, 1, 0}, Atteso{"(-2)^(X)", 3, 0, 1},
+                      Atteso{"(-2)^(SQR(2))", 3, 0, 1}, Atteso{"(-2)^(2.5)", 3, 0, 1},
+                      Atteso{"(-2)^((3))", 3, 0, 1}, Atteso{"(-2)^(-(3))", 3, 0, 1},
+                      // An exponent too long for 32 bits keeps the parity of its last digit.
+                      Atteso{"(-1)^(12345678901)", 0, -1, 0}, Atteso{"(-1)^(12345678902)", 0, 1, 0}));
+
+// Texts the checker rejects are still evaluated, and must give a defined
+// value without reading outside the text.
+INSTANTIATE_TEST_SUITE_P(
+    RejectedTexts, Valori,
+    ::testing::Values(Atteso{"X$2", 4, 4, 0},         // stops at the inner "$"
+                      Atteso{"1.5.2", 0, 0, 1},       // a literal with two points is no number
+                      Atteso{"2+*3", 0, 2, 0},        // a factor that begins no operand is 0
+                      Atteso{"", 0, 0, 0},            // "$$": nothing to read, worth 0
+                      Atteso{"FOO(X)", 1, 0, 0}, Atteso{"(X", 5, 5, 0}, Atteso{"X)+1", 5, 5, 0},
+                      Atteso{"(-2)^3", 0, 0, 1},      // the exponent's scan finds no ")"
+                      Atteso{"(-2)^(3", 0, 0, 1}, Atteso{"(-2)^", 0, 0, 1}, Atteso{"X^", 2, 1, 0},
+                      Atteso{"2X", 0, 0, 1}, Atteso{"SINSIN", 0, 0, 0}, Atteso{"-", 0, -0.0, 0}));
+
+class Guasti : public ::testing::TestWithParam<Guasto> {};
+TEST_P(Guasti, EndTheEvaluationWithTheirMessage) { VerificaGuasto(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Arithmetic, Guasti,
+    ::testing::Values(Guasto{"X*X", 1e200, Overflow}, Guasto{"X+X", 1.7e308, Overflow},
+                      Guasto{"0-X-X", 1.7e308, Overflow}, Guasto{"X/0.5", 1e308, Overflow},
+                      Guasto{"1" + std::string(400, '0'), 0, Overflow}));
+
+TEST(Evaluator, TinyLiteralUnderflowsQuietly) {
+  std::uint8_t errore = 0;
+  EXPECT_EQ(Valuta("0." + std::string(400, '0') + "1", 0, errore), 0.0);
+  EXPECT_EQ(errore, 0);
+  EXPECT_EQ(Valuta("0." + std::string(309, '0') + "1", 0, errore), 1e-310);
+  EXPECT_EQ(errore, 0);
+}
+
+TEST(Evaluator, FlagSetOnEntryGivesZero) {
+  std::uint8_t errata = 0;
+  FCALCD::ControllaFunzione("X+1", errata);
+  std::uint8_t errore = 1;
+  EXPECT_EQ(FCALCD::CalcolaY(2, errore), 0.0);
+  EXPECT_EQ(errore, 1);
+}
+
+TEST(Evaluator, EmptyPreparedTextBeforeAnyCheckGivesZeroWithTheFlag) {
+  std::uint8_t errore = 0;
+  EXPECT_EQ(FCALCD::CalcolaY(std::string_view{}, 3, errore), 0.0);
+  EXPECT_EQ(errore, 1);
+}
+
+TEST(Evaluator, ReadsTheWholeOfALongText) {
+  // 300 terms: far past any fixed-size working copy.
+  std::string testo = "X";
+  for (int i = 0; i < 299; ++i) testo += "+1";
+  std::uint8_t errore = 0;
+  EXPECT_EQ(Valuta(testo, 0.5, errore), 299.5);
+  EXPECT_EQ(errore, 0);
+}
+
+TEST(Evaluator, DeepestAcceptedNestingEvaluates) {
+  const auto n = static_cast<std::size_t>(FCALCD::ProfonditaMassima);
+  std::uint8_t errore = 0;
+  EXPECT_EQ(Valuta(std::string(n, '(') + "X" + std::string(n, ')'), 2, errore), 2);
+  EXPECT_EQ(errore, 0);
+  std::string chiamate;
+  for (std::size_t i = 0; i < n; ++i) chiamate += "ABS(";
+  chiamate += "X" + std::string(n, ')');
+  EXPECT_EQ(Valuta(chiamate, -2, errore), 2);
+  EXPECT_EQ(errore, 0);
+}
+
+// 32,000 characters of nesting: the checker refuses it and the evaluator,
+// handed it anyway, sets the flag instead of recursing without bound.
+TEST(Evaluator, HostileNestingNeitherCrashesNorHangs) {
+  const std::string testi[] = {
+      std::string(16000, '(') + std::string(16000, ')'),
+      std::string(15999, '(') + "X" + std::string(16000, ')'),
+      std::string(32000, '('),
+      [] {
+        std::string s;
+        while (s.size() < 32000) s += "SIN(";
+        return s + "X";
+      }(),
+      [] {
+        std::string s;
+        while (s.size() < 32000) s += "SIN";
+        return s;
+      }(),
+      [] {
+        std::string s;
+        while (s.size() < 32000) s += "-(";
+        return s + "X";
+      }(),
+  };
+  for (const std::string& t : testi) {
+    std::uint8_t errata = 0;
+    FCALCD::ControllaFunzione(t, errata);
+    EXPECT_EQ(errata, 1);
+    std::uint8_t errore = 0;
+    EXPECT_EQ(FCALCD::CalcolaY(1.5, errore), 0.0);
+    EXPECT_EQ(errore, 1);
+  }
+}
+
+TEST(Evaluator, LongRightSumAndChainOfPowers) {
+  std::string somma = "X";
+  while (somma.size() < 32000) somma += "+X";
+  std::uint8_t errore = 0;
+  EXPECT_EQ(Valuta(somma, 1, errore), 16001);
+  EXPECT_EQ(errore, 0);
+  // Negative bases whose exponents read long runs of the text.
+  std::string potenze = "(-1)";
+  while (potenze.size() < 32000) potenze += "^(1/3)";
+  EXPECT_EQ(Valuta(potenze, 0, errore), -1);
+  EXPECT_EQ(errore, 0);
+}
+
+}  // namespace

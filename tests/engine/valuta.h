@@ -1,0 +1,61 @@
+// Shared by the engine tests: one evaluation after one check, as the plot
+// does it, and a table row of expectations.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "FCALCD.h"
+
+struct Atteso {
+  std::string testo;
+  double x;
+  double y;
+  int errore;               // the flag on return
+  double tolleranza = 0.0;  // 0: the very double
+};
+
+inline void PrintTo(const Atteso& a, std::ostream* os) { *os << '"' << a.testo << "\" at x = " << a.x; }
+
+inline double Valuta(const std::string& testo, double x, std::uint8_t& errore) {
+  std::uint8_t errata = 0;
+  FCALCD::ControllaFunzione(testo, errata);
+  errore = 0;
+  return FCALCD::CalcolaY(x, errore);
+}
+
+inline void Verifica(const Atteso& a) {
+  std::uint8_t errore = 0;
+  const double y = Valuta(a.testo, a.x, errore);
+  EXPECT_EQ(errore, a.errore);
+  if (a.tolleranza == 0.0) {
+    EXPECT_EQ(y, a.y);
+  } else {
+    EXPECT_NEAR(y, a.y, a.tolleranza);
+  }
+}
+
+struct Guasto {
+  std::string testo;
+  double x;
+  std::string messaggio;
+};
+
+inline void PrintTo(const Guasto& g, std::ostream* os) { *os << '"' << g.testo << "\" at x = " << g.x; }
+
+inline void VerificaGuasto(const Guasto& g) {
+  std::uint8_t errore = 0;
+  try {
+    const double y = Valuta(g.testo, g.x, errore);
+    ADD_FAILURE() << "no fault, y = " << y;
+  } catch (const FCALCD::ErroreVirgolaMobile& e) {
+    EXPECT_EQ(std::string(e.what()), g.messaggio);
+  }
+}
+
+inline const std::string Overflow = "Floating point overflow";
+inline const std::string NonValida = "Invalid floating point operation";
+inline const std::string DivZero = "Floating point division by zero";
