@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets (clang, with AddressSanitizer and
+# UndefinedBehaviorSanitizer) and runs each for a fixed time.
+#   bash scripts/fuzz.sh            # 20 seconds per target (the test command's budget)
+#   bash scripts/fuzz.sh 3600       # the long run: one hour per target
+# A finding stops the run with a non-zero exit; the crashing input is left in
+# build/fuzz/findings/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/deps.sh
+ensure_packages "${BUILD_PACKAGES[@]}" clang libclang-rt-14-dev
+
+secondi=${1:-20}
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
+
+fuzz=build/fuzz/tests/fuzz
+mkdir -p build/fuzz/findings
+for target in $(cd tests/fuzz/corpus && ls); do
+  lavoro=build/fuzz/corpus/$target
+  mkdir -p "$lavoro"
+  echo "== fuzz_$target: ${secondi}s"
+  "$fuzz/fuzz_$target" -max_total_time="$secondi" -max_len=4096 -timeout=20 -rss_limit_mb=4096 \
+    -print_final_stats=1 -artifact_prefix=build/fuzz/findings/"$target"- \
+    "$lavoro" "tests/fuzz/corpus/$target" 2>&1 | grep -E '^(Done|stat::number_of_executed_units|stat::average_exec_per_sec|==[0-9]+==ERROR|SUMMARY)' || true
+  if ls build/fuzz/findings/"$target"-* >/dev/null 2>&1; then
+    echo "fuzz_$target: FINDING in build/fuzz/findings" >&2
+    exit 1
+  fi
+done
+echo "fuzzing: no findings"

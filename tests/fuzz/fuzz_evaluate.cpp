@@ -1,0 +1,80 @@
+// Check and evaluate arbitrary texts at x values taken from the input, and
+// hold the evaluator to its promises: it ends; the flag is only ever 0 or 1
+// and only goes from 0 to 1; the result is exactly 0 whenever the flag is
+// set; the only error it raises is one of the three floating-point faults,
+// with its exact message; it reads nothing outside the prepared text (the
+// text is copied to a buffer of its exact size, so the sanitizer sees any
+// read past either end).
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "FCALCD.h"
+
+namespace {
+
+constexpr double ValoriNotevoli[] = {
+    0.0, -0.0, 1e-6, -1e-6, 1.0, -1.0, 2.0, -2.0, 3.0, -8.0, 0.5, -0.5,
+    1e300, -1e300, 1e-300, -1e-300, 4.9e-324, 1.7976931348623157e308, -1.7976931348623157e308,
+    9223372036854775808.0, -9223372036854775808.0, 4294967296.0, -4294967296.0, 710.5, 11357.0,
+};
+constexpr std::size_t NumeroNotevoli = sizeof ValoriNotevoli / sizeof ValoriNotevoli[0];
+
+bool MessaggioAmmesso(const char* m) {
+  return std::strcmp(m, "Floating point overflow") == 0 ||
+         std::strcmp(m, "Invalid floating point operation") == 0 ||
+         std::strcmp(m, "Floating point division by zero") == 0;
+}
+
+void Valuta(std::string_view copia, double x) {
+  for (std::uint8_t entrata : {std::uint8_t{0}, std::uint8_t{1}}) {
+    std::uint8_t errore = entrata;
+    try {
+      const double y = FCALCD::CalcolaY(copia, x, errore);
+      if (errore > 1 || errore < entrata) std::abort();
+      if (errore == 1 && !(y == 0.0 && !std::signbit(y))) std::abort();
+      if (!std::isfinite(y)) std::abort();  // a value beyond the range is a fault, never a result
+    } catch (const FCALCD::ErroreVirgolaMobile& e) {
+      if (!MessaggioAmmesso(e.what())) std::abort();
+      if (errore > 1 || errore < entrata) std::abort();
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
+  if (n < 1) return 0;
+  // First byte: which x. Below the table's size a notable value; otherwise
+  // the next eight bytes are the double itself (when finite).
+  double x = 0.0;
+  std::size_t inizio = 1;
+  if (dati[0] < NumeroNotevoli) {
+    x = ValoriNotevoli[dati[0]];
+  } else if (n >= 9) {
+    std::memcpy(&x, dati + 1, sizeof x);
+    inizio = 9;
+    if (!std::isfinite(x)) x = static_cast<double>(dati[0]) - 128.0;
+  }
+  const std::string_view testo(reinterpret_cast<const char*>(dati + inizio), n - inizio);
+  std::uint8_t errata = 0;
+  FCALCD::ControllaFunzione(testo, errata);
+
+  const std::string& p = FCALCD::FunzionePreparata;
+  auto copia = std::make_unique<char[]>(p.size());
+  std::memcpy(copia.get(), p.data(), p.size());
+  Valuta(std::string_view(copia.get(), p.size()), x);
+  // The same through the module's own prepared text.
+  std::uint8_t errore = 0;
+  try {
+    (void)FCALCD::CalcolaY(x, errore);
+  } catch (const FCALCD::ErroreVirgolaMobile&) {
+  }
+  return 0;
+}
