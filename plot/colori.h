@@ -1,0 +1,16 @@
+// The colours of the window and of the picture, as red, green, blue.
+#pragma once
+
+#include <QColor>
+
+inline const QColor clBtnFace{240, 240, 240};  // the window's background
+inline const QColor clWindowText{0, 0, 0};     // the labels' text
+inline const QColor clBlack{0, 0, 0};
+inline const QColor clWhite{255, 255, 255};
+inline const QColor clRed{255, 0, 0};
+inline const QColor clBlue{0, 0, 255};
+inline const QColor clNavy{0, 0, 128};
+inline const QColor clYellow{255, 255, 0};
+inline const QColor clAqua{0, 255, 255};
+inline const QColor clMoneyGreen{192, 220, 192};
+inline const QColor clSkyBlue{166, 202, 240};  // the grid

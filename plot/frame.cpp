@@ -1,0 +1,83 @@
+#include <cstdint>
+
+#include "colori.h"
+#include "guasti.h"
+#include "numbertext.h"
+#include "piano.h"
+
+namespace {
+
+// The value of grid line i on a scale from `minimo` to `massimo` in ten steps,
+// in this order of operations, computed in the extended format and held as a
+// double. It lies between the two ends, so it cannot fault.
+double ValoreGriglia(double massimo, double minimo, int i) {
+  return FCALCD::Memorizza((static_cast<long double>(massimo) - minimo) / 10 * i + minimo);
+}
+
+}  // namespace
+
+PianoCartesiano::PianoCartesiano(Tela& tela, GeometriaTela geometria, QChar separatoreDecimale)
+    : tela_(tela), geometria_(geometria), separatore_(separatoreDecimale) {}
+
+QString PianoCartesiano::Testo(double valore) const { return FloatToStr(valore, separatore_); }
+
+void PianoCartesiano::InserisciXY(const QString& xmax, const QString& xmin, const QString& y,
+                                  const QString& spostamento) {
+  finestra.AsseXmax = StrToFloat(xmax, separatore_);
+  finestra.AsseXmin = StrToFloat(xmin, separatore_);
+  finestra.AsseYmax = StrToFloat(y, separatore_);
+  finestra.AsseYmin = -finestra.AsseYmax;
+  finestra.SpostamentoY = StrToFloat(spostamento, separatore_);
+  DisegnaPiano();
+}
+
+// The end labels are written again in every pass of their loop, and every
+// text hides what lies under its cell, so the order of these steps decides
+// which pixels stay visible where labels and grid lines cross.
+void PianoCartesiano::DisegnaPiano() {
+  const GeometriaTela& g = geometria_;
+  const FinestraGrafico& f = finestra;
+  tela_.ImpostaPenna(clBlack);
+  tela_.Rectangle(0, 0, g.Larghezza, g.Altezza);
+  tela_.ImpostaPenna(clSkyBlue);
+
+  for (int i = 1; i <= 9; ++i) {
+    tela_.MoveTo(std::int64_t{i} * g.PassoX, std::int64_t{5} * g.PassoY - g.CentroY);
+    tela_.LineTo(std::int64_t{i} * g.PassoX, std::int64_t{5} * g.PassoY + g.CentroY);
+    const double v = ValoreGriglia(f.AsseXmax, f.AsseXmin, i);
+    tela_.TextOut(i * g.PassoX, g.CentroY + 2, Testo(v));
+    tela_.TextOut(2, g.CentroY - 13, Testo(f.AsseXmin));
+    tela_.TextOut(10 * g.PassoX - 20, g.CentroY - 13, Testo(f.AsseXmax));
+  }
+
+  // No line and no label at the middle row: the horizontal axis lies there.
+  for (int i = 1; i <= 9; ++i) {
+    if (i == 5) continue;
+    tela_.MoveTo(std::int64_t{5} * g.PassoX - g.CentroX, std::int64_t{i} * g.PassoY);
+    tela_.LineTo(std::int64_t{5} * g.PassoX + g.CentroX, std::int64_t{i} * g.PassoY);
+    const double v = ValoreGriglia(f.AsseYmax, f.AsseYmin, i);
+    // Rows grow downward: the label of row i is the value mirrored.
+    tela_.TextOut(g.CentroX + 2, i * g.PassoY, Testo(-v));
+    tela_.TextOut(g.CentroX + 2, 2, Testo(f.AsseYmax));
+    tela_.TextOut(g.CentroX + 2, 10 * g.PassoY - 14, Testo(f.AsseYmin));
+  }
+
+  tela_.ImpostaPenna(clBlack);
+  tela_.MoveTo(0, g.CentroY);
+  tela_.LineTo(g.Larghezza, g.CentroY);
+  tela_.MoveTo(g.CentroX, 0);
+  tela_.LineTo(g.CentroX, g.Altezza);
+}
+
+// The first rectangle uses whatever pen the last drawing left (red after a
+// shifted curve); the frame then draws it again in black.
+void PianoCartesiano::Assi() {
+  tela_.Rectangle(0, 0, geometria_.Larghezza, geometria_.Altezza);
+  DisegnaPiano();
+}
+
+void PianoCartesiano::Cancella() {
+  tela_.Repaint();
+  tela_.Rectangle(0, 0, geometria_.Larghezza, geometria_.Altezza);
+  DisegnaPiano();
+}

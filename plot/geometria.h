@@ -1,0 +1,13 @@
+// The canvas geometry, computed once from the drawing surface's size when the
+// window is created and only read afterwards.
+#pragma once
+
+#include <cstdint>
+
+struct GeometriaTela {
+  std::int32_t Larghezza, Altezza, PassoX, PassoY, CentroX, CentroY;
+};
+
+// The steps are a tenth of the size rounded to nearest, halves to even
+// (605 gives 60, 615 gives 62); the centres are half the size truncated.
+GeometriaTela CalcolaGeometria(std::int32_t larghezza, std::int32_t altezza);

@@ -1,0 +1,21 @@
+// The number texts of the coordinate fields and of the frame's labels, with
+// the decimal separator the caller gives (the user's locale's). Locale-free
+// underneath: a QApplication sets the C locale from the environment, so
+// strtod and printf are never used here.
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+// Blanks, an optional sign, digits with at most one separator (at least one
+// digit or the separator), an optional exponent "E"/"e" with optional sign and
+// digits, blanks; nothing else. Converted in the extended format, then stored
+// as a double. Not a number (the empty text too, and anything beyond the
+// extended range): ErroreConversione. Beyond the double range ("1E400"):
+// FCALCD::ErroreVirgolaMobile with the overflow fault.
+double StrToFloat(const QString& testo, QChar separatore);
+
+// The general format: 15 significant digits, rounded, no trailing zeros;
+// plain notation for magnitudes in [0.0001, 1E15), otherwise "1E-5", "1.5E15".
+// Zero, negative zero included, is "0".
+QString FloatToStr(double valore, QChar separatore);

@@ -1,0 +1,60 @@
+// The Cartesian plane: the plot window, the frame with its grid, labels and
+// axes, and the curve, drawn on a canvas with the window's geometry. The
+// four drawing buttons' logic lives here; the window only wires it.
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+#include "canvas.h"
+#include "geometria.h"
+
+// The range the picture shows. AsseYmin is -AsseYmax after every entry, but
+// not at start.
+struct FinestraGrafico {
+  double AsseXmax = 1.0, AsseYmax = 1.0, AsseXmin = 0.0, AsseYmin = 0.0, SpostamentoY = 0.0;
+};
+
+class PianoCartesiano {
+ public:
+  PianoCartesiano(Tela& tela, GeometriaTela geometria, QChar separatoreDecimale);
+
+  FinestraGrafico finestra;  // written only by InserisciXY
+  double ValoreX = 0.0;      // the x of the latest sample
+  double ValoreY = 0.0;      // the y of the latest sample
+
+  const GeometriaTela& geometria() const { return geometria_; }
+
+  // Reads the four field texts into the plot window, each value stored as soon
+  // as it is converted, then draws the frame. A text that is no number stops
+  // it there (ErroreConversione), a value beyond the double range too
+  // (FCALCD::ErroreVirgolaMobile); the values before it stay changed.
+  void InserisciXY(const QString& xmax, const QString& xmin, const QString& y,
+                   const QString& spostamento);
+
+  // The white frame with the light blue grid, the labels and the black axes
+  // for the current plot window. Leaves the pen black.
+  void DisegnaPiano();
+
+  // A fresh frame over whatever was drawn ("Disegna Assi").
+  void Assi();
+
+  // The surface cleared to the window's colour, then a fresh frame.
+  void Cancella();
+
+  // A fresh frame, then the curve of the latest checked function sampled at
+  // every column and the closing line at its zero row. A floating-point fault
+  // (FCALCD::ErroreVirgolaMobile) stops it, leaving what was drawn.
+  void Disegna();
+
+ private:
+  QString Testo(double valore) const;
+
+  Tela& tela_;
+  GeometriaTela geometria_;
+  QChar separatore_;
+};
+
+// One sample: the prepared function at x, 0 where the evaluation reports a
+// domain error. Floating-point faults pass through.
+double CalcolaPunto(double x);
