@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include <QFontMetrics>
+
+#include "aiuti.h"
+#include "canvas.h"
+#include "colori.h"
+
+namespace {
+
+using Punti = std::set<std::pair<int, int>>;
+
+// Every pixel in the pen's colour.
+Punti PixelDi(const Tela& tela, const QColor& colore) {
+  Punti punti;
+  for (int y = 0; y < tela.immagine().height(); ++y) {
+    for (int x = 0; x < tela.immagine().width(); ++x) {
+      if (Di(tela, x, y, colore)) punti.emplace(x, y);
+    }
+  }
+  return punti;
+}
+
+Punti Linea(QSize dimensione, std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
+  Tela tela(dimensione, clWhite);
+  tela.ImpostaPenna(clBlack);
+  tela.MoveTo(x0, y0);
+  tela.LineTo(x1, y1);
+  return PixelDi(tela, clBlack);
+}
+
+// The pixels of a line walked step by step over its whole length, clipped
+// only when written: feasible for lines a few thousand pixels long.
+Punti LineaIngenua(QSize dimensione, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+                   std::int64_t y1) {
+  Punti punti;
+  const std::int64_t dx = x1 - x0, dy = y1 - y0;
+  const bool lungoX = std::llabs(dx) >= std::llabs(dy);
+  const std::int64_t passi = lungoX ? std::llabs(dx) : std::llabs(dy);
+  for (std::int64_t k = 0; k < passi; ++k) {
+    // Along the long axis one pixel per step; across it the nearest pixel,
+    // halves to the smaller coordinate: ceil(v - 1/2) with v = n / d.
+    const std::int64_t n = 2 * (lungoX ? dy : dx) * k - passi;
+    const std::int64_t d = 2 * passi;
+    const std::int64_t arrotondato = n >= 0 ? (n + d - 1) / d : -((-n) / d);
+    const std::int64_t x = lungoX ? x0 + (dx > 0 ? k : -k) : x0 + arrotondato;
+    const std::int64_t y = lungoX ? y0 + arrotondato : y0 + (dy > 0 ? k : -k);
+    if (x >= 0 && y >= 0 && x < dimensione.width() && y < dimensione.height()) {
+      punti.emplace(static_cast<int>(x), static_cast<int>(y));
+    }
+  }
+  return punti;
+}
+
+TEST(Tela, StartsInTheWindowsColour) {
+  const Tela tela(QSize(Larghezza, Altezza), clBtnFace);
+  EXPECT_EQ(tela.immagine().size(), QSize(Larghezza, Altezza));
+  EXPECT_EQ(tela.immagine().format(), QImage::Format_RGB32);
+  EXPECT_EQ(PixelDi(tela, clBtnFace).size(), std::size_t{Larghezza} * Altezza);
+}
+
+TEST(Tela, RectangleFillsWhiteInsideAPenOutline) {
+  Tela tela(QSize(40, 30), clBtnFace);
+  tela.ImpostaPenna(clRed);
+  tela.Rectangle(5, 4, 15, 10);
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 0; x < 40; ++x) {
+      const bool dentro = x >= 5 && x < 15 && y >= 4 && y < 10;
+      const bool bordo = dentro && (x == 5 || x == 14 || y == 4 || y == 9);
+      const QColor atteso = bordo ? clRed : dentro ? clWhite : clBtnFace;
+      ASSERT_TRUE(Di(tela, x, y, atteso)) << x << "," << y;
+    }
+  }
+}
+
+TEST(Tela, RectangleIsClippedAtTheEdges) {
+  Tela tela(QSize(20, 20), clBtnFace);
+  tela.Rectangle(-5, -5, 10, 30);  // pen black: only the right edge shows
+  EXPECT_TRUE(Di(tela, 0, 0, clWhite));
+  EXPECT_TRUE(Di(tela, 9, 0, clBlack));
+  EXPECT_TRUE(Di(tela, 9, 19, clBlack));
+  EXPECT_TRUE(Di(tela, 8, 19, clWhite));
+  EXPECT_TRUE(Di(tela, 10, 5, clBtnFace));
+}
+
+TEST(Tela, LineToLeavesOutTheEndPointAndMovesThere) {
+  const struct {
+    std::int64_t x0, y0, x1, y1;
+    Punti attesi;
+  } casi[] = {
+      {2, 3, 6, 3, {{2, 3}, {3, 3}, {4, 3}, {5, 3}}},
+      {6, 3, 2, 3, {{6, 3}, {5, 3}, {4, 3}, {3, 3}}},
+      {4, 1, 4, 4, {{4, 1}, {4, 2}, {4, 3}}},
+      {1, 1, 4, 4, {{1, 1}, {2, 2}, {3, 3}}},
+      {0, 0, 4, 2, {{0, 0}, {1, 0}, {2, 1}, {3, 1}}},  // halfway: the smaller row
+      {0, 2, 4, 0, {{0, 2}, {1, 1}, {2, 1}, {3, 0}}},
+      {5, 5, 5, 5, {}},
+  };
+  for (const auto& c : casi) {
+    Tela tela(QSize(10, 10), clWhite);
+    tela.MoveTo(c.x0, c.y0);
+    tela.LineTo(c.x1, c.y1);
+    EXPECT_EQ(PixelDi(tela, clBlack), c.attesi) << c.x0 << "," << c.y0 << " -> " << c.x1 << "," << c.y1;
+    EXPECT_EQ(tela.PosizioneX(), c.x1);
+    EXPECT_EQ(tela.PosizioneY(), c.y1);
+  }
+}
+
+TEST(Tela, ALineCoversTheSamePixelsFromEitherEnd) {
+  const QSize dimensione(40, 40);
+  for (int x0 = 3; x0 < 37; x0 += 7) {
+    for (int y0 = 1; y0 < 40; y0 += 5) {
+      for (int x1 = 0; x1 < 40; x1 += 3) {
+        for (int y1 = 2; y1 < 40; y1 += 9) {
+          Punti avanti = Linea(dimensione, x0, y0, x1, y1);
+          Punti indietro = Linea(dimensione, x1, y1, x0, y0);
+          avanti.emplace(x1, y1);
+          indietro.emplace(x0, y0);
+          ASSERT_EQ(avanti, indietro) << x0 << "," << y0 << " - " << x1 << "," << y1;
+        }
+      }
+    }
+  }
+}
+
+TEST(Tela, FarOffEndsGiveThePixelsOfTheWholeLine) {
+  const QSize dimensione(60, 45);
+  const struct {
+    std::int64_t x0, y0, x1, y1;
+  } casi[] = {
+      {29, 8662, 30, 22},      // the pole of 1/X: steep, from far below
+      {30, 22, 31, -8213},     // and on to far above
+      {-3000, 10, 4000, 30},   // long and flat, both ends off the surface
+      {-5000, -7000, 3000, 9000},
+      {59, -1, -1, 44},
+      {7000, 44, -7000, 0},
+  };
+  for (const auto& c : casi) {
+    EXPECT_EQ(Linea(dimensione, c.x0, c.y0, c.x1, c.y1),
+              LineaIngenua(dimensione, c.x0, c.y0, c.x1, c.y1))
+        << c.x0 << "," << c.y0 << " -> " << c.x1 << "," << c.y1;
+  }
+}
+
+// Two segments of one straight line, one ending a few thousand pixels away and
+// one at the ends of the 64-bit plane, show the same pixels on the surface.
+TEST(Tela, EndsAcrossThe64BitRangeAreClippedExactly) {
+  constexpr std::int64_t massimo = std::numeric_limits<std::int64_t>::max();
+  const QSize dimensione(Larghezza, Altezza);
+  const struct {
+    std::int64_t cx, cy, dx, dy;
+  } direzioni[] = {{300, 225, 3, 7}, {300, 225, 7, -3}, {1, 449, 1, -1},
+                   {298, 0, 0, 1},   {17, 5, 1000, 999}, {-50, 600, 1, -2}};
+  for (const auto& d : direzioni) {
+    const std::int64_t vicino = 2000;
+    const std::int64_t lontano = (massimo - 1000) / std::max(std::llabs(d.dx), std::llabs(d.dy));
+    const Punti attesi = Linea(dimensione, d.cx - vicino * d.dx, d.cy - vicino * d.dy,
+                               d.cx + vicino * d.dx, d.cy + vicino * d.dy);
+    EXPECT_FALSE(attesi.empty());
+    EXPECT_EQ(Linea(dimensione, d.cx - lontano * d.dx, d.cy - lontano * d.dy,
+                    d.cx + lontano * d.dx, d.cy + lontano * d.dy),
+              attesi)
+        << d.dx << "," << d.dy;
+  }
+  // From corner to corner of the 64-bit plane: the diagonal y = x.
+  constexpr std::int64_t minimo = std::numeric_limits<std::int64_t>::min();
+  Punti diagonale;
+  for (int k = 0; k < Altezza; ++k) diagonale.emplace(k, k);
+  EXPECT_EQ(Linea(dimensione, minimo, minimo, massimo, massimo), diagonale);
+  EXPECT_TRUE(Linea(dimensione, minimo, massimo, massimo, minimo).empty());
+}
+
+TEST(Tela, EachOperationReportsTheAreaItTouched) {
+  Tela tela(QSize(Larghezza, Altezza), clBtnFace);
+  std::vector<QRect> aree;
+  tela.setAggiornamento([&aree](const QRect& area) { aree.push_back(area); });
+  tela.Rectangle(-10, -10, 50, 40);
+  tela.MoveTo(10, 10);
+  tela.LineTo(20, 10);
+  tela.MoveTo(299, 8662);
+  tela.LineTo(299, -8213);
+  tela.MoveTo(-10, -10);
+  tela.LineTo(-20, -50);  // nothing visible, nothing reported
+  tela.TextOut(100, 200, QStringLiteral("-1.6"));
+  tela.Repaint();
+  ASSERT_EQ(aree.size(), 5u);
+  EXPECT_EQ(aree[0], QRect(0, 0, 50, 40));
+  EXPECT_EQ(aree[1], QRect(10, 10, 10, 1));
+  EXPECT_EQ(aree[2], QRect(299, 0, 1, Altezza));
+  EXPECT_TRUE(aree[3].contains(QRect(100, 200, 10, 10)));
+  EXPECT_EQ(aree[4], QRect(0, 0, Larghezza, Altezza));
+}
+
+TEST(Tela, TextOutFillsTheCellWritesInBlackAndMovesToTheEnd) {
+  Tela tela(QSize(80, 40), clBtnFace);
+  const QFontMetrics misure(FontSuperficie());
+  const QString testo = QStringLiteral("-1,6E-7");
+  const QRect cella(10, 5, misure.horizontalAdvance(testo), misure.height());
+  // The frame's layout leaves 13 rows for the bottom label above the outline.
+  EXPECT_LE(misure.height(), 13);
+  tela.TextOut(cella.left(), cella.top(), testo);
+  EXPECT_EQ(tela.PosizioneX(), cella.left() + cella.width());
+  EXPECT_EQ(tela.PosizioneY(), cella.top());
+  int nere = 0;
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 80; ++x) {
+      const QRgb p = Pixel(tela, x, y);
+      if (cella.contains(x, y)) {
+        // Monochrome text: only black and the brush's white.
+        ASSERT_TRUE(p == clBlack.rgb() || p == clWhite.rgb()) << x << "," << y;
+        nere += p == clBlack.rgb();
+      } else {
+        ASSERT_EQ(p, clBtnFace.rgb()) << x << "," << y;
+      }
+    }
+  }
+  EXPECT_GT(nere, 20);
+}
+
+TEST(Tela, RepaintCoversEverythingWithTheWindowsColour) {
+  Tela tela(QSize(30, 20), clBtnFace);
+  tela.Rectangle(0, 0, 30, 20);
+  tela.MoveTo(0, 0);
+  tela.LineTo(30, 20);
+  tela.TextOut(1, 1, QStringLiteral("8"));
+  tela.Repaint();
+  EXPECT_EQ(PixelDi(tela, clBtnFace).size(), 600u);
+}
+
+}  // namespace

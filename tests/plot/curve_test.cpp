@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "FCALCD.h"
+#include "aiuti.h"
+#include "canvas.h"
+#include "colori.h"
+#include "geometria.h"
+#include "piano.h"
+
+namespace {
+
+struct Grafico {
+  Tela tela{QSize(Larghezza, Altezza), clBtnFace};
+  PianoCartesiano piano{tela, CalcolaGeometria(Larghezza, Altezza), u'.'};
+  std::string messaggio;  // of the fault that stopped the plot, if any
+
+  // Checks the function, enters the fields (unless xmax is null, which keeps
+  // the start window) and plots.
+  Grafico(const char* funzione, const char* xmax, const char* xmin, const char* y,
+          const char* spostamento) {
+    std::uint8_t errata = 0;
+    FCALCD::ControllaFunzione(funzione, errata);
+    try {
+      if (xmax != nullptr) piano.InserisciXY(xmax, xmin, y, spostamento);
+      piano.Disegna();
+    } catch (const std::exception& e) {
+      messaggio = e.what();
+    }
+  }
+
+  // The rows of a column in a colour.
+  std::set<int> Righe(int x, const QColor& colore) const {
+    std::set<int> righe;
+    for (int y = 0; y < Altezza; ++y) {
+      if (Di(tela, x, y, colore)) righe.insert(y);
+    }
+    return righe;
+  }
+};
+
+// The frame alone for the same fields.
+QImage SoloCornice(const char* xmax, const char* xmin, const char* y, const char* spostamento) {
+  Tela tela(QSize(Larghezza, Altezza), clBtnFace);
+  PianoCartesiano piano(tela, CalcolaGeometria(Larghezza, Altezza), u'.');
+  piano.InserisciXY(xmax, xmin, y, spostamento);
+  return tela.immagine();
+}
+
+TEST(Disegna, TheParabolaOfTheWorkedExample) {
+  const Grafico g("X*X", "2", "-2", "4", "0");
+  ASSERT_EQ(g.messaggio, "");
+  // Each sample (column, row) is where the next line starts.
+  const struct {
+    int colonna, riga;
+  } campioni[] = {{0, 1}, {1, 3}, {149, 169}, {299, 225}, {449, 169}, {598, 1}, {599, 0}};
+  for (const auto& c : campioni) {
+    EXPECT_TRUE(Di(g.tela, c.colonna, c.riga, clBlack)) << c.colonna;
+  }
+  // Where the curve is flat enough, a column holds one curve pixel besides
+  // the outline and the axis.
+  EXPECT_EQ(g.Righe(149, clBlack), (std::set<int>{0, 169, 225, 449}));
+  EXPECT_EQ(g.Righe(449, clBlack), (std::set<int>{0, 169, 225, 449}));
+  // The first stroke runs up the left edge from the zero row; the last
+  // sample lies one column past the right edge.
+  EXPECT_NEAR(g.piano.ValoreX, 2.0 + 4.0 / 600, 1e-12);
+  EXPECT_DOUBLE_EQ(g.piano.ValoreY, g.piano.ValoreX * g.piano.ValoreX);
+}
+
+TEST(Disegna, AShiftMovesTheCurveAndDrawsTheZeroLineInRed) {
+  const struct {
+    const char* spostamento;
+    int rigaCurva, rigaZero;
+    QColor coloreZero;
+  } casi[] = {
+      {"0", 169, 225, clBlack},
+      {"1", 113, 169, clRed},
+      {"0.008", 169, 225, clBlack},  // less than half a row rounds to no shift
+      {"-1", 225, 281, clRed},
+  };
+  for (const auto& c : casi) {
+    const Grafico g("1", "2", "-2", "4", c.spostamento);
+    ASSERT_EQ(g.messaggio, "");
+    for (int x = 0; x < Larghezza; ++x) {
+      ASSERT_TRUE(Di(g.tela, x, c.rigaZero, c.coloreZero)) << c.spostamento << " " << x;
+      if (x > 0) {
+        ASSERT_TRUE(Di(g.tela, x, c.rigaCurva, clBlack)) << c.spostamento << " " << x;
+      }
+    }
+    EXPECT_EQ(g.tela.Penna(), c.coloreZero);
+  }
+}
+
+TEST(Disegna, TheStartWindowShowsOnlyHalfOfX) {
+  const Grafico g("X", nullptr, nullptr, nullptr, nullptr);
+  ASSERT_EQ(g.messaggio, "");
+  // Column i shows x = (i + 1) / 600 on row 225 - 0.75 (i + 1).
+  EXPECT_TRUE(Di(g.tela, 3, 222, clBlack));
+  EXPECT_TRUE(Di(g.tela, 99, 150, clBlack));
+  EXPECT_TRUE(Di(g.tela, 299, 0, clBlack));
+  // From column 300 on the curve is above the surface.
+  EXPECT_EQ(g.Righe(450, clBlack), (std::set<int>{0, 225, 449}));
+  EXPECT_EQ(g.Righe(340, clBlack), (std::set<int>{0, 225, 449}));
+}
+
+TEST(Disegna, ThroughThePoleOf1OverX) {
+  const Grafico g("1/X", "2", "-2", "4", "0");
+  ASSERT_EQ(g.messaggio, "");
+  // Column 299 falls under the division guard (row 225); its neighbours lie
+  // on rows 8662 and -8213, so the curve runs through the whole height next
+  // to the vertical axis, and column 298 shows none of it.
+  EXPECT_EQ(g.Righe(299, clBlack).size(), std::size_t{Altezza});
+  EXPECT_EQ(g.Righe(298, clBlack), (std::set<int>{0, 225, 449}));
+}
+
+TEST(Disegna, FaultsStopThePlotAfterTheFrame) {
+  const struct {
+    const char *funzione, *xmax, *xmin, *y, *spostamento;
+    const char* messaggio;
+  } casi[] = {
+      {"X", "2", "-2", "0", "0", "Invalid floating point operation"},
+      {"X", "2", "-2", "0", "1", "Floating point division by zero"},
+      {"X", "2", "-2", "4", "1E300", "Invalid floating point operation"},  // shift beyond 64 bits
+      {"X*X", "2", "-2", "1E-300", "0", "Invalid floating point operation"},  // row beyond 64 bits
+      {"X*X", "1E200", "-1E200", "4", "0", "Floating point overflow"},  // in the evaluation
+  };
+  for (const auto& c : casi) {
+    const Grafico g(c.funzione, c.xmax, c.xmin, c.y, c.spostamento);
+    EXPECT_EQ(g.messaggio, c.messaggio) << c.funzione << " " << c.y << " " << c.spostamento;
+    EXPECT_EQ(g.tela.immagine(), SoloCornice(c.xmax, c.xmin, c.y, c.spostamento))
+        << c.funzione << " " << c.y << " " << c.spostamento;
+  }
+}
+
+TEST(Disegna, AnXThatLeavesTheDoubleRangeStopsTheLastSample) {
+  const Grafico g("1", "1.796E308", "0", "4", "1");
+  EXPECT_EQ(g.messaggio, "Floating point overflow");
+  // Samples up to column 599 are drawn, the closing red line is not.
+  EXPECT_TRUE(Di(g.tela, 598, 113, clBlack));
+  EXPECT_TRUE(Di(g.tela, 598, 169, clWhite));
+  EXPECT_NEAR(g.piano.ValoreX / g.piano.finestra.AsseXmax, 1.0, 1e-12);
+}
+
+// A shift beyond 32 bits keeps every row far above the surface: only the frame shows.
+TEST(Disegna, RowsBeyond32BitsAreClippedLikeAnyOther) {
+  const Grafico g("1", "2", "-2", "4", "1E8");
+  EXPECT_EQ(g.messaggio, "");
+  EXPECT_EQ(g.tela.immagine(), SoloCornice("2", "-2", "4", "1E8"));
+}
+
+}  // namespace

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <QFontMetrics>
+
+#include "aiuti.h"
+#include "canvas.h"
+#include "colori.h"
+#include "errori.h"
+#include "geometria.h"
+#include "guasti.h"
+#include "piano.h"
+
+namespace {
+
+TEST(CalcolaGeometria, RoundsTheStepsHalfEvenAndTruncatesTheCentres) {
+  const struct {
+    std::int32_t larghezza, altezza;
+    GeometriaTela attesa;
+  } casi[] = {
+      {600, 450, {600, 450, 60, 45, 300, 225}},
+      {605, 451, {605, 451, 60, 45, 302, 225}},
+      {615, 455, {615, 455, 62, 46, 307, 227}},
+      {625, 5, {625, 5, 62, 0, 312, 2}},
+      {0, 0, {0, 0, 0, 0, 0, 0}},
+  };
+  for (const auto& c : casi) {
+    const GeometriaTela g = CalcolaGeometria(c.larghezza, c.altezza);
+    EXPECT_EQ(g.Larghezza, c.attesa.Larghezza);
+    EXPECT_EQ(g.Altezza, c.attesa.Altezza);
+    EXPECT_EQ(g.PassoX, c.attesa.PassoX) << c.larghezza;
+    EXPECT_EQ(g.PassoY, c.attesa.PassoY) << c.altezza;
+    EXPECT_EQ(g.CentroX, c.attesa.CentroX);
+    EXPECT_EQ(g.CentroY, c.attesa.CentroY);
+  }
+}
+
+struct Piano {
+  Tela tela{QSize(Larghezza, Altezza), clBtnFace};
+  PianoCartesiano piano;
+  explicit Piano(QChar separatore = u'.')
+      : piano(tela, CalcolaGeometria(Larghezza, Altezza), separatore) {}
+};
+
+struct Etichetta {
+  int x, y;
+  const char* testo;
+};
+
+// The labels of a frame: each cell shows exactly what a TextOut of that text
+// shows on a blank surface, except where the black axes cross it.
+void ControllaEtichette(const Tela& tela, const std::vector<Etichetta>& etichette) {
+  for (const auto& e : etichette) {
+    Tela campione(QSize(Larghezza, Altezza), clWhite);
+    campione.TextOut(e.x, e.y, QString::fromLatin1(e.testo));
+    const QRect cella(e.x, e.y, static_cast<int>(campione.PosizioneX()) - e.x,
+                      QFontMetrics(FontSuperficie()).height());
+    ASSERT_GT(cella.width(), 0) << e.testo;
+    for (int y = cella.top(); y <= cella.bottom(); ++y) {
+      for (int x = cella.left(); x <= std::min(cella.right(), Larghezza - 1); ++x) {
+        if (x == 300 || y == 225) continue;
+        ASSERT_EQ(Pixel(tela, x, y), Pixel(campione, x, y))
+            << "label " << e.testo << " at " << x << "," << y;
+      }
+    }
+  }
+}
+
+TEST(DisegnaPiano, DrawsTheGridTheAxesAndTheOutline) {
+  Piano p;
+  p.piano.InserisciXY("2", "-2", "4", "0");
+  const Tela& t = p.tela;
+  // Rows and columns clear of every label.
+  for (int y : {20, 100, 300, 420}) {
+    for (int i = 1; i <= 9; ++i) {
+      EXPECT_TRUE(Di(t, 60 * i, y, i == 5 ? clBlack : clSkyBlue)) << 60 * i << "," << y;
+    }
+  }
+  for (int x : {30, 150, 450, 570}) {
+    for (int i = 1; i <= 9; ++i) {
+      EXPECT_TRUE(Di(t, x, 45 * i, i == 5 ? clBlack : clSkyBlue)) << x << "," << 45 * i;
+    }
+    EXPECT_TRUE(Di(t, x, 224, clWhite));
+    EXPECT_TRUE(Di(t, x, 226, clWhite));
+  }
+  for (int x = 0; x < Larghezza; ++x) ASSERT_TRUE(Di(t, x, 225, clBlack)) << x;
+  for (int y = 0; y < Altezza; ++y) ASSERT_TRUE(Di(t, 300, y, clBlack)) << y;
+  // The outline, with the grid lines drawn across it.
+  for (int x = 0; x < Larghezza; ++x) {
+    const QColor atteso = x % 60 == 0 && x != 0 && x != 300 ? clSkyBlue : clBlack;
+    ASSERT_TRUE(Di(t, x, 0, atteso)) << x;
+    ASSERT_TRUE(Di(t, x, Altezza - 1, atteso)) << x;
+  }
+  for (int y = 0; y < Altezza; ++y) {
+    const QColor atteso = y % 45 == 0 && y != 0 && y != 225 ? clSkyBlue : clBlack;
+    ASSERT_TRUE(Di(t, 0, y, atteso)) << y;
+    ASSERT_TRUE(Di(t, Larghezza - 1, y, atteso)) << y;
+  }
+  EXPECT_TRUE(Di(t, 150, 400, clWhite));
+}
+
+TEST(DisegnaPiano, WritesTheLabelsWhereTheyStand) {
+  const struct {
+    const char* xmax;
+    const char* xmin;
+    const char* y;
+    QChar separatore;
+    std::vector<Etichetta> etichette;
+  } casi[] = {
+      {"2", "-2", "4", u'.',
+       {{60, 227, "-1.6"}, {120, 227, "-1.2"}, {180, 227, "-0.8"}, {240, 227, "-0.4"},
+        {300, 227, "0"},   {360, 227, "0.4"},  {420, 227, "0.8"},  {480, 227, "1.2"},
+        {540, 227, "1.6"}, {2, 212, "-2"},     {580, 212, "2"},    {302, 45, "3.2"},
+        {302, 90, "2.4"},  {302, 135, "1.6"},  {302, 180, "0.8"},  {302, 270, "-0.8"},
+        {302, 315, "-1.6"}, {302, 360, "-2.4"}, {302, 405, "-3.2"}, {302, 2, "4"},
+        {302, 436, "-4"}}},
+      {"2", "-2", "4", u',', {{60, 227, "-1,6"}, {302, 405, "-3,2"}, {302, 436, "-4"}}},
+      // Decreasing x labels and increasing y labels.
+      {"-1", "1", "-0,5", u',',
+       {{60, 227, "0,8"}, {540, 227, "-0,8"}, {2, 212, "1"}, {580, 212, "-1"},
+        {302, 45, "-0,4"}, {302, 405, "0,4"}, {302, 2, "-0,5"}, {302, 436, "0,5"}}},
+  };
+  for (const auto& c : casi) {
+    Piano p(c.separatore);
+    p.piano.InserisciXY(c.xmax, c.xmin, c.y, "0");
+    ControllaEtichette(p.tela, c.etichette);
+  }
+}
+
+TEST(DisegnaPiano, BeforeAnyEntryShowsTheStartWindow) {
+  Piano p;
+  p.piano.Assi();
+  ControllaEtichette(p.tela, {{60, 227, "0.1"}, {300, 227, "0.5"}, {540, 227, "0.9"},
+                              {2, 212, "0"}, {580, 212, "1"}, {302, 45, "-0.1"},
+                              {302, 180, "-0.4"}, {302, 270, "-0.6"}, {302, 405, "-0.9"},
+                              {302, 2, "1"}, {302, 436, "0"}});
+}
+
+TEST(DisegnaPiano, LeavesThePenBlack) {
+  Piano p;
+  p.tela.ImpostaPenna(clRed);
+  p.piano.DisegnaPiano();
+  EXPECT_EQ(p.tela.Penna(), clBlack);
+}
+
+// Assi and Cancella put a fresh frame over whatever was drawn.
+TEST(Assi, AndCancellaDrawAFreshFrameOverAnything) {
+  Piano riferimento;
+  riferimento.piano.InserisciXY("3", "-1", "2", "0");
+  for (bool cancella : {false, true}) {
+    Piano p;
+    p.piano.InserisciXY("3", "-1", "2", "0");
+    p.tela.ImpostaPenna(clRed);
+    p.tela.MoveTo(0, 0);
+    p.tela.LineTo(Larghezza, Altezza);
+    std::vector<QRect> aree;
+    p.tela.setAggiornamento([&aree](const QRect& area) { aree.push_back(area); });
+    cancella ? p.piano.Cancella() : p.piano.Assi();
+    EXPECT_EQ(p.tela.immagine(), riferimento.tela.immagine()) << cancella;
+    ASSERT_FALSE(aree.empty());
+    EXPECT_EQ(aree.front(), QRect(0, 0, Larghezza, Altezza));
+  }
+}
+
+TEST(InserisciXY, StoresEachValueAsSoonAsItIsRead) {
+  const FinestraGrafico inizio;
+  const struct {
+    const char *xmax, *xmin, *y, *spostamento;
+    const char* messaggio;  // empty when the entry succeeds
+    FinestraGrafico attesa;
+  } casi[] = {
+      {"", "-2", "4", "0", "'' is not a valid floating point value", inizio},
+      {"2", "-2", "abc", "0", "'abc' is not a valid floating point value", {2, 1, -2, 0, 0}},
+      {"2", "1E400", "4", "0", "Floating point overflow", {2, 1, 0, 0, 0}},
+      {"2", "-2", "4", "1.5.", "'1.5.' is not a valid floating point value", {2, 4, -2, -4, 0}},
+      {"  2 ", "+2", "2E1", "-1", "", {2, 20, 2, -20, -1}},
+      {"1", "3", "-0.5", "0", "", {1, -0.5, 3, 0.5, 0}},
+  };
+  for (const auto& c : casi) {
+    Piano p;
+    std::string messaggio;
+    try {
+      p.piano.InserisciXY(c.xmax, c.xmin, c.y, c.spostamento);
+    } catch (const std::exception& e) {
+      messaggio = e.what();
+    }
+    EXPECT_EQ(messaggio, c.messaggio);
+    const FinestraGrafico& f = p.piano.finestra;
+    EXPECT_EQ(f.AsseXmax, c.attesa.AsseXmax) << c.xmax;
+    EXPECT_EQ(f.AsseYmax, c.attesa.AsseYmax) << c.y;
+    EXPECT_EQ(f.AsseXmin, c.attesa.AsseXmin) << c.xmin;
+    EXPECT_EQ(f.AsseYmin, c.attesa.AsseYmin) << c.y;
+    EXPECT_EQ(f.SpostamentoY, c.attesa.SpostamentoY) << c.spostamento;
+    // The frame is drawn only after the last value is in.
+    EXPECT_TRUE(Di(p.tela, 0, 0, messaggio.empty() ? clBlack : clBtnFace));
+  }
+}
+
+}  // namespace
