@@ -1,0 +1,117 @@
+// The program's one window, frmFunzioni: the function box and its check, the
+// four coordinate fields, the six buttons, the explanatory labels and the
+// drawing surface on which the Cartesian plane is drawn.
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "geometria.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class SuperficieDisegno;
+class PianoCartesiano;
+class TastiAccesso;
+
+class TfrmFunzioni : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TfrmFunzioni(QWidget* parent = nullptr);
+  ~TfrmFunzioni() override;
+
+  // The controls, in the order in which they are created.
+  QPushButton* btnEsci;
+  QPushButton* btnDisegna;
+  QPushButton* btnCancella;
+  SuperficieDisegno* pntPianoCartesiano;
+  QLabel* lblAsseX;
+  QLineEdit* txtAsseXmax;
+  QLabel* lblAsseY;
+  QLineEdit* txtAsseY;
+  QPushButton* btnInserisciXY;
+  QLabel* lblAsseXmin;
+  QLineEdit* txtAsseXmin;
+  QLabel* lblFunzione;
+  QLineEdit* txtFunzione;
+  QPushButton* btnInserisciFn;
+  QLineEdit* txtValidita;
+  QLabel* lblValX;
+  QLabel* lblSpostamento;
+  QLineEdit* txtSpostamentoY;
+  QLabel* lblFunzioni1;
+  QLabel* lblFunzioni2;
+  QLabel* lblFunzioni3;
+  QLabel* lblFunzioni4;
+  QLabel* lblFunzioni5;
+  QLabel* lblFunzioni6;
+  QLabel* lblFunzioni7;
+  QLabel* lblFunzioni8;
+  QLabel* lblFunzioni9;
+  QLabel* lblFunzioni10;
+  QLabel* lblFunzioni11;
+  QLabel* lblFunzioni12;
+  QLabel* lblFunzioni90;
+  QLabel* lblFunzioni13;
+  QLabel* lblFunzioni14;
+  QLabel* lblFunzioni15;
+  QLabel* lblFunzioni01;
+  QPushButton* btnAssi;
+  QLabel* lblFunzioni16;
+  QLabel* lblFunzioni17;
+  QLabel* lblFunzioni18;
+
+  // The handlers. Each runs to its end or stops on an error, which it leaves
+  // to the caller: the buttons run them through Esegui, which shows the box.
+  void FormCreate(QObject* Sender);
+  void btnInserisciFnClick(QObject* Sender);
+  void btnInserisciXYClick(QObject* Sender);
+  void btnDisegnaClick(QObject* Sender);
+  void btnCancellaClick(QObject* Sender);
+  void btnEsciClick(QObject* Sender);
+  void btnAssiClick(QObject* Sender);
+
+  // Canvas geometry, computed once by FormCreate from the surface's size.
+  GeometriaTela Geometria{};
+  // The plot window and the drawing routines on the surface.
+  PianoCartesiano& Piano() { return *piano_; }
+
+  // The copy of the function text last handed to the checker, and its verdict
+  // (1 = wrong). Only the check button reads and writes them.
+  std::string TestoFunzione;
+  std::uint8_t FunzioneErrata = 0;
+
+  // The box that shows an error that stopped a handler. By default the
+  // standard modal box; tests put a recorder in its place.
+  std::function<void(const QString& messaggio)> MostraEccezione;
+  // How "&Esci" ends the program: at once, exit code 0. Tests replace it.
+  std::function<void(int codice)> Termina;
+  // Called after every drawing button's work, also after one that stopped on
+  // an error (main uses it for an optional dump of the surface).
+  std::function<void()> DopoDisegno;
+
+  // The restored window, frame included.
+  static constexpr QRect LimitiNormali{190, 112, 1055, 705};
+
+ protected:
+  void changeEvent(QEvent* evento) override;
+
+ private:
+  void CreaControlli();
+  void ApplicaLimitiNormali();
+  template <class Gestore>
+  void Esegui(Gestore gestore);
+  void Collega(QPushButton* pulsante, void (TfrmFunzioni::*gestore)(QObject*), bool disegna);
+
+  std::unique_ptr<PianoCartesiano> piano_;
+  TastiAccesso* tastiAccesso_ = nullptr;
+  bool limitiNormaliApplicati_ = false;
+};
+
+// The one window of the program; set by main when it creates it.
+extern TfrmFunzioni* frmFunzioni;

@@ -1,0 +1,663 @@
+// The window driven as the user drives it: start-up state and layout, the
+// function check, the keyboard, the drawing buttons and the error box.
+#include <QApplication>
+#include <QFileInfo>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+#include "FCALCD.h"
+#include "colori.h"
+#include "mainwindow.h"
+#include "piano.h"
+#include "superficie.h"
+
+namespace {
+
+const QColor SenzaColore;  // invalid: the control keeps the default colour
+
+QString SeparatoreLocale() { return QLocale::system().decimalPoint(); }
+
+}  // namespace
+
+class FinestraTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void avvio();
+  void controlli_data();
+  void controlli();
+  void ordineDiCreazione();
+  void etichetteContengonoIlTesto();
+  void limitiNormali();
+  void tabulazioneSelezionaIlTesto();
+  void clicNonSeleziona();
+  void verdetti_data();
+  void verdetti();
+  void testoModificatoDopoIlControllo();
+  void tastiAccesso_data();
+  void tastiAccesso();
+  void erroriDiConversione_data();
+  void erroriDiConversione();
+  void separatoreDecimale();
+  void cornice();
+  void richiestaCompleta();
+  void cancella();
+  void scalaYNulla_data();
+  void scalaYNulla();
+  void boxErroreStandard();
+  void esci();
+
+ private:
+  QImage Immagine() const { return f->pntPianoCartesiano->tela().immagine(); }
+  QColor Pixel(int x, int y) const { return Immagine().pixelColor(x, y); }
+  void Compila(const QString& xmax, const QString& xmin, const QString& y,
+               const QString& spostamento);
+  void DisegnaParabola();
+
+  std::unique_ptr<TfrmFunzioni> f;
+  QStringList errori;
+  QList<int> uscite;
+};
+
+void FinestraTest::init() {
+  errori.clear();
+  uscite.clear();
+  f = std::make_unique<TfrmFunzioni>();
+  f->MostraEccezione = [this](const QString& messaggio) { errori << messaggio; };
+  f->Termina = [this](int codice) { uscite << codice; };
+  f->show();
+  QVERIFY(QTest::qWaitForWindowActive(f.get()));
+}
+
+void FinestraTest::cleanup() { f.reset(); }
+
+void FinestraTest::Compila(const QString& xmax, const QString& xmin, const QString& y,
+                           const QString& spostamento) {
+  f->txtAsseXmax->setText(xmax);
+  f->txtAsseXmin->setText(xmin);
+  f->txtAsseY->setText(y);
+  f->txtSpostamentoY->setText(spostamento);
+}
+
+// The worked request: "X*X" checked, x from -2 to 2, y up to 4, then drawn.
+void FinestraTest::DisegnaParabola() {
+  QTest::keyClicks(f->txtFunzione, QStringLiteral("X*X"));
+  QTest::mouseClick(f->btnInserisciFn, Qt::LeftButton);
+  QCOMPARE(f->txtValidita->text(), QStringLiteral("F(x) esatta"));
+  QTest::keyClicks(f->txtAsseXmax, QStringLiteral("2"));
+  QTest::keyClicks(f->txtAsseXmin, QStringLiteral("-2"));
+  QTest::keyClicks(f->txtAsseY, QStringLiteral("4"));
+  QTest::mouseClick(f->btnInserisciXY, Qt::LeftButton);
+  QCOMPARE(QApplication::focusWidget(), f->btnInserisciXY);
+  QTest::mouseClick(f->btnDisegna, Qt::LeftButton);
+  QCOMPARE(errori, QStringList());
+}
+
+void FinestraTest::avvio() {
+  QCOMPARE(f->objectName(), QStringLiteral("frmFunzioni"));
+  QCOMPARE(f->windowTitle(), QStringLiteral(" - #Velto# - Grafici di funzioni"));
+  QVERIFY(f->isMaximized());
+  QVERIFY(f->windowIcon().availableSizes().contains(QSize(32, 32)));
+  QCOMPARE(f->palette().color(QPalette::Window), clBtnFace);
+  QCOMPARE(QFontInfo(f->font()).family(), QStringLiteral("Liberation Sans"));
+  QCOMPARE(QFontInfo(f->font()).pixelSize(), 11);
+
+  QCOMPARE(QApplication::focusWidget(), f->txtFunzione);
+  QCOMPARE(f->txtSpostamentoY->text(), QStringLiteral("0"));
+  for (QLineEdit* vuota : {f->txtFunzione, f->txtValidita, f->txtAsseXmax, f->txtAsseXmin,
+                           f->txtAsseY}) {
+    QVERIFY2(vuota->text().isEmpty(), qPrintable(vuota->objectName()));
+  }
+
+  const GeometriaTela& g = f->Geometria;
+  QCOMPARE(QList<int>({g.Larghezza, g.Altezza, g.PassoX, g.PassoY, g.CentroX, g.CentroY}),
+           QList<int>({600, 450, 60, 45, 300, 225}));
+  // Until a drawing button is pressed the surface shows the window's colour.
+  QCOMPARE(Pixel(0, 0), clBtnFace);
+  QCOMPARE(Pixel(300, 225), clBtnFace);
+}
+
+void FinestraTest::controlli_data() {
+  QTest::addColumn<QRect>("posto");
+  QTest::addColumn<QString>("testo");
+  QTest::addColumn<QString>("famiglia");
+  QTest::addColumn<int>("pixel");
+  QTest::addColumn<bool>("grassetto");
+  QTest::addColumn<bool>("corsivo");
+  QTest::addColumn<QColor>("colore");
+  QTest::addColumn<QColor>("sfondo");
+
+  const QString sans = QStringLiteral("Liberation Sans");
+  const QString serif = QStringLiteral("Liberation Serif");
+  const auto riga = [](const char* nome) -> QTestData& { return QTest::newRow(nome); };
+
+  // Edit boxes: the background is the box's own.
+  riga("txtFunzione") << QRect(112, 72, 601, 27) << "" << serif << 16 << true << false
+                      << SenzaColore << clYellow;
+  riga("txtValidita") << QRect(16, 144, 81, 21) << "" << sans << 11 << true << false
+                      << SenzaColore << clAqua;
+  riga("txtAsseXmax") << QRect(16, 232, 81, 21) << "" << sans << 11 << false << false
+                      << SenzaColore << clMoneyGreen;
+  riga("txtAsseXmin") << QRect(16, 272, 81, 21) << "" << sans << 11 << false << false
+                      << SenzaColore << clMoneyGreen;
+  riga("txtAsseY") << QRect(16, 312, 81, 21) << "" << sans << 11 << false << false << SenzaColore
+                   << clMoneyGreen;
+  riga("txtSpostamentoY") << QRect(16, 352, 81, 21) << "0" << sans << 11 << false << false
+                          << SenzaColore << clMoneyGreen;
+
+  // Buttons: the caption with its access key.
+  riga("btnAssi") << QRect(8, 40, 97, 33) << "Disegna &Assi" << sans << 11 << false << false
+                  << SenzaColore << clBtnFace;
+  riga("btnInserisciFn") << QRect(8, 104, 97, 33) << "&Inserisci F(x)" << sans << 11 << true
+                         << false << SenzaColore << clBtnFace;
+  riga("btnInserisciXY") << QRect(8, 384, 97, 41) << "I&nserisci   X , Y" << sans << 11 << true
+                         << false << SenzaColore << clBtnFace;
+  riga("btnDisegna") << QRect(8, 432, 97, 41) << "&Disegna" << sans << 11 << true << false
+                     << SenzaColore << clBtnFace;
+  riga("btnCancella") << QRect(8, 480, 97, 25) << "&Cancella" << sans << 11 << false << false
+                      << SenzaColore << clBtnFace;
+  riga("btnEsci") << QRect(8, 520, 97, 33) << "&Esci" << sans << 11 << false << false
+                  << SenzaColore << clBtnFace;
+
+  // Labels: the text colour and the colour behind the text.
+  riga("lblFunzioni1") << QRect(192, 16, 429, 18)
+                       << "Programma di sviluppo di Funzioni ad una variabile y=f(x)" << sans << 16
+                       << true << true << clRed << clBtnFace;
+  riga("lblFunzione") << QRect(120, 48, 245, 16) << "Scrivi la Y=F(x) nella finestra gialla:"
+                      << sans << 13 << true << false << SenzaColore << clBtnFace;
+  riga("lblFunzioni18") << QRect(16, 80, 73, 20) << "Y = ----->" << sans << 16 << true << false
+                        << SenzaColore << clBtnFace;
+  riga("lblFunzioni16") << QRect(24, 168, 62, 13) << "Inserisci le" << sans << 11 << true << false
+                        << SenzaColore << clBtnFace;
+  riga("lblFunzioni17") << QRect(24, 184, 65, 13) << "coordinate:" << sans << 11 << true << false
+                        << SenzaColore << clBtnFace;
+  riga("lblValX") << QRect(16, 200, 50, 13) << "Valori di X:" << sans << 11 << false << false
+                  << SenzaColore << clBtnFace;
+  riga("lblAsseX") << QRect(16, 216, 58, 13) << "Asse X max:" << sans << 11 << false << false
+                   << SenzaColore << clBtnFace;
+  riga("lblAsseXmin") << QRect(16, 256, 55, 13) << "Asse X min:" << sans << 11 << false << false
+                      << SenzaColore << clBtnFace;
+  riga("lblAsseY") << QRect(16, 296, 36, 13) << "Asse Y:" << sans << 11 << false << false
+                   << SenzaColore << clBtnFace;
+  riga("lblSpostamento") << QRect(16, 336, 65, 13) << "Spostamento:" << sans << 11 << false
+                         << false << SenzaColore << clBtnFace;
+  riga("lblFunzioni2") << QRect(720, 72, 267, 16)
+                       << "Oltre alle comuni espressioni algebriche sono " << sans << 13 << false
+                       << false << clBlue << clBtnFace;
+  riga("lblFunzioni12") << QRect(720, 88, 145, 16) << "implementate le seguenti" << sans << 13
+                        << false << false << clBlue << clBtnFace;
+  riga("lblFunzioni3") << QRect(720, 104, 185, 16) << "funzioni e combinazioni di esse:" << sans
+                       << 13 << false << false << clBlue << clBtnFace;
+  riga("lblFunzioni4") << QRect(720, 128, 303, 16)
+                       << "sin(x); cos(x); tan(x); sinh(x); cosh(x); tanh(x)," << sans << 13
+                       << true << false << clBlue << clBtnFace;
+  riga("lblFunzioni5") << QRect(720, 144, 191, 16) << "arcsin(x); arccos((x); arctan(x);" << sans
+                       << 13 << true << false << clBlue << clBtnFace;
+  riga("lblFunzioni6") << QRect(720, 160, 211, 16) << "arcsinh(x); arccosh(x); arctanh(x);"
+                       << sans << 13 << true << false << clBlue << clBtnFace;
+  riga("lblFunzioni7") << QRect(720, 176, 188, 16) << "sqr(x); sqrt(x); exp(x); abs(x);  " << sans
+                       << 13 << true << false << clBlue << clBtnFace;
+  riga("lblFunzioni8") << QRect(720, 192, 144, 16) << "ln(x); log(x); logdue(x);" << sans << 13
+                       << true << false << clBlue << clBtnFace;
+  riga("lblFunzioni9") << QRect(720, 208, 246, 16)
+                       << QStringLiteral("nonché la forma (x)^(x) che racchiude ") << sans << 13
+                       << true << false << clBlue << clBtnFace;
+  riga("lblFunzioni90") << QRect(720, 224, 133, 16) << "tutti gli esponenziali." << sans << 13
+                        << true << false << clBlue << clBtnFace;
+  riga("lblFunzioni11") << QRect(720, 240, 313, 16)
+                        << "I segni delle quattro operazioni sono: +, -, *, / " << sans << 13
+                        << true << false << clBlue << clBtnFace;
+  riga("lblFunzioni01") << QRect(8, 568, 425, 13)
+                        << "PRESTARE MOLTA ATTENZIONE ALLA SCRITTURA DELLA FUNZIONE:" << sans << 11
+                        << true << true << clRed << clYellow;
+  riga("lblFunzioni10") << QRect(8, 584, 393, 13)
+                        << "La somma algebrica delle parentesi aperte e chiuse deve essere zero"
+                        << sans << 11 << true << false << SenzaColore << clBtnFace;
+  riga("lblFunzioni14") << QRect(8, 600, 290, 13)
+                        << "i decimali nella funzione sono separati dal punto\".\"" << sans << 11
+                        << true << false << clRed << clBtnFace;
+  riga("lblFunzioni13") << QRect(8, 616, 322, 13)
+                        << "i decimali nelle coordinate sono separati dalla virgola \",\"" << sans
+                        << 11 << true << false << clRed << clBtnFace;
+  riga("lblFunzioni15") << QRect(8, 640, 249, 13)
+                        << "Grafici di funzioni - programma di libero uso" << sans << 11 << false
+                        << true << clNavy << clSkyBlue;
+}
+
+void FinestraTest::controlli() {
+  QFETCH(QRect, posto);
+  QFETCH(QString, testo);
+  QFETCH(QString, famiglia);
+  QFETCH(int, pixel);
+  QFETCH(bool, grassetto);
+  QFETCH(bool, corsivo);
+  QFETCH(QColor, colore);
+  QFETCH(QColor, sfondo);
+
+  auto* controllo = f->findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()),
+                                           Qt::FindDirectChildrenOnly);
+  QVERIFY(controllo);
+  // A label may be wider than the layout says, where the substitute face
+  // needs it (etichetteContengonoIlTesto); nothing else moves or changes size.
+  if (qobject_cast<QLabel*>(controllo)) {
+    QCOMPARE(controllo->pos(), posto.topLeft());
+    QCOMPARE(controllo->height(), posto.height());
+    QVERIFY(controllo->width() >= posto.width());
+    QVERIFY(controllo->width() <= posto.width() + 12);
+  } else {
+    QCOMPARE(controllo->geometry(), posto);
+  }
+
+  const QFontInfo carattere(controllo->font());
+  QCOMPARE(carattere.family(), famiglia);
+  QCOMPARE(carattere.pixelSize(), pixel);
+  QCOMPARE(carattere.bold(), grassetto);
+  QCOMPARE(carattere.italic(), corsivo);
+
+  // The background is checked on the control as drawn: a pixel of the edit
+  // box's inside, the bottom right corner of a label, beyond its text.
+  const QImage aspetto = controllo->grab().toImage();
+  if (auto* casella = qobject_cast<QLineEdit*>(controllo)) {
+    QCOMPARE(casella->text(), testo);
+    QCOMPARE(aspetto.pixelColor(posto.width() - 5, posto.height() / 2), sfondo);
+  } else if (auto* pulsante = qobject_cast<QPushButton*>(controllo)) {
+    QCOMPARE(pulsante->text(), testo);
+    QCOMPARE(pulsante->palette().color(QPalette::Button), sfondo);
+    QVERIFY(!pulsante->isDefault());
+  } else {
+    auto* etichetta = qobject_cast<QLabel*>(controllo);
+    QVERIFY(etichetta);
+    QCOMPARE(etichetta->text(), testo);
+    QCOMPARE(etichetta->palette().color(QPalette::WindowText),
+             colore.isValid() ? colore : QColor(Qt::black));
+    QCOMPARE(aspetto.pixelColor(aspetto.width() - 1, aspetto.height() - 1), sfondo);
+  }
+}
+
+void FinestraTest::ordineDiCreazione() {
+  QStringList nomi;
+  for (QObject* figlio : f->children()) {
+    if (figlio->isWidgetType()) nomi << figlio->objectName();
+  }
+  QStringList attesi{QStringLiteral("btnEsci"),        QStringLiteral("btnDisegna"),
+                     QStringLiteral("btnCancella"),    QStringLiteral("pntPianoCartesiano"),
+                     QStringLiteral("lblAsseX"),       QStringLiteral("txtAsseXmax"),
+                     QStringLiteral("lblAsseY"),       QStringLiteral("txtAsseY"),
+                     QStringLiteral("btnInserisciXY"), QStringLiteral("lblAsseXmin"),
+                     QStringLiteral("txtAsseXmin"),    QStringLiteral("lblFunzione"),
+                     QStringLiteral("txtFunzione"),    QStringLiteral("btnInserisciFn"),
+                     QStringLiteral("txtValidita"),    QStringLiteral("lblValX"),
+                     QStringLiteral("lblSpostamento"), QStringLiteral("txtSpostamentoY")};
+  for (int i = 1; i <= 12; ++i) attesi << QStringLiteral("lblFunzioni%1").arg(i);
+  attesi << QStringLiteral("lblFunzioni90") << QStringLiteral("lblFunzioni13")
+         << QStringLiteral("lblFunzioni14") << QStringLiteral("lblFunzioni15")
+         << QStringLiteral("lblFunzioni01") << QStringLiteral("btnAssi")
+         << QStringLiteral("lblFunzioni16") << QStringLiteral("lblFunzioni17")
+         << QStringLiteral("lblFunzioni18");
+  QCOMPARE(nomi, attesi);
+  QCOMPARE(f->pntPianoCartesiano->geometry(), QRect(112, 104, 600, 450));
+}
+
+// With the substitute faces every label's text still fits in its box.
+void FinestraTest::etichetteContengonoIlTesto() {
+  for (QLabel* etichetta : f->findChildren<QLabel*>()) {
+    const QSize necessaria = etichetta->fontMetrics().size(Qt::TextSingleLine, etichetta->text());
+    QVERIFY2(necessaria.width() <= etichetta->width() && necessaria.height() <= etichetta->height(),
+             qPrintable(QStringLiteral("%1: %2 x %3")
+                            .arg(etichetta->objectName())
+                            .arg(necessaria.width())
+                            .arg(necessaria.height())));
+  }
+}
+
+void FinestraTest::limitiNormali() {
+  const QRect postoPulsante = f->btnEsci->geometry();
+  f->showNormal();
+  QTRY_COMPARE(f->frameGeometry(), QRect(190, 112, 1055, 705));
+  QCOMPARE(f->btnEsci->geometry(), postoPulsante);
+  QCOMPARE(f->pntPianoCartesiano->geometry(), QRect(112, 104, 600, 450));
+}
+
+// Tab runs through the tab order and selects the whole text of every edit box
+// it enters.
+void FinestraTest::tabulazioneSelezionaIlTesto() {
+  for (QLineEdit* casella : f->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
+    casella->setText(casella->objectName().mid(3));
+  }
+  QCOMPARE(QApplication::focusWidget(), f->txtFunzione);
+  const QStringList attesi{
+      QStringLiteral("btnInserisciFn"), QStringLiteral("txtValidita"),
+      QStringLiteral("txtAsseXmax"),    QStringLiteral("txtAsseXmin"),
+      QStringLiteral("txtAsseY"),       QStringLiteral("btnInserisciXY"),
+      QStringLiteral("btnDisegna"),     QStringLiteral("btnCancella"),
+      QStringLiteral("btnEsci"),        QStringLiteral("txtSpostamentoY"),
+      QStringLiteral("btnAssi"),        QStringLiteral("txtFunzione")};
+  QStringList percorso;
+  for (int i = 0; i < attesi.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget* fuoco = QApplication::focusWidget();
+    percorso << fuoco->objectName();
+    if (auto* casella = qobject_cast<QLineEdit*>(fuoco)) {
+      QCOMPARE(casella->selectedText(), casella->text());
+    }
+  }
+  QCOMPARE(percorso, attesi);
+}
+
+void FinestraTest::clicNonSeleziona() {
+  f->txtAsseY->setText(QStringLiteral("12345"));
+  QTest::mouseClick(f->txtAsseY, Qt::LeftButton, {}, QPoint(40, 10));
+  QCOMPARE(QApplication::focusWidget(), f->txtAsseY);
+  QCOMPARE(f->txtAsseY->selectedText(), QString());
+}
+
+void FinestraTest::verdetti_data() {
+  QTest::addColumn<QString>("testo");
+  QTest::addColumn<QString>("verdetto");
+  QTest::addColumn<QString>("preparata");
+
+  QTest::newRow("vuoto") << "" << "F(x) errata" << QString();
+  QTest::newRow("parentesi aperta") << "(X*X" << "F(x) errata" << QString();
+  QTest::newRow("operatore finale") << "X*" << "F(x) errata" << QString();
+  QTest::newRow("parabola") << "X*X" << "F(x) esatta" << "$X*X$";
+  QTest::newRow("minuscole") << "x*x" << "F(x) esatta" << "$X*X$";
+  QTest::newRow("meno davanti a parentesi") << "-(X)" << "F(x) esatta" << "$0-(X)$";
+}
+
+// "F(x) errata" sends the focus back into the function box with its text
+// selected; "F(x) esatta" leaves it on the button. Either way the engine
+// keeps the prepared text of this check.
+void FinestraTest::verdetti() {
+  QFETCH(QString, testo);
+  QFETCH(QString, verdetto);
+  QFETCH(QString, preparata);
+
+  f->txtFunzione->setText(testo);
+  QTest::mouseClick(f->btnInserisciFn, Qt::LeftButton);
+
+  QCOMPARE(f->txtValidita->text(), verdetto);
+  QCOMPARE(QString::fromStdString(f->TestoFunzione), testo);
+  if (verdetto == QStringLiteral("F(x) errata")) {
+    QCOMPARE(f->FunzioneErrata, std::uint8_t{1});
+    QCOMPARE(QApplication::focusWidget(), f->txtFunzione);
+    QCOMPARE(f->txtFunzione->selectedText(), testo);
+  } else {
+    QCOMPARE(f->FunzioneErrata, std::uint8_t{0});
+    QCOMPARE(QApplication::focusWidget(), f->btnInserisciFn);
+    QCOMPARE(QString::fromStdString(FCALCD::FunzionePreparata), preparata);
+  }
+}
+
+void FinestraTest::testoModificatoDopoIlControllo() {
+  f->txtFunzione->setText(QStringLiteral("X*X"));
+  QTest::mouseClick(f->btnInserisciFn, Qt::LeftButton);
+  QTest::keyClicks(f->txtFunzione, QStringLiteral("*("));
+  QCOMPARE(f->txtValidita->text(), QStringLiteral("F(x) esatta"));
+  QCOMPARE(FCALCD::FunzionePreparata, std::string("$X*X$"));
+}
+
+void FinestraTest::tastiAccesso_data() {
+  QTest::addColumn<QString>("fuoco");
+  QTest::addColumn<int>("tasto");
+  QTest::addColumn<bool>("alt");
+  QTest::addColumn<QString>("premuto");  // empty: no button
+
+  const QString casella = QStringLiteral("txtAsseXmin");
+  QTest::newRow("Alt+I") << casella << int(Qt::Key_I) << true << "btnInserisciFn";
+  QTest::newRow("Alt+N") << casella << int(Qt::Key_N) << true << "btnInserisciXY";
+  QTest::newRow("Alt+D") << casella << int(Qt::Key_D) << true << "btnDisegna";
+  QTest::newRow("Alt+C") << casella << int(Qt::Key_C) << true << "btnCancella";
+  QTest::newRow("Alt+E") << casella << int(Qt::Key_E) << true << "btnEsci";
+  QTest::newRow("Alt+A") << casella << int(Qt::Key_A) << true << "btnAssi";
+  QTest::newRow("Alt+D su un pulsante") << "btnCancella" << int(Qt::Key_D) << true << "btnDisegna";
+  QTest::newRow("D su un pulsante") << "btnEsci" << int(Qt::Key_D) << false << "btnDisegna";
+  QTest::newRow("A su un pulsante") << "btnInserisciFn" << int(Qt::Key_A) << false << "btnAssi";
+  QTest::newRow("N sul proprio pulsante") << "btnInserisciXY" << int(Qt::Key_N) << false
+                                          << "btnInserisciXY";
+  QTest::newRow("lettera di nessun pulsante") << "btnEsci" << int(Qt::Key_X) << false << "";
+  QTest::newRow("lettera in una casella") << casella << int(Qt::Key_N) << false << "";
+}
+
+// An access key presses its button without moving the focus; in an edit box
+// the letter alone is typed instead.
+void FinestraTest::tastiAccesso() {
+  QFETCH(QString, fuoco);
+  QFETCH(int, tasto);
+  QFETCH(bool, alt);
+  QFETCH(QString, premuto);
+
+  auto* partenza = f->findChild<QWidget*>(fuoco);
+  partenza->setFocus(Qt::OtherFocusReason);
+  QCOMPARE(QApplication::focusWidget(), partenza);
+  auto* pulsanteAtteso = f->findChild<QPushButton*>(premuto);
+  QList<QSignalSpy*> spie;
+  for (QPushButton* pulsante : f->findChildren<QPushButton*>()) {
+    spie << new QSignalSpy(pulsante, &QPushButton::clicked);
+  }
+  const auto conta = [&spie] {
+    int n = 0;
+    for (QSignalSpy* spia : spie) n += int(spia->count());
+    return n;
+  };
+
+  QTest::keyClick(partenza, Qt::Key(tasto), alt ? Qt::AltModifier : Qt::NoModifier);
+
+  // The press shows at once; the click follows when the press animation ends.
+  QCOMPARE(QApplication::focusWidget(), partenza);
+  if (pulsanteAtteso) {
+    QVERIFY(pulsanteAtteso->isDown());
+    QTRY_COMPARE(conta(), 1);
+    QCOMPARE(spie.at(int(f->findChildren<QPushButton*>().indexOf(pulsanteAtteso)))->count(), 1);
+  } else {
+    for (QPushButton* pulsante : f->findChildren<QPushButton*>()) QVERIFY(!pulsante->isDown());
+    QCOMPARE(conta(), 0);
+  }
+  if (auto* edit = qobject_cast<QLineEdit*>(partenza)) {
+    QCOMPARE(edit->text(), alt ? QString() : QStringLiteral("n"));
+  }
+  qDeleteAll(spie);
+}
+
+void FinestraTest::erroriDiConversione_data() {
+  QTest::addColumn<QStringList>("campi");
+  QTest::addColumn<QString>("messaggio");
+  QTest::addColumn<QList<double>>("finestra");  // AsseXmax, AsseXmin, AsseYmax, AsseYmin, Spostamento
+
+  QTest::newRow("campi vuoti all'avvio")
+      << QStringList{"", "", "", "0"} << "'' is not a valid floating point value."
+      << QList<double>{1.0, 0.0, 1.0, 0.0, 0.0};
+  QTest::newRow("x minima") << QStringList{"3", "x", "4", "0"}
+                            << "'x' is not a valid floating point value."
+                            << QList<double>{3.0, 0.0, 1.0, 0.0, 0.0};
+  QTest::newRow("y") << QStringList{"2", "-2", "abc", "0"}
+                     << "'abc' is not a valid floating point value."
+                     << QList<double>{2.0, -2.0, 1.0, 0.0, 0.0};
+  QTest::newRow("spostamento") << QStringList{"2", "-2", "4", ""}
+                               << "'' is not a valid floating point value."
+                               << QList<double>{2.0, -2.0, 4.0, -4.0, 0.0};
+  QTest::newRow("oltre i double") << QStringList{"2", "1E400", "4", "0"}
+                                  << "Floating point overflow."
+                                  << QList<double>{2.0, 0.0, 1.0, 0.0, 0.0};
+}
+
+// A field that is no number stops "I&nserisci   X , Y" where it is: the
+// fields before it are taken, the frame is not drawn, the box tells why.
+void FinestraTest::erroriDiConversione() {
+  QFETCH(QStringList, campi);
+  QFETCH(QString, messaggio);
+  QFETCH(QList<double>, finestra);
+
+  Compila(campi[0], campi[1], campi[2], campi[3]);
+  QTest::mouseClick(f->btnInserisciXY, Qt::LeftButton);
+
+  QCOMPARE(errori, QStringList{messaggio});
+  const FinestraGrafico& w = f->Piano().finestra;
+  QCOMPARE(QList<double>({w.AsseXmax, w.AsseXmin, w.AsseYmax, w.AsseYmin, w.SpostamentoY}),
+           finestra);
+  QCOMPARE(Pixel(0, 0), clBtnFace);
+  QCOMPARE(QApplication::focusWidget(), f->btnInserisciXY);
+}
+
+// The coordinate fields take the locale's decimal separator and no other.
+void FinestraTest::separatoreDecimale() {
+  const QString proprio = SeparatoreLocale();
+  const QString altro = proprio == QStringLiteral(".") ? QStringLiteral(",") : QStringLiteral(".");
+
+  Compila(QStringLiteral("1") + proprio + QStringLiteral("5"), QStringLiteral("-1"),
+          QStringLiteral("4"), QStringLiteral("0"));
+  QTest::mouseClick(f->btnInserisciXY, Qt::LeftButton);
+  QCOMPARE(errori, QStringList());
+  QCOMPARE(f->Piano().finestra.AsseXmax, 1.5);
+
+  f->txtAsseXmax->setText(QStringLiteral("2") + altro + QStringLiteral("5"));
+  QTest::mouseClick(f->btnInserisciXY, Qt::LeftButton);
+  QCOMPARE(errori, QStringList{QStringLiteral("'2") + altro +
+                               QStringLiteral("5' is not a valid floating point value.")});
+  QCOMPARE(f->Piano().finestra.AsseXmax, 1.5);
+}
+
+// "Disegna &Assi" on the start values: white frame, light blue grid, black axes,
+// and the surface widget shows that very picture.
+void FinestraTest::cornice() {
+  QTest::mouseClick(f->btnAssi, Qt::LeftButton);
+  QCOMPARE(errori, QStringList());
+
+  for (int colonna = 60; colonna <= 540; colonna += 60) {
+    const QColor atteso = colonna == 300 ? clBlack : clSkyBlue;
+    QCOMPARE(Pixel(colonna, 10), atteso);
+    QCOMPARE(Pixel(colonna, 400), atteso);
+  }
+  for (int riga : {45, 90, 135, 180, 270, 315, 360, 405}) {
+    QCOMPARE(Pixel(30, riga), clSkyBlue);
+    QCOMPARE(Pixel(570, riga), clSkyBlue);
+  }
+  for (int colonna : {30, 150, 450, 570}) QCOMPARE(Pixel(colonna, 225), clBlack);
+  for (QPoint angolo : {QPoint(0, 0), QPoint(599, 0), QPoint(0, 449), QPoint(599, 449)}) {
+    QCOMPARE(Pixel(angolo.x(), angolo.y()), clBlack);
+  }
+  QCOMPARE(Pixel(30, 30), clWhite);
+
+  const QImage mostrata = f->pntPianoCartesiano->grab().toImage();
+  QCOMPARE(mostrata.pixelColor(60, 10), clSkyBlue);
+  QCOMPARE(mostrata.pixelColor(30, 225), clBlack);
+}
+
+void FinestraTest::richiestaCompleta() {
+  DisegnaParabola();
+
+  const FinestraGrafico& w = f->Piano().finestra;
+  QCOMPARE(QList<double>({w.AsseXmax, w.AsseXmin, w.AsseYmax, w.AsseYmin, w.SpostamentoY}),
+           QList<double>({2.0, -2.0, 4.0, -4.0, 0.0}));
+  for (QPoint punto : {QPoint(0, 1), QPoint(1, 3), QPoint(149, 169), QPoint(292, 225),
+                       QPoint(449, 169), QPoint(598, 1), QPoint(599, 0)}) {
+    QVERIFY2(Pixel(punto.x(), punto.y()) == clBlack,
+             qPrintable(QStringLiteral("(%1, %2)").arg(punto.x()).arg(punto.y())));
+  }
+  QCOMPARE(Pixel(149, 100), clWhite);
+  // The picture stays after the platform repaints the surface.
+  f->pntPianoCartesiano->repaint();
+  QCOMPARE(f->pntPianoCartesiano->grab().toImage().pixelColor(149, 169), clBlack);
+}
+
+// "&Cancella" draws a fresh frame without the curve, keeps fields and plot
+// window, and puts the focus into the first coordinate field, text selected.
+void FinestraTest::cancella() {
+  DisegnaParabola();
+  QTest::mouseClick(f->btnCancella, Qt::LeftButton);
+
+  QCOMPARE(QApplication::focusWidget(), f->txtAsseXmax);
+  QCOMPARE(f->txtAsseXmax->selectedText(), QStringLiteral("2"));
+  QCOMPARE(Pixel(149, 169), clWhite);
+  QCOMPARE(Pixel(0, 0), clBlack);
+  QCOMPARE(Pixel(30, 225), clBlack);
+  QCOMPARE(f->Piano().finestra.AsseXmin, -2.0);
+  QCOMPARE(f->txtAsseY->text(), QStringLiteral("4"));
+  QCOMPARE(errori, QStringList());
+}
+
+void FinestraTest::scalaYNulla_data() {
+  QTest::addColumn<QString>("spostamento");
+  QTest::addColumn<QString>("messaggio");
+  QTest::newRow("senza spostamento") << "0" << "Invalid floating point operation.";
+  QTest::newRow("con spostamento") << "1" << "Floating point division by zero.";
+}
+
+// A y range of 0 stops "&Disegna" after the frame, before the first sample;
+// the window goes on working.
+void FinestraTest::scalaYNulla() {
+  QFETCH(QString, spostamento);
+  QFETCH(QString, messaggio);
+
+  f->txtFunzione->setText(QStringLiteral("X*X"));
+  QTest::mouseClick(f->btnInserisciFn, Qt::LeftButton);
+  Compila(QStringLiteral("2"), QStringLiteral("-2"), QStringLiteral("0"), spostamento);
+  QTest::mouseClick(f->btnInserisciXY, Qt::LeftButton);
+  QTest::mouseClick(f->btnDisegna, Qt::LeftButton);
+  QCOMPARE(errori, QStringList{messaggio});
+  QCOMPARE(Pixel(0, 0), clBlack);
+  QCOMPARE(Pixel(1, 3), clWhite);
+
+  errori.clear();
+  Compila(QStringLiteral("2"), QStringLiteral("-2"), QStringLiteral("4"), QStringLiteral("0"));
+  QTest::mouseClick(f->btnInserisciXY, Qt::LeftButton);
+  QTest::mouseClick(f->btnDisegna, Qt::LeftButton);
+  QCOMPARE(errori, QStringList());
+  QCOMPARE(Pixel(149, 169), clBlack);
+}
+
+// The real box, modal: error icon, the message with its full stop, one OK
+// button, the program file's name as title. After OK the window works on.
+void FinestraTest::boxErroreStandard() {
+  f.reset();
+  TfrmFunzioni finestra;
+  finestra.show();
+  QVERIFY(QTest::qWaitForWindowActive(&finestra));
+
+  QString titolo, testo;
+  QMessageBox::Icon icona = QMessageBox::NoIcon;
+  QMessageBox::StandardButtons pulsanti;
+  QTimer osservatore;
+  osservatore.setInterval(10);
+  connect(&osservatore, &QTimer::timeout, this, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    osservatore.stop();
+    titolo = box->windowTitle();
+    testo = box->text();
+    icona = box->icon();
+    pulsanti = box->standardButtons();
+    box->button(QMessageBox::Ok)->click();
+  });
+  osservatore.start();
+  finestra.txtAsseXmax->setText(QStringLiteral("abc"));
+  QTest::mouseClick(finestra.btnInserisciXY, Qt::LeftButton);
+
+  QCOMPARE(testo, QStringLiteral("'abc' is not a valid floating point value."));
+  QCOMPARE(icona, QMessageBox::Critical);
+  QCOMPARE(pulsanti, QMessageBox::StandardButtons(QMessageBox::Ok));
+  QCOMPARE(titolo, QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+
+  finestra.txtFunzione->setText(QStringLiteral("X"));
+  QTest::mouseClick(finestra.btnInserisciFn, Qt::LeftButton);
+  QCOMPARE(finestra.txtValidita->text(), QStringLiteral("F(x) esatta"));
+}
+
+void FinestraTest::esci() {
+  QTest::mouseClick(f->btnEsci, Qt::LeftButton);
+  QCOMPARE(uscite, QList<int>{0});
+  QCOMPARE(errori, QStringList());
+}
+
+QTEST_MAIN(FinestraTest)
+#include "finestra_test.moc"
