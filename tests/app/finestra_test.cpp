@@ -47,6 +47,7 @@ class FinestraTest : public QObject {
   void testoModificatoDopoIlControllo();
   void tastiAccesso_data();
   void tastiAccesso();
+  void invioPremeIlPulsanteAttivo();
   void erroriDiConversione_data();
   void erroriDiConversione();
   void separatoreDecimale();
@@ -57,6 +58,7 @@ class FinestraTest : public QObject {
   void scalaYNulla();
   void boxErroreStandard();
   void esci();
+  void chiusuraTerminaIlCiclo();
 
  private:
   QImage Immagine() const { return f->pntPianoCartesiano->tela().immagine(); }
@@ -469,6 +471,17 @@ void FinestraTest::tastiAccesso() {
   qDeleteAll(spie);
 }
 
+// Enter presses the button that has the focus; no button is the default.
+void FinestraTest::invioPremeIlPulsanteAttivo() {
+  f->btnAssi->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(f->btnAssi, Qt::Key_Return);
+  QCOMPARE(Pixel(0, 0), clBlack);
+
+  f->txtAsseXmax->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(f->txtAsseXmax, Qt::Key_Return);
+  QCOMPARE(errori, QStringList());
+}
+
 void FinestraTest::erroriDiConversione_data() {
   QTest::addColumn<QStringList>("campi");
   QTest::addColumn<QString>("messaggio");
@@ -657,6 +670,14 @@ void FinestraTest::esci() {
   QTest::mouseClick(f->btnEsci, Qt::LeftButton);
   QCOMPARE(uscite, QList<int>{0});
   QCOMPARE(errori, QStringList());
+}
+
+// Closing the window ends the message loop with code 0 (main then returns 0).
+void FinestraTest::chiusuraTerminaIlCiclo() {
+  QTimer::singleShot(0, f.get(), &QWidget::close);
+  QCOMPARE(QApplication::exec(), 0);
+  QVERIFY(!f->isVisible());
+  QCOMPARE(uscite, QList<int>());
 }
 
 QTEST_MAIN(FinestraTest)
