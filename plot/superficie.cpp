@@ -2,7 +2,6 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <QShowEvent>
 
 #include "colori.h"
 
@@ -17,12 +16,4 @@ SuperficieDisegno::SuperficieDisegno(QSize dimensione, QWidget* parent)
 void SuperficieDisegno::paintEvent(QPaintEvent* evento) {
   QPainter pittore(this);
   pittore.drawImage(evento->rect(), tela_.immagine(), evento->rect());
-}
-
-// The picture is not kept: when the system shows the surface again (the
-// window restored after being minimised), it comes back empty, in the
-// window's colour, until a drawing button is pressed.
-void SuperficieDisegno::showEvent(QShowEvent* evento) {
-  if (evento->spontaneous()) tela_.Repaint();
-  QWidget::showEvent(evento);
 }

@@ -1,6 +1,8 @@
 // The paint box `pntPianoCartesiano`: a fixed-size widget that shows the
 // canvas image. The drawing happens in the canvas at the moment of a button
-// press; painting only copies the touched area to the screen.
+// press; painting only copies the touched area to the screen, so the picture
+// survives whatever the platform repaints (another window passing over it,
+// minimise and restore) until a drawing button replaces it.
 #pragma once
 
 #include <QSize>
@@ -18,7 +20,6 @@ class SuperficieDisegno : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* evento) override;
-  void showEvent(QShowEvent* evento) override;
 
  private:
   Tela tela_;
