@@ -12,7 +12,7 @@ ensure_packages "${BUILD_PACKAGES[@]}" clang libclang-rt-14-dev
 
 secondi=${1:-20}
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz
+cmake --build --preset fuzz --target $(cd tests/fuzz/corpus && ls | sed "s/^/fuzz_/")
 
 fuzz=build/fuzz/tests/fuzz
 mkdir -p build/fuzz/findings

@@ -1,11 +1,22 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test. Installs the Debian packages it needs
-# when they are missing (run as root, or with sudo available).
+# Builds everything and runs every test: the whole suite in the normal build,
+# the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
+# then each fuzz target for a short fixed time. Installs the Debian packages
+# it needs when they are missing (run as root, or with sudo available).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
-ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" clang libclang-rt-14-dev
 
+echo "== normal build"
 cmake --preset default
 cmake --build --preset default
 ctest --preset default
+
+echo "== sanitizer build (AddressSanitizer + UndefinedBehaviorSanitizer)"
+cmake --preset asan
+cmake --build --preset asan
+ctest --preset asan
+
+echo "== fuzzing (short budget)"
+bash scripts/fuzz.sh 20
