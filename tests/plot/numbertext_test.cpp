@@ -81,7 +81,9 @@ TEST(StrToFloat, RejectsWhatIsNoNumberQuotingTheText) {
 }
 
 TEST(StrToFloat, ANumberBeyondTheDoubleRangeIsAnOverflow) {
-  for (const char* testo : {"1E400", "-1E400", "1.8E308"}) {
+  // The label of the largest double rounds beyond the range: it reads back
+  // as an overflow, like any other text past the end.
+  for (const char* testo : {"1E400", "-1E400", "1.8E308", "1.79769313486232E308"}) {
     try {
       StrToFloat(QString::fromLatin1(testo), u'.');
       ADD_FAILURE() << "accepted " << testo;
@@ -89,6 +91,17 @@ TEST(StrToFloat, ANumberBeyondTheDoubleRangeIsAnOverflow) {
       EXPECT_EQ(e.tipo(), FCALCD::Guasto::Overflow) << testo;
       EXPECT_EQ(std::string(e.what()), "Floating point overflow");
     }
+  }
+}
+
+// A NUL typed into a field is text like any other: quoted in the message.
+TEST(StrToFloat, ATextWithANulIsNoNumber) {
+  const QString testo = QStringLiteral("1") + QChar(u'\0') + QStringLiteral("2");
+  try {
+    StrToFloat(testo, u'.');
+    ADD_FAILURE() << "accepted";
+  } catch (const ErroreConversione& e) {
+    EXPECT_EQ(std::string(e.what(), 2), "'1");
   }
 }
 
