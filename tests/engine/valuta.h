@@ -18,7 +18,13 @@ struct Atteso {
   double tolleranza = 0.0;  // 0: the very double
 };
 
-inline void PrintTo(const Atteso& a, std::ostream* os) { *os << '"' << a.testo << "\" at x = " << a.x; }
+// Long texts are named by their start and length, so test names stay short.
+inline std::string Breve(const std::string& testo) {
+  if (testo.size() <= 40) return '"' + testo + '"';
+  return '"' + testo.substr(0, 16) + "...\" (" + std::to_string(testo.size()) + " characters)";
+}
+
+inline void PrintTo(const Atteso& a, std::ostream* os) { *os << Breve(a.testo) << " at x = " << a.x; }
 
 inline double Valuta(const std::string& testo, double x, std::uint8_t& errore) {
   std::uint8_t errata = 0;
@@ -44,7 +50,7 @@ struct Guasto {
   std::string messaggio;
 };
 
-inline void PrintTo(const Guasto& g, std::ostream* os) { *os << '"' << g.testo << "\" at x = " << g.x; }
+inline void PrintTo(const Guasto& g, std::ostream* os) { *os << Breve(g.testo) << " at x = " << g.x; }
 
 inline void VerificaGuasto(const Guasto& g) {
   std::uint8_t errore = 0;
