@@ -41,22 +41,39 @@ bool Dispari(const Valutazione& v, std::int64_t da, std::int64_t a) {
   return p > da && ((v.Car(p - 1) - '0') & 1) != 0;
 }
 
+// Exact powers of ten as doubles: 10^22 is the last one a double holds exactly.
+constexpr double PotenzeDieci[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // A literal of digits with at most one ".", read with "." as the decimal
 // point whatever the locale. Returns false when the text is no number
 // ("1.5.2", ".", anything with an "X" in it).
 bool LeggiLetterale(std::string_view testo, double& valore) {
   std::size_t punti = 0;
+  std::size_t cifre = 0;
+  std::size_t decimali = 0;
   bool cifraIntera = false;  // a non-zero digit before the point
+  std::uint64_t mantissa = 0;
   for (char c : testo) {
     if (c == '.') {
       ++punti;
     } else if (c < '0' || c > '9') {
       return false;
-    } else if (punti == 0 && c != '0') {
-      cifraIntera = true;
+    } else {
+      if (punti == 0 && c != '0') cifraIntera = true;
+      if (mantissa != 0 || c != '0') ++cifre;
+      if (cifre <= 19) mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+      if (punti != 0) ++decimali;
     }
   }
-  if (punti > 1) return false;
+  if (punti > 1 || testo.size() == punti) return false;
+  // The common literal: its digits and its power of ten are both exact
+  // doubles, so one division rounds it exactly as the full conversion would.
+  if (cifre <= 19 && mantissa <= (std::uint64_t{1} << 53) && decimali <= 22) {
+    valore = static_cast<double>(mantissa) / PotenzeDieci[decimali];
+    return true;
+  }
   const auto [fine, ec] = std::from_chars(testo.data(), testo.data() + testo.size(), valore,
                                           std::chars_format::fixed);
   if (fine != testo.data() + testo.size()) return false;

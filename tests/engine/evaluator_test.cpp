@@ -1,5 +1,6 @@
 // The evaluator: grammar, precision, guards, the sign of powers of negative
 // bases, faults, and the texts that only a rejected check can leave behind.
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -160,6 +161,39 @@ TEST(Evaluator, LongRightSumAndChainOfPowers) {
   while (potenze.size() < 32000) potenze += "^(1/3)";
   EXPECT_EQ(Valuta(potenze, 0, errore), -1);
   EXPECT_EQ(errore, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Every literal reads as the correctly rounded double of its decimal text,
+// however the reader gets there.
+TEST(Evaluator, LiteralsAreCorrectlyRounded) {
+  std::uint64_t stato = 0x9E3779B97F4A7C15ULL;
+  auto prossimo = [&stato] {
+    stato ^= stato << 13;
+    stato ^= stato >> 7;
+    stato ^= stato << 17;
+    return stato;
+  };
+  for (int i = 0; i < 20000; ++i) {
+    std::string testo;
+    const int intere = static_cast<int>(prossimo() % 21);
+    const int decimali = static_cast<int>(prossimo() % 26);
+    for (int k = 0; k < intere; ++k) testo += static_cast<char>('0' + prossimo() % 10);
+    if (decimali > 0 || intere == 0) {
+      testo += '.';
+      for (int k = 0; k < decimali; ++k) testo += static_cast<char>('0' + prossimo() % 10);
+    }
+    if (testo == ".") continue;
+    double atteso = 0.0;
+    std::from_chars(testo.data(), testo.data() + testo.size(), atteso, std::chars_format::fixed);
+    std::uint8_t errore = 0;
+    const double y = FCALCD::CalcolaY("$" + testo + "$", 0.0, errore);
+    ASSERT_EQ(errore, 0) << testo;
+    ASSERT_EQ(y, atteso) << testo;
+  }
 }
 
 }  // namespace
