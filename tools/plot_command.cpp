@@ -84,6 +84,15 @@ std::optional<std::string> LeggiArgomenti(int argc, char** argv, Argomenti& a) {
   return std::nullopt;
 }
 
+QtMessageHandler gestorePrecedente = nullptr;
+
+// Drawing offscreen needs no runtime directory: Qt's complaint that none is
+// set would only clutter the stderr that scripts read for errors.
+void FiltraMessaggi(QtMsgType tipo, const QMessageLogContext& contesto, const QString& messaggio) {
+  if (messaggio.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
+  if (gestorePrecedente != nullptr) gestorePrecedente(tipo, contesto, messaggio);
+}
+
 }  // namespace
 
 int EseguiPlot(int argc, char** argv) {
@@ -93,6 +102,7 @@ int EseguiPlot(int argc, char** argv) {
   std::unique_ptr<QGuiApplication> applicazione;
   if (QCoreApplication::instance() == nullptr) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    gestorePrecedente = qInstallMessageHandler(FiltraMessaggi);
     static int argcQt = 1;
     static char nome[] = "funzioni-cli";
     static char* argvQt[] = {nome, nullptr};
