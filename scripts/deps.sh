@@ -17,4 +17,4 @@ ensure_packages() {
 }
 
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation)
-TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool)
+TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool imagemagick)

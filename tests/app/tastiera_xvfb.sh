@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program under a virtual X server, driven by real key presses:
 # "X*X", Alt+I, the fields by Tab, Alt+N, Alt+D; the surface must then equal,
-# pixel for pixel, the picture of `funzioni-cli plot` for the same request.
+# pixel for pixel, the picture of `funzioni-cli plot` for the same request,
+# both in the program's own image and as the X server shows it on screen.
 # Finally Alt+E must end the program with exit code 0.
 # Usage: tastiera_xvfb.sh FUNZIONI FUNZIONI_CLI CONFRONTA_IMMAGINI
 # Exit code 77 (skipped) when there is no Xvfb on this machine.
@@ -14,6 +15,7 @@ if ! command -v Xvfb >/dev/null || ! command -v xvfb-run >/dev/null; then
   exit 77
 fi
 command -v xdotool >/dev/null || { echo "manca xdotool" >&2; exit 1; }
+command -v import >/dev/null || { echo "manca import (ImageMagick)" >&2; exit 1; }
 
 lavoro=$(mktemp -d)
 trap 'rm -rf "$lavoro"' EXIT
@@ -61,6 +63,11 @@ rm -f "$superficie"
 xdotool key alt+d
 attendi_superficie
 
+# What the screen shows of the surface, read back from the X server.
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$finestra")"
+import -window root -crop "600x450+$((X + 112))+$((Y + 104))" +repage "$lavoro/schermo.png"
+
 xdotool key alt+e
 codice=0
 wait "$programma" || codice=$?
@@ -71,3 +78,5 @@ GUIDA
 xvfb-run -a -s "-screen 0 1280x800x24" bash "$lavoro/guida.sh" "$funzioni" "$lavoro"
 "$confronta" "$lavoro/superficie.png" "$lavoro/riferimento.png"
 echo "superficie uguale al riferimento"
+"$confronta" "$lavoro/schermo.png" "$lavoro/riferimento.png"
+echo "schermo uguale al riferimento"
