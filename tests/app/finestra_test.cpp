@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "FCALCD.h"
+#include "aiuti.h"
 #include "colori.h"
 #include "mainwindow.h"
 #include "piano.h"
@@ -86,10 +87,7 @@ void FinestraTest::cleanup() { f.reset(); }
 
 void FinestraTest::Compila(const QString& xmax, const QString& xmin, const QString& y,
                            const QString& spostamento) {
-  f->txtAsseXmax->setText(xmax);
-  f->txtAsseXmin->setText(xmin);
-  f->txtAsseY->setText(y);
-  f->txtSpostamentoY->setText(spostamento);
+  ::Compila(*f, xmax, xmin, y, spostamento);
 }
 
 // The worked request: "X*X" checked, x from -2 to 2, y up to 4, then drawn.

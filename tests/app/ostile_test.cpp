@@ -9,6 +9,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "aiuti.h"
 #include "colori.h"
 #include "mainwindow.h"
 #include "superficie.h"
@@ -47,10 +48,7 @@ void OstileTest::init() {
 
 void OstileTest::Coordinate(const QString& xmax, const QString& xmin, const QString& y,
                             const QString& spostamento) {
-  f->txtAsseXmax->setText(xmax);
-  f->txtAsseXmin->setText(xmin);
-  f->txtAsseY->setText(y);
-  f->txtSpostamentoY->setText(spostamento);
+  Compila(*f, xmax, xmin, y, spostamento);
 }
 
 // The worked request still comes out right after whatever went before.
