@@ -2,6 +2,7 @@
 // factor, and each function's guard and formula. Intermediates are extended;
 // each result is rounded to double once, when it is stored.
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -163,15 +164,30 @@ double Fattoriale(std::int64_t n) {
   return prodotto;
 }
 
+// For each letter, the places in OrdineFunzioni of the names that begin
+// with it, as bits. Names with different first letters never both match, so
+// trying these in table order finds the same name as trying all 21.
+constexpr std::array<std::uint32_t, 26> NomiPerLettera = [] {
+  std::array<std::uint32_t, 26> nomi{};
+  for (std::size_t i = 0; i < OrdineFunzioni.size(); ++i) {
+    nomi[static_cast<std::size_t>(OrdineFunzioni[i].testo[0] - 'A')] |= std::uint32_t{1} << i;
+  }
+  return nomi;
+}();
+
 double Valutazione::Funzione() {
   const std::string_view resto =
       Cursore <= Lunghezza() ? CopiaFunzione.substr(static_cast<std::size_t>(Cursore - 1)) : std::string_view{};
-  for (const VoceFunzione& voce : OrdineFunzioni) {
-    if (resto.starts_with(voce.testo)) {
-      Cursore += static_cast<std::int64_t>(voce.testo.size()) - 1;  // onto the last letter
-      Avanza();
-      const double v = Fattore();
-      return Applica(voce.nome, v, Errore);
+  if (!resto.empty() && resto[0] >= 'A' && resto[0] <= 'Z') {
+    for (std::uint32_t nomi = NomiPerLettera[static_cast<std::size_t>(resto[0] - 'A')]; nomi != 0;
+         nomi &= nomi - 1) {
+      const VoceFunzione& voce = OrdineFunzioni[static_cast<std::size_t>(std::countr_zero(nomi))];
+      if (resto.starts_with(voce.testo)) {
+        Cursore += static_cast<std::int64_t>(voce.testo.size()) - 1;  // onto the last letter
+        Avanza();
+        const double v = Fattore();
+        return Applica(voce.nome, v, Errore);
+      }
     }
   }
   // No name begins here: nothing is consumed, the flag stays as it is, and

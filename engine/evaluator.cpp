@@ -221,19 +221,14 @@ double Valutazione::LeggiNumero() {
     Avanza();
     return x;
   }
+  // The literal runs to the first character that is not in CaratteriNumero;
+  // the cursor moves onto it (or stays on the last character when the copy
+  // ends inside the literal).
   const std::int64_t inizio = Cursore;
-  std::int64_t fine;
-  for (;;) {
-    if (Cursore >= Lunghezza()) {  // the copy ends inside the literal
-      fine = Lunghezza() + 1;
-      break;
-    }
-    Avanza();
-    if (!CaratteriNumero(Carattere)) {
-      fine = Cursore;
-      break;
-    }
-  }
+  std::int64_t fine = Cursore + 1;
+  while (fine <= Lunghezza() && CaratteriNumero(Car(fine))) ++fine;
+  Cursore = fine <= Lunghezza() ? fine : Lunghezza();
+  Carattere = Car(Cursore);
   double valore = 0.0;
   if (!LeggiLetterale(CopiaFunzione.substr(static_cast<std::size_t>(inizio - 1),
                                            static_cast<std::size_t>(fine - inizio)),
