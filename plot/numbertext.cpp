@@ -69,10 +69,16 @@ double StrToFloat(const QString& testo, QChar separatore) {
   if (i != n) NonNumero(testo);
 
   // "." alone, or "-.", is a zero.
-  if (intera.empty()) intera = "0";
-  std::string ascii = (negativo ? "-" : "") + intera;
-  if (!frazione.empty()) ascii += "." + frazione;
-  ascii += "e" + std::to_string(esponente);
+  if (intera.empty()) intera.push_back('0');
+  std::string ascii;
+  if (negativo) ascii += '-';
+  ascii += intera;
+  if (!frazione.empty()) {
+    ascii += '.';
+    ascii += frazione;
+  }
+  ascii += 'e';
+  ascii += std::to_string(esponente);
 
   long double valore = 0.0L;
   const auto [fine, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), valore);
