@@ -55,6 +55,9 @@ Tela::Tela(QSize dimensione, QColor sfondoFinestra)
       pennello_(clWhite.rgb()),
       font_(FontSuperficie()) {
   immagine_.fill(sfondoFinestra_);
+  const QFontMetrics metriche(font_, &immagine_);
+  altezzaCella_ = metriche.height();
+  ascesa_ = metriche.ascent();
 }
 
 QColor Tela::Penna() const { return QColor(penna_); }
@@ -80,9 +83,9 @@ void Tela::Rectangle(int x1, int y1, int x2, int y2) {
   for (std::int64_t y = alto; y < basso; ++y) {
     auto* riga = reinterpret_cast<QRgb*>(immagine_.scanLine(static_cast<int>(y)));
     const bool bordo = y == y1 || y == ultimaRiga;
-    for (std::int64_t x = sinistra; x < destra; ++x) {
-      riga[x] = bordo || x == x1 || x == ultimaColonna ? penna_ : pennello_;
-    }
+    std::fill(riga + sinistra, riga + destra, bordo ? penna_ : pennello_);
+    if (x1 >= sinistra) riga[x1] = penna_;
+    if (ultimaColonna < destra) riga[ultimaColonna] = penna_;
   }
   Aggiorna(QRect(static_cast<int>(sinistra), static_cast<int>(alto),
                  static_cast<int>(destra - sinistra), static_cast<int>(basso - alto)));
@@ -133,10 +136,13 @@ QRect Tela::TracciaLinea(std::int64_t x0, std::int64_t y0, std::int64_t x1, std:
 }
 
 void Tela::TextOut(int x, int y, const QString& testo) {
-  const QFontMetrics misure(font_, &immagine_);
-  const int larghezza = misure.horizontalAdvance(testo);
-  const QRect cella(x, y, larghezza, misure.height());
-  const QPoint lineaDiBase(x, y + misure.ascent());
+  auto misura = misure_.constFind(testo);
+  if (misura == misure_.cend()) {
+    const QFontMetrics metriche(font_, &immagine_);
+    misura = misure_.insert(testo, {metriche.horizontalAdvance(testo), metriche.boundingRect(testo)});
+  }
+  const QRect cella(x, y, misura->larghezza, altezzaCella_);
+  const QPoint lineaDiBase(x, y + ascesa_);
   {
     QPainter pittore(&immagine_);
     pittore.setRenderHint(QPainter::TextAntialiasing, false);
@@ -145,8 +151,8 @@ void Tela::TextOut(int x, int y, const QString& testo) {
     pittore.setPen(clWindowText);
     pittore.drawText(lineaDiBase, testo);
   }
-  MoveTo(std::int64_t{x} + larghezza, y);
-  Aggiorna((cella | misure.boundingRect(testo).translated(lineaDiBase)) & immagine_.rect());
+  MoveTo(std::int64_t{x} + misura->larghezza, y);
+  Aggiorna((cella | misura->inchiostro.translated(lineaDiBase)) & immagine_.rect());
 }
 
 void Tela::Repaint() {

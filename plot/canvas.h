@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QRect>
 #include <QSize>
@@ -62,6 +63,15 @@ class Tela {
   QRgb penna_;
   QRgb pennello_;
   QFont font_;
+  // The font's cell height and ascent, and each text's width and ink, measured
+  // once: the frame writes the same few labels dozens of times.
+  struct Misure {
+    int larghezza;
+    QRect inchiostro;  // relative to the base line's start
+  };
+  int altezzaCella_ = 0;
+  int ascesa_ = 0;
+  QHash<QString, Misure> misure_;
   std::int64_t posizioneX_ = 0;
   std::int64_t posizioneY_ = 0;
   std::function<void(const QRect&)> aggiornamento_;
