@@ -28,7 +28,7 @@ export LANG=C.UTF-8 LC_ALL=C.UTF-8
 
 cat > "$lavoro/guida.sh" <<'GUIDA'
 set -euo pipefail
-funzioni=$1 lavoro=$2
+funzioni=$1 lavoro=$2 confronta=$3
 superficie=$lavoro/superficie.png
 
 # Waits (at most about 20 s) for the program to write the surface's picture.
@@ -63,10 +63,14 @@ rm -f "$superficie"
 xdotool key alt+d
 attendi_superficie
 
-# What the screen shows of the surface, read back from the X server.
-sleep 0.5
+# What the screen shows of the surface, read back from the X server; on a
+# busy machine the repaint may come a little after the picture was drawn.
 eval "$(xdotool getwindowgeometry --shell "$finestra")"
-import -window root -crop "600x450+$((X + 112))+$((Y + 104))" +repage "$lavoro/schermo.png"
+for _ in $(seq 20); do
+  sleep 0.3
+  import -window root -crop "600x450+$((X + 112))+$((Y + 104))" +repage "$lavoro/schermo.png"
+  "$confronta" "$lavoro/schermo.png" "$lavoro/riferimento.png" >/dev/null 2>&1 && break
+done
 
 xdotool key alt+e
 codice=0
@@ -75,7 +79,7 @@ echo "codice di uscita: $codice"
 [ "$codice" -eq 0 ]
 GUIDA
 
-xvfb-run -a -s "-screen 0 1280x800x24" bash "$lavoro/guida.sh" "$funzioni" "$lavoro"
+xvfb-run -a -s "-screen 0 1280x800x24" bash "$lavoro/guida.sh" "$funzioni" "$lavoro" "$confronta"
 "$confronta" "$lavoro/superficie.png" "$lavoro/riferimento.png"
 echo "superficie uguale al riferimento"
 "$confronta" "$lavoro/schermo.png" "$lavoro/riferimento.png"
