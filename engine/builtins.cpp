@@ -24,6 +24,8 @@ struct VoceFunzione {
   Nome nome;
 };
 
+bool Lettera(char c) { return c >= 'A' && c <= 'Z'; }
+
 // Longer names first, so that a name is never taken for a shorter one it
 // begins with (ARCTANH before ARCTAN, LOGDUE before LOG, SQRT before SQR).
 constexpr std::array<VoceFunzione, 21> OrdineFunzioni = {{
@@ -164,25 +166,49 @@ double Fattoriale(std::int64_t n) {
   return prodotto;
 }
 
-// For each letter, the places in OrdineFunzioni of the names that begin
-// with it, as bits. Names with different first letters never both match, so
-// trying these in table order finds the same name as trying all 21.
-constexpr std::array<std::uint32_t, 26> NomiPerLettera = [] {
-  std::array<std::uint32_t, 26> nomi{};
+// Where a name's first two letters fall in the table of letter pairs.
+constexpr std::size_t Coppia(unsigned char prima, unsigned char seconda) {
+  return static_cast<std::size_t>(prima - 'A') * 26 + static_cast<std::size_t>(seconda - 'A');
+}
+
+// For each pair of first two letters, the places in OrdineFunzioni of the
+// names that begin with it, as bits. Names that differ in their first two
+// letters never both match, so trying these in table order finds the same
+// name as trying all 21.
+constexpr std::array<std::uint32_t, 26 * 26> NomiPerCoppia = [] {
+  std::array<std::uint32_t, 26 * 26> nomi{};
   for (std::size_t i = 0; i < OrdineFunzioni.size(); ++i) {
-    nomi[static_cast<std::size_t>(OrdineFunzioni[i].testo[0] - 'A')] |= std::uint32_t{1} << i;
+    const std::string_view testo = OrdineFunzioni[i].testo;
+    nomi[Coppia(static_cast<unsigned char>(testo[0]), static_cast<unsigned char>(testo[1]))] |=
+        std::uint32_t{1} << i;
   }
   return nomi;
 }();
 
+namespace {
+
+// Whether the text begins with the name, whose first two letters it is
+// already known to share. Compared in place: a library comparison call would
+// cost more than the few letters left.
+bool IniziaCon(std::string_view resto, std::string_view nome) {
+  if (resto.size() < nome.size()) return false;
+  for (std::size_t i = 2; i < nome.size(); ++i) {
+    if (resto[i] != nome[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 double Valutazione::Funzione() {
   const std::string_view resto =
       Cursore <= Lunghezza() ? CopiaFunzione.substr(static_cast<std::size_t>(Cursore - 1)) : std::string_view{};
-  if (!resto.empty() && resto[0] >= 'A' && resto[0] <= 'Z') {
-    for (std::uint32_t nomi = NomiPerLettera[static_cast<std::size_t>(resto[0] - 'A')]; nomi != 0;
-         nomi &= nomi - 1) {
+  // Every name has at least two letters.
+  if (resto.size() >= 2 && Lettera(resto[0]) && Lettera(resto[1])) {
+    const std::size_t coppia = Coppia(static_cast<unsigned char>(resto[0]), static_cast<unsigned char>(resto[1]));
+    for (std::uint32_t nomi = NomiPerCoppia[coppia]; nomi != 0; nomi &= nomi - 1) {
       const VoceFunzione& voce = OrdineFunzioni[static_cast<std::size_t>(std::countr_zero(nomi))];
-      if (resto.starts_with(voce.testo)) {
+      if (IniziaCon(resto, voce.testo)) {
         Cursore += static_cast<std::int64_t>(voce.testo.size()) - 1;  // onto the last letter
         Avanza();
         const double v = Fattore();

@@ -71,7 +71,8 @@ bool LeggiLetterale(std::string_view testo, double& valore) {
   // The common literal: its digits and its power of ten are both exact
   // doubles, so one division rounds it exactly as the full conversion would.
   if (cifre <= 19 && mantissa <= (std::uint64_t{1} << 53) && decimali <= 22) {
-    valore = static_cast<double>(mantissa) / PotenzeDieci[decimali];
+    // A whole number needs no division (a division by 1 changes nothing).
+    valore = decimali == 0 ? static_cast<double>(mantissa) : static_cast<double>(mantissa) / PotenzeDieci[decimali];
     return true;
   }
   const auto [fine, ec] = std::from_chars(testo.data(), testo.data() + testo.size(), valore,
