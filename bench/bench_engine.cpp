@@ -3,8 +3,10 @@
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "FCALCD.h"
@@ -79,6 +81,58 @@ void MuParserUnaVolta(benchmark::State& stato, const FunzioneBench& f) {
   stato.SetItemsProcessed(stato.iterations() * Campioni);
 }
 
+// The extended-precision library calls that the rules make each function
+// need at one sample, on the arguments the evaluator passes them, and nothing
+// else: no text is read, nothing is stored. This is the floor under any
+// evaluator that follows the rules with this C library; rows without such
+// calls (plain arithmetic, FACT) have none.
+struct SoloMatematica {
+  std::string_view nome;
+  long double (*calcolo)(long double x);
+};
+
+long double Potenza(long double base, double esponente) { return std::exp(std::log(std::fabs(base)) * esponente); }
+
+const SoloMatematica TabellaMatematica[] = {
+    {"power", [](long double x) { return Potenza(x, 2.0); }},
+    {"cube_root_neg_base", [](long double x) { return Potenza(x, 1.0 / 3.0); }},
+    {"poly_neg_bases", [](long double x) { return Potenza(x - 1, 3.0) + Potenza(x + 1, 2.0); }},
+    {"sin_exp", [](long double x) { return std::sin(x) * std::exp(x / 5); }},
+    {"nested_trig",
+     [](long double x) {
+       // Each function's value is stored as a double before the next takes it.
+       const double t = static_cast<double>(std::sin(x) / std::cos(x));
+       const double c = static_cast<double>(std::cos(static_cast<long double>(t)));
+       return std::sin(static_cast<long double>(c));
+     }},
+    {"sqrt_ln_abs", [](long double x) { return std::sqrt(std::fabs(x)) + std::log(std::fabs(x) + 1); }},
+    {"hyperbolic",
+     [](long double x) {
+       const long double w = x / 3;
+       const long double atanh = 0.5L * std::log((1 + w) / (1 - w));
+       const long double cosh = (std::exp(x) + std::exp(-x)) / 2;
+       const long double p = std::exp(x);
+       const long double m = std::exp(-x);
+       return atanh * cosh - (p - m) / (p + m);
+     }},
+    {"logdue", [](long double x) { return std::log(x * x + 1); }},
+    {"long_128",
+     [](long double x) {
+       const long double p = std::exp(x / 2);
+       const long double m = std::exp(-x / 2);
+       return std::sin(x) * std::cos(x) - std::exp(x / 4) + std::sqrt(std::fabs(x) + 1) + std::atan(x) -
+              std::log(std::fabs(x) + 2) * std::log(x * x + 3) + (p - m) / (p + m);
+     }},
+};
+
+void Matematica(benchmark::State& stato, const SoloMatematica& m) {
+  const std::vector<double> xs = ValoriX();
+  for (auto _ : stato) {
+    for (double x : xs) benchmark::DoNotOptimize(m.calcolo(x));
+  }
+  stato.SetItemsProcessed(stato.iterations() * Campioni);
+}
+
 [[maybe_unused]] const bool registrati = [] {
   for (const FunzioneBench& f : TabellaBench) {
     const std::string n(f.nome);
@@ -88,6 +142,9 @@ void MuParserUnaVolta(benchmark::State& stato, const FunzioneBench& f) {
       benchmark::RegisterBenchmark(("muParser_b_parse_once/" + n).c_str(), MuParserUnaVolta, f);
     }
     benchmark::RegisterBenchmark(("ControllaFunzione/" + n).c_str(), Controllo, f);
+  }
+  for (const SoloMatematica& m : TabellaMatematica) {
+    benchmark::RegisterBenchmark(("maths_alone/" + std::string(m.nome)).c_str(), Matematica, m);
   }
   return true;
 }();

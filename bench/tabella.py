@@ -21,24 +21,37 @@ def mediane(percorso):
 motore = mediane(sys.argv[1])
 nomi = [n.split("/", 1)[1] for n in motore if n.startswith("CalcolaY/")]
 
-print("| function | ours, ns/sample | muParser (a), ns/sample | muParser (b), ns/sample | (a) / ours | ours / (b) | check, ns |")
-print("|---|---:|---:|---:|---:|---:|---:|")
-rapporti_a, rapporti_b = [], []
+print("| function | ours, ns/sample | maths alone, ns/sample | muParser (a), ns/sample | muParser (b), ns/sample "
+      "| (a) / ours | ours / (b) | maths alone / (b) | check, ns |")
+print("|---|---:|---:|---:|---:|---:|---:|---:|---:|")
+rapporti_a, rapporti_b, sopra_tre = [], [], []
 for nome in nomi:
     nostro = motore[f"CalcolaY/{nome}"] / CAMPIONI
+    matematica = motore.get(f"maths_alone/{nome}")
+    matematica = matematica / CAMPIONI if matematica is not None else None
+    testo_matematica = f"{matematica:.1f}" if matematica is not None else "—"
     a = motore.get(f"muParser_a_parse_every_sample/{nome}")
     b = motore.get(f"muParser_b_parse_once/{nome}")
     controllo = motore[f"ControllaFunzione/{nome}"]
     if a is None:
-        print(f"| `{nome}` | {nostro:.1f} | — | — | — | — | {controllo:.0f} |")
+        print(f"| `{nome}` | {nostro:.1f} | {testo_matematica} | — | — | — | — | — | {controllo:.0f} |")
         continue
     a, b = a / CAMPIONI, b / CAMPIONI
     rapporti_a.append(a / nostro)
     rapporti_b.append(nostro / b)
-    print(f"| `{nome}` | {nostro:.1f} | {a:.0f} | {b:.1f} | {a / nostro:.0f}× | {nostro / b:.1f}× | {controllo:.0f} |")
+    testo_floor = "—"
+    if matematica is not None:
+        testo_floor = f"{matematica / b:.1f}×"
+        if matematica / b > 3:
+            sopra_tre.append(nome)
+    print(f"| `{nome}` | {nostro:.1f} | {testo_matematica} | {a:.0f} | {b:.1f} | {a / nostro:.0f}× "
+          f"| {nostro / b:.1f}× | {testo_floor} | {controllo:.0f} |")
 print()
 print(f"Median over the table: muParser (a) / ours = {statistics.median(rapporti_a):.0f}×, "
       f"ours / muParser (b) = {statistics.median(rapporti_b):.1f}×.")
+print()
+print(f"Rows whose extended-precision library calls alone take more than 3× muParser (b): "
+      f"{len(sopra_tre)} of {len(rapporti_b)} ({', '.join(sopra_tre)}).")
 
 if len(sys.argv) > 2:
     piano = mediane(sys.argv[2])
