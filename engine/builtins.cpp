@@ -24,8 +24,6 @@ struct VoceFunzione {
   Nome nome;
 };
 
-bool Lettera(char c) { return c >= 'A' && c <= 'Z'; }
-
 // Longer names first, so that a name is never taken for a shorter one it
 // begins with (ARCTANH before ARCTAN, LOGDUE before LOG, SQRT before SQR).
 constexpr std::array<VoceFunzione, 21> OrdineFunzioni = {{
@@ -204,7 +202,7 @@ double Valutazione::Funzione() {
   const std::string_view resto =
       Cursore <= Lunghezza() ? CopiaFunzione.substr(static_cast<std::size_t>(Cursore - 1)) : std::string_view{};
   // Every name has at least two letters.
-  if (resto.size() >= 2 && Lettera(resto[0]) && Lettera(resto[1])) {
+  if (resto.size() >= 2 && Lettera(static_cast<unsigned char>(resto[0])) && Lettera(static_cast<unsigned char>(resto[1]))) {
     const std::size_t coppia = Coppia(static_cast<unsigned char>(resto[0]), static_cast<unsigned char>(resto[1]));
     for (std::uint32_t nomi = NomiPerCoppia[coppia]; nomi != 0; nomi &= nomi - 1) {
       const VoceFunzione& voce = OrdineFunzioni[static_cast<std::size_t>(std::countr_zero(nomi))];

@@ -30,8 +30,6 @@ constexpr int ProfonditaFattori = 2 * ProfonditaMassima + 1;
 // The characters that begin a number or the variable, and make up a literal.
 bool CaratteriNumero(unsigned char c) { return (c >= '0' && c <= '9') || c == '.' || c == 'X'; }
 
-bool Lettera(unsigned char c) { return c >= 'A' && c <= 'Z'; }
-
 // Parity of the integer that the decimal digits at the start of [da, a) form;
 // no digit at the start reads as 0. A run too long for 32 bits keeps the
 // parity of its last digit, which is the parity of every longer integer too.

@@ -44,4 +44,7 @@ struct Valutazione {
 
 double Fattoriale(std::int64_t n);
 
+// An upper-case letter: what names are made of.
+inline bool Lettera(unsigned char c) { return c >= 'A' && c <= 'Z'; }
+
 }  // namespace FCALCD
