@@ -145,8 +145,8 @@ void TfrmFunzioni::CreaControlli() {
   btnDisegna = Pulsante(this, "btnDisegna", {8, 432, 97, 41}, QStringLiteral("&Disegna"),
                         &sans8Grassetto);
   btnCancella = Pulsante(this, "btnCancella", {8, 480, 97, 25}, QStringLiteral("&Cancella"));
-  pntPianoCartesiano = new SuperficieDisegno(QSize(600, 450), this);
-  Piazza(pntPianoCartesiano, "pntPianoCartesiano", {112, 104, 600, 450});
+  pntPianoCartesiano = new SuperficieDisegno(QSize(LarghezzaSuperficie, AltezzaSuperficie), this);
+  Piazza(pntPianoCartesiano, "pntPianoCartesiano", {112, 104, LarghezzaSuperficie, AltezzaSuperficie});
   lblAsseX = Etichetta(this, "lblAsseX", {16, 216, 58, 13}, QStringLiteral("Asse X max:"));
   txtAsseXmax = Casella(this, "txtAsseXmax", {16, 232, 81, 21}, clMoneyGreen);
   lblAsseY = Etichetta(this, "lblAsseY", {16, 296, 36, 13}, QStringLiteral("Asse Y:"));

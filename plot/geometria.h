@@ -4,6 +4,11 @@
 
 #include <cstdint>
 
+// The drawing surface's size: the window's paint box and the picture of
+// funzioni-cli plot are both this big.
+inline constexpr std::int32_t LarghezzaSuperficie = 600;
+inline constexpr std::int32_t AltezzaSuperficie = 450;
+
 struct GeometriaTela {
   std::int32_t Larghezza, Altezza, PassoX, PassoY, CentroX, CentroY;
 };

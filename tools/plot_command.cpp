@@ -29,9 +29,6 @@ int EseguiPlot(int argc, char** argv);
 
 namespace {
 
-constexpr std::int32_t LarghezzaStandard = 600;
-constexpr std::int32_t AltezzaStandard = 450;
-
 constexpr const char* Uso =
     "usage: funzioni-cli plot TEXT --xmax A --xmin B --y C [--shift D] -o FILE.png";
 
@@ -114,8 +111,8 @@ int EseguiPlot(int argc, char** argv) {
   // The window plots a rejected text all the same; so does this command.
   if (errata == 1) std::cerr << "F(x) errata\n";
 
-  Tela tela(QSize(LarghezzaStandard, AltezzaStandard), clBtnFace);
-  PianoCartesiano piano(tela, CalcolaGeometria(LarghezzaStandard, AltezzaStandard), u'.');
+  Tela tela(QSize(LarghezzaSuperficie, AltezzaSuperficie), clBtnFace);
+  PianoCartesiano piano(tela, CalcolaGeometria(LarghezzaSuperficie, AltezzaSuperficie), u'.');
   int esito = 0;
   try {
     piano.InserisciXY(QString::fromLocal8Bit(*a.xmax), QString::fromLocal8Bit(*a.xmin),
