@@ -2,39 +2,17 @@
 // factor, and each function's guard and formula. Intermediates are extended;
 // each result is rounded to double once, when it is stored.
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
 #include <string_view>
+#include <vector>
 
 #include "valutazione.h"
 
 namespace FCALCD {
 
 namespace {
-
-enum class Nome : std::uint8_t {
-  ARCTANH, ARCSINH, ARCCOSH, ARCTAN, ARCSIN, ARCCOS, LOGDUE, TRONCA, SINH, COSH, TANH,
-  SQRT, FACT, SQR, SIN, COS, TAN, EXP, ABS, LOG, LN,
-};
-
-struct VoceFunzione {
-  std::string_view testo;
-  Nome nome;
-};
-
-// Longer names first, so that a name is never taken for a shorter one it
-// begins with (ARCTANH before ARCTAN, LOGDUE before LOG, SQRT before SQR).
-constexpr std::array<VoceFunzione, 21> OrdineFunzioni = {{
-    {"ARCTANH", Nome::ARCTANH}, {"ARCSINH", Nome::ARCSINH}, {"ARCCOSH", Nome::ARCCOSH},
-    {"ARCTAN", Nome::ARCTAN},   {"ARCSIN", Nome::ARCSIN},   {"ARCCOS", Nome::ARCCOS},
-    {"LOGDUE", Nome::LOGDUE},   {"TRONCA", Nome::TRONCA},   {"SINH", Nome::SINH},
-    {"COSH", Nome::COSH},       {"TANH", Nome::TANH},       {"SQRT", Nome::SQRT},
-    {"FACT", Nome::FACT},       {"SQR", Nome::SQR},         {"SIN", Nome::SIN},
-    {"COS", Nome::COS},         {"TAN", Nome::TAN},         {"EXP", Nome::EXP},
-    {"ABS", Nome::ABS},         {"LOG", Nome::LOG},         {"LN", Nome::LN},
-}};
 
 // Constants of the guards. Those marked L are held in extended precision, so
 // a boundary value typed as a double falls on a fixed side of them.
@@ -47,11 +25,14 @@ constexpr long double QuasiPi = 3.141592654L;          // added by ARCCOS for v 
 constexpr long double MinimoLogaritmo = 0.00000000001L;
 constexpr long double MinimoCoseno = 0.04L;            // |tan| stays below about 25
 constexpr double MassimoEsponente = 25.0;
-// The trigonometric instructions give up at 2^63 and leave 0.
+// From 2^63 on, neighbouring extended values lie 1 or more apart, a good part
+// of a period: the sine of such an argument says nothing about the curve, so
+// SIN and COS give 0 there and TAN fails its guard.
 constexpr long double LimiteTrigonometrico = 9223372036854775808.0L;
 
-// Natural logarithm in extended precision; 0 and negative arguments are the
-// floating-point faults that the unit would raise.
+// Natural logarithm in extended precision for the unguarded formulas: the
+// logarithm of 0 is the division-by-zero fault, of a negative number the
+// invalid operation.
 long double Ln(long double a) {
   if (a == 0.0L) Solleva(Guasto::DivisionePerZero);
   if (!(a > 0.0L)) Solleva(Guasto::OperazioneNonValida);
@@ -164,59 +145,46 @@ double Fattoriale(std::int64_t n) {
   return prodotto;
 }
 
-// Where a name's first two letters fall in the table of letter pairs.
-constexpr std::size_t Coppia(unsigned char prima, unsigned char seconda) {
-  return static_cast<std::size_t>(prima - 'A') * 26 + static_cast<std::size_t>(seconda - 'A');
-}
-
-// For each pair of first two letters, the places in OrdineFunzioni of the
-// names that begin with it, as bits. Names that differ in their first two
-// letters never both match, so trying these in table order finds the same
-// name as trying all 21.
-constexpr std::array<std::uint32_t, 26 * 26> NomiPerCoppia = [] {
-  std::array<std::uint32_t, 26 * 26> nomi{};
-  for (std::size_t i = 0; i < OrdineFunzioni.size(); ++i) {
-    const std::string_view testo = OrdineFunzioni[i].testo;
-    nomi[Coppia(static_cast<unsigned char>(testo[0]), static_cast<unsigned char>(testo[1]))] |=
-        std::uint32_t{1} << i;
-  }
-  return nomi;
-}();
-
-namespace {
-
-// Whether the text begins with the name, whose first two letters it is
-// already known to share. Compared in place: a library comparison call would
-// cost more than the few letters left.
-bool IniziaCon(std::string_view resto, std::string_view nome) {
-  if (resto.size() < nome.size()) return false;
-  for (std::size_t i = 2; i < nome.size(); ++i) {
-    if (resto[i] != nome[i]) return false;
-  }
-  return true;
-}
-
-}  // namespace
-
+// Funzione = Nome { Nome } Fattore
+// A name not followed by "(" takes the next factor as its argument, and that
+// factor may be a name again: "ABSSINX" is |sin x|. The names of such a
+// chain are read in one loop and applied from the last to the first, so a
+// chain of any length costs no stack; only the parenthesised argument
+// recurses, through Fattore and Sottoespressione.
 double Valutazione::Funzione() {
-  const std::string_view resto =
-      Cursore <= Lunghezza() ? CopiaFunzione.substr(static_cast<std::size_t>(Cursore - 1)) : std::string_view{};
-  // Every name has at least two letters.
-  if (resto.size() >= 2 && Lettera(static_cast<unsigned char>(resto[0])) && Lettera(static_cast<unsigned char>(resto[1]))) {
-    const std::size_t coppia = Coppia(static_cast<unsigned char>(resto[0]), static_cast<unsigned char>(resto[1]));
-    for (std::uint32_t nomi = NomiPerCoppia[coppia]; nomi != 0; nomi &= nomi - 1) {
-      const VoceFunzione& voce = OrdineFunzioni[static_cast<std::size_t>(std::countr_zero(nomi))];
-      if (IniziaCon(resto, voce.testo)) {
-        Cursore += static_cast<std::int64_t>(voce.testo.size()) - 1;  // onto the last letter
-        Avanza();
-        const double v = Fattore();
-        return Applica(voce.nome, v, Errore);
-      }
+  // Chains longer than this (only in texts the checker rejects) continue on
+  // the heap; ordinary texts allocate nothing.
+  constexpr std::size_t InLinea = 16;
+  std::array<Nome, InLinea> catena;
+  std::vector<Nome> oltre;
+  std::size_t lunghezza = 0;
+  while (!CaratteriNumero(Carattere) && Carattere != '(') {
+    const VoceFunzione* voce =
+        CercaNome(Cursore <= Lunghezza() ? CopiaFunzione.substr(static_cast<std::size_t>(Cursore - 1)) : std::string_view{});
+    // No name begins here: nothing is consumed, the flag stays as it is,
+    // and this factor is worth 0.
+    if (voce == nullptr) break;
+    if (lunghezza < InLinea) {
+      catena[lunghezza] = voce->nome;
+    } else {
+      oltre.push_back(voce->nome);
     }
+    ++lunghezza;
+    Cursore += static_cast<std::int64_t>(voce->testo.size()) - 1;  // onto the last letter
+    Avanza();
   }
-  // No name begins here: nothing is consumed, the flag stays as it is, and
-  // the factor is worth 0.
-  return 0.0;
+  double v = 0.0;
+  if (lunghezza == 0) return v;
+  if (CaratteriNumero(Carattere) || Carattere == '(') v = Fattore();
+  while (lunghezza > InLinea) {
+    --lunghezza;
+    v = Applica(oltre[lunghezza - InLinea], v, Errore);
+  }
+  while (lunghezza > 0) {
+    --lunghezza;
+    v = Applica(catena[lunghezza], v, Errore);
+  }
+  return v;
 }
 
 }  // namespace FCALCD

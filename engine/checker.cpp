@@ -1,11 +1,11 @@
 // The syntax checker: one left-to-right scan over pairs of neighbouring
 // characters of the prepared text, each pair looked up in a 9 x 9 table.
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "FCALCD.h"
+#include "controllo.h"
 
 namespace FCALCD {
 
@@ -13,8 +13,8 @@ std::string FunzionePreparata;
 
 namespace {
 
-// Rows: class of the current character; columns: class of the next one; both
-// counted from 1. '1' allowed, '0' wrong, 'V' a function name begins next.
+// Rows: class of the current character; columns: class of the next one; in
+// the order of Classe from X to Marcatore. Each cell is an Esito.
 constexpr std::string_view TabellaSintassi =
     "001110001"
     "11001V100"
@@ -25,121 +25,143 @@ constexpr std::string_view TabellaSintassi =
     "001110111"
     "000000100"
     "11001V100";
+constexpr std::size_t NumeroClassi = 9;
+static_assert(TabellaSintassi.size() == NumeroClassi * NumeroClassi);
 
-constexpr std::array<std::string_view, 21> NomiFunzioni = {
-    "ARCTANH", "ARCSINH", "ARCCOSH", "ARCTAN", "ARCSIN", "ARCCOS", "TANH",
-    "SINH",    "COSH",    "TAN",     "SIN",    "COS",    "SQRT",   "SQR",
-    "EXP",     "LOGDUE",  "LOG",     "LN",     "ABS",    "FACT",   "TRONCA"};
+Esito Cella(Classe riga, Classe colonna) {
+  const auto r = static_cast<std::size_t>(riga) - 1;
+  const auto c = static_cast<std::size_t>(colonna) - 1;
+  return static_cast<Esito>(TabellaSintassi[r * NumeroClassi + c]);
+}
 
-// A name is tried at these lengths, longest first, so that SINH is never read
-// as SIN; after a match the cursor advances by the length less one.
-struct Candidato {
-  int lunghezza;
-  int avanzamento;
-};
-constexpr std::array<Candidato, 5> Candidati = {{{7, 6}, {6, 5}, {4, 3}, {3, 2}, {2, 1}}};
-
-constexpr int NessunaClasse = 0;
-
-bool Lettera(unsigned char c) { return c >= 'A' && c <= 'Z'; }
 bool Cifra(unsigned char c) { return c >= '0' && c <= '9'; }
 
-// The current and the next character are classified differently only for
-// "^" and the four signs. A "$" has a class only as one of the two end
-// markers that preparation adds: one typed by the user is a wrong character.
-int ClasseComune(unsigned char c, bool marcatore) {
+// A "$" has a class only as one of the two end markers that preparation
+// adds: one typed by the user is a wrong character.
+Classe ClasseComune(unsigned char c, bool marcatore) {
   switch (c) {
-    case 'X': return 1;
-    case '(': return 2;
-    case ')': return 3;
-    case '.': return 8;
-    case '$': return marcatore ? 9 : NessunaClasse;
+    case 'X': return Classe::X;
+    case '(': return Classe::Aperta;
+    case ')': return Classe::Chiusa;
+    case '.': return Classe::Punto;
+    case '$': return marcatore ? Classe::Marcatore : Classe::Nessuna;
     default: break;
   }
-  if (Lettera(c)) return 6;
-  if (Cifra(c)) return 7;
-  return NessunaClasse;
-}
-
-int ClasseRiga(unsigned char c, bool marcatore) {
-  switch (c) {
-    case '^': return 4;
-    case '*': case '+': case '-': case '/': return 5;
-    default: return ClasseComune(c, marcatore);
-  }
-}
-
-int ClasseColonna(unsigned char c, bool marcatore) {
-  switch (c) {
-    case '*': case '+': case '/': case '^': return 4;
-    case '-': return 5;
-    default: return ClasseComune(c, marcatore);
-  }
+  if (Lettera(c)) return Classe::Lettera;
+  if (Cifra(c)) return Classe::Cifra;
+  return Classe::Nessuna;
 }
 
 // The working state of one check.
 struct Controllo {
-  std::string_view testo;  // FunzionePreparata, positions counted from 1
+  std::string_view testo;  // the prepared text, positions counted from 1
   std::int64_t Posizione = 1;
   std::int64_t BilancioParentesi = 0;
-  char Esito = '1';
-  std::uint8_t& errata;
+  Esito esito = Esito::Ammessa;
   bool puntoNelNumero = false;  // the number being scanned already has its "."
+  const VoceFunzione* ultimoNome = nullptr;  // the name the cursor stands at the end of
+  Esame esame;
 
-  unsigned char Car(std::int64_t pos) const { return static_cast<unsigned char>(testo[pos - 1]); }
+  explicit Controllo(std::string_view preparata) : testo(preparata) {}
 
-  void CercaNomeFunzione(std::string_view candidato, int avanzamento) {
-    errata = 1;
-    for (std::string_view nome : NomiFunzioni) {
-      if (candidato == nome) {
-        errata = 0;
-        Posizione += avanzamento;
-        return;
-      }
-    }
+  unsigned char Car(std::int64_t pos) const { return static_cast<unsigned char>(testo[static_cast<std::size_t>(pos - 1)]); }
+
+  // Only the first fault is kept; every fault stops the scan.
+  void Difettosa(Difetto difetto, std::int64_t posizione) {
+    if (esame.difetto == Difetto::Nessuno) esame = {difetto, posizione, nullptr};
+    esito = Esito::Vietata;
   }
 
+  // A name must begin at the next character; the cursor moves onto its last
+  // letter, so that the next pair is that letter with what follows the name.
   void RiconosciNome() {
-    const std::size_t inizio = static_cast<std::size_t>(Posizione);  // Posizione + 1, 0-based
-    for (const Candidato& c : Candidati) {
-      CercaNomeFunzione(testo.substr(inizio, static_cast<std::size_t>(c.lunghezza)), c.avanzamento);
-      if (errata != 1) return;
+    const VoceFunzione* voce = CercaNome(testo.substr(static_cast<std::size_t>(Posizione)));
+    if (voce == nullptr) {
+      Difettosa(Difetto::NomeSconosciuto, Posizione + 1);
+      return;
     }
+    ultimoNome = voce;
+    Posizione += static_cast<std::int64_t>(voce->testo.size()) - 1;
   }
 
   void Esamina() {
     const auto lunghezza = static_cast<std::int64_t>(testo.size());
-    while (Posizione < lunghezza && Esito != '0' && errata == 0) {
-      const int riga = ClasseRiga(Car(Posizione), Posizione == 1);
-      if (riga == NessunaClasse) Esito = '0';
+    while (Posizione < lunghezza && esito != Esito::Vietata) {
+      const Classe riga = ClasseRiga(Car(Posizione), Posizione == 1);
+      if (riga == Classe::Nessuna) Difettosa(Difetto::CarattereSenzaClasse, Posizione);
       // A number has at most one decimal point: "1.5.2" is no number.
-      if (riga == 8) {
-        if (puntoNelNumero) Esito = '0';
+      if (riga == Classe::Punto) {
+        if (puntoNelNumero) Difettosa(Difetto::DuePunti, Posizione);
         puntoNelNumero = true;
-      } else if (riga != 7) {
+      } else if (riga != Classe::Cifra) {
         puntoNelNumero = false;
       }
       if (Car(Posizione) == '(') {
         ++BilancioParentesi;
         // Deeper nesting than this is refused, so no evaluation of an
         // accepted text can recurse without bound.
-        if (BilancioParentesi > ProfonditaMassima) Esito = '0';
+        if (BilancioParentesi > ProfonditaMassima) Difettosa(Difetto::AnnidamentoEccessivo, Posizione);
       }
 
-      const int colonna = ClasseColonna(Car(Posizione + 1), Posizione + 1 == lunghezza);
-      if (colonna == NessunaClasse) Esito = '0';
+      const Classe colonna = ClasseColonna(Car(Posizione + 1), Posizione + 1 == lunghezza);
+      if (colonna == Classe::Nessuna) Difettosa(Difetto::CarattereSenzaClasse, Posizione + 1);
       if (Car(Posizione + 1) == ')') {
         --BilancioParentesi;
-        if (BilancioParentesi < 0) Esito = '0';
+        if (BilancioParentesi < 0) Difettosa(Difetto::ParentesiSbilanciate, Posizione + 1);
       }
 
-      if (Esito != '0') Esito = TabellaSintassi[static_cast<std::size_t>((riga - 1) * 9 + (colonna - 1))];
-      if (Esito == 'V') RiconosciNome();
+      if (esito != Esito::Vietata) {
+        esito = Cella(riga, colonna);
+        if (esito == Esito::Vietata) {
+          Difettosa(Difetto::CoppiaVietata, Posizione);
+          if (riga == Classe::Lettera) esame.nome = ultimoNome;
+        }
+      }
+      if (esito == Esito::InizioNome) RiconosciNome();
       ++Posizione;
     }
-    if (Esito == '0' || BilancioParentesi != 0) errata = 1;
+    if (esito != Esito::Vietata && BilancioParentesi != 0) {
+      Difettosa(Difetto::ParentesiSbilanciate, PrimaParentesiAperta());
+    }
+  }
+
+  // The first "(" that no ")" closes, found from the end: a ")" waits for
+  // the nearest "(" before it.
+  std::int64_t PrimaParentesiAperta() const {
+    std::int64_t inAttesa = 0;
+    std::int64_t prima = 0;
+    for (auto p = static_cast<std::int64_t>(testo.size()); p >= 1; --p) {
+      if (Car(p) == ')') {
+        ++inAttesa;
+      } else if (Car(p) == '(') {
+        if (inAttesa > 0) {
+          --inAttesa;
+        } else {
+          prima = p;
+        }
+      }
+    }
+    return prima;
   }
 };
+
+}  // namespace
+
+Classe ClasseRiga(unsigned char c, bool marcatore) {
+  switch (c) {
+    case '^': return Classe::Operatore;
+    case '*': case '+': case '-': case '/': return Classe::Segno;
+    default: return ClasseComune(c, marcatore);
+  }
+}
+
+Classe ClasseColonna(unsigned char c, bool marcatore) {
+  switch (c) {
+    case '*': case '+': case '/': case '^': return Classe::Operatore;
+    case '-': return Classe::Segno;
+    default: return ClasseComune(c, marcatore);
+  }
+}
 
 std::string Prepara(std::string_view testo) {
   std::string p;
@@ -151,13 +173,15 @@ std::string Prepara(std::string_view testo) {
   return p;
 }
 
-}  // namespace
+Esame Esamina(std::string_view preparata) {
+  Controllo controllo(preparata);
+  controllo.Esamina();
+  return controllo.esame;
+}
 
 void ControllaFunzione(std::string_view testo, std::uint8_t& errata) {
-  errata = 0;
   FunzionePreparata = Prepara(testo);
-  Controllo controllo{FunzionePreparata, 1, 0, '1', errata, false};
-  controllo.Esamina();
+  errata = Esamina(FunzionePreparata).difetto == Difetto::Nessuno ? 0 : 1;
 }
 
 }  // namespace FCALCD

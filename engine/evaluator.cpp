@@ -1,7 +1,11 @@
 // The evaluator: a recursive-descent reader that computes while it reads.
 // Every call starts again from the first character of the prepared text;
 // nothing survives from one call to the next. The rules below call each other
-// top to bottom: Espressione -> Termine -> Potenza -> Unario -> Fattore.
+// top to bottom: Espressione -> Termine -> Potenza -> Unario -> Fattore, and
+// Fattore -> LeggiNumero | Sottoespressione | Funzione (builtins.cpp). Each is
+// entered on the first character of its phrase and leaves on the first
+// character after it. Only Sottoespressione recurses without a fixed bound,
+// one level per parenthesis, and refuses to go deeper than ProfonditaMassima.
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -21,15 +25,6 @@ constexpr long double SogliaDivisore = 1e-6L;
 // Powers are confined to e^-50 .. e^50 (about 1.93e-22 .. 5.18e21).
 constexpr long double LimitePotenza = 50.0L;
 
-// How many factors may be open at once. An accepted text nests at most
-// ProfonditaMassima parentheses, and every level opens at most two factors
-// (a function name and its parenthesised argument), so accepted texts never
-// reach this; any deeper text sets the flag instead of exhausting the stack.
-constexpr int ProfonditaFattori = 2 * ProfonditaMassima + 1;
-
-// The characters that begin a number or the variable, and make up a literal.
-bool CaratteriNumero(unsigned char c) { return (c >= '0' && c <= '9') || c == '.' || c == 'X'; }
-
 // Parity of the integer that the decimal digits at the start of [da, a) form;
 // no digit at the start reads as 0. A run too long for 32 bits keeps the
 // parity of its last digit, which is the parity of every longer integer too.
@@ -37,6 +32,14 @@ bool Dispari(const Valutazione& v, std::int64_t da, std::int64_t a) {
   std::int64_t p = da;
   while (p < a && v.Car(p) >= '0' && v.Car(p) <= '9') ++p;
   return p > da && ((v.Car(p - 1) - '0') & 1) != 0;
+}
+
+// Whether a letter stands anywhere in [da, a).
+bool Lettere(const Valutazione& v, std::int64_t da, std::int64_t a) {
+  for (std::int64_t p = da; p < a; ++p) {
+    if (Lettera(v.Car(p))) return true;
+  }
+  return false;
 }
 
 // Exact powers of ten as doubles: 10^22 is the last one a double holds exactly.
@@ -107,6 +110,7 @@ double Valutazione::Valuta() {
   return Errore != 0 ? 0.0 : y;
 }
 
+// Espressione = Termine { ("+" | "-") Termine }
 double Valutazione::Espressione() {
   double v = Termine();
   while (Carattere == '+' || Carattere == '-') {
@@ -119,6 +123,7 @@ double Valutazione::Espressione() {
   return v;
 }
 
+// Termine = Potenza { ("*" | "/") Potenza }
 double Valutazione::Termine() {
   double v = Potenza();
   while (Carattere == '*' || Carattere == '/') {
@@ -141,6 +146,7 @@ double Valutazione::Termine() {
   return v;
 }
 
+// Potenza = Unario { "^" Unario }
 double Valutazione::Potenza() {
   double b = Unario();
   // "^" groups from the left: 2^(3)^(2) is (2^3)^2.
@@ -181,6 +187,7 @@ double Valutazione::Potenza() {
   return b;
 }
 
+// Unario = [ "-" ] Fattore
 double Valutazione::Unario() {
   // One leading minus, below "^": -X^(2) is (-x)^2.
   if (Carattere == '-') {
@@ -190,31 +197,31 @@ double Valutazione::Unario() {
   return Fattore();
 }
 
+// Fattore = LeggiNumero | Sottoespressione | Funzione
 double Valutazione::Fattore() {
-  if (profondita >= ProfonditaFattori) {
+  if (CaratteriNumero(Carattere)) return LeggiNumero();
+  if (Carattere == '(') return Sottoespressione();
+  return Funzione();
+}
+
+// Sottoespressione = "(" Espressione [ ")" ]
+double Valutazione::Sottoespressione() {
+  // Deeper than an accepted text may nest: the flag, and the group is worth
+  // 0. Nothing is consumed, so every open group ends at once on the "(" and
+  // the stack never holds more than ProfonditaMassima levels.
+  if (parentesi >= ProfonditaMassima) {
     Errore = 1;
     return 0.0;
   }
-  ++profondita;
-  double v;
-  if (CaratteriNumero(Carattere)) {
-    v = LeggiNumero();
-  } else if (Carattere == '(') {
-    v = Sottoespressione();
-  } else {
-    v = Funzione();
-  }
-  --profondita;
-  return v;
-}
-
-double Valutazione::Sottoespressione() {
+  ++parentesi;
   Avanza();  // past "("
   const double v = Espressione();
   if (Carattere == ')') Avanza();  // a missing ")" is not reported
+  --parentesi;
   return v;
 }
 
+// LeggiNumero = "X" | ( cifra | "." ) { cifra | "." | "X" }
 double Valutazione::LeggiNumero() {
   if (Carattere == 'X') {
     Avanza();
@@ -243,45 +250,48 @@ double Valutazione::LeggiNumero() {
 // 2 = negative result. Only whole numbers and fractions of whole numbers
 // written out in the text make a negative base legal.
 int Valutazione::SegnoPotenza() const {
-  const std::int64_t n0 = Lunghezza();
+  const std::int64_t fine = Lunghezza();
   // Leading run of "(" and "-"; n counts the opening parentheses.
   std::int64_t j = Cursore + 1;
   int n = 1;
-  while (j <= n0 && (Car(j) == '(' || Car(j) == '-')) {
+  while (j <= fine && (Car(j) == '(' || Car(j) == '-')) {
     ++j;
     if (Car(j) == '(') ++n;
   }
-  if (j > n0) return 0;
-  // Two or more "(" make it no plain number. The scan below can only add to
-  // that, so it is not needed.
+  if (j > fine) return 0;
+  // Two or more "(" make it no plain number.
   if (n >= 2) return 0;
-  // A letter anywhere before the first "/" forbids the power.
-  if (Lettera(Car(j))) return 0;
 
+  // The body runs from j to the first ")" after it. Its first character is
+  // not classified; after it, any sign, "^" or "." makes it no plain number,
+  // and so does a second "/".
   int barre = 0;
-  std::int64_t barra = 0;
   std::int64_t q = j;
   while (Car(q) != ')') {
     ++q;
-    if (q > n0) return 0;  // no ")" before the end of the text
+    if (q > fine) return 0;  // no ")" before the end of the text
     const unsigned char c = Car(q);
     if (c == '/') {
       if (++barre >= 2) return 0;
-      barra = q;
     } else if (c == '*' || c == '+' || c == '-' || c == '.' || c == '^') {
-      return 0;
-    } else if (barre == 0 && Lettera(c)) {
       return 0;
     }
   }
 
-  if (barre == 0) return Dispari(*this, j, q) ? 2 : 1;
-  // A fraction: an even numerator makes the result positive whatever the
-  // denominator; an odd one needs an odd denominator.
-  if (!Dispari(*this, j, barra)) return 1;
-  for (std::int64_t p = barra + 2; p < q; ++p) {
-    if (Lettera(Car(p))) return 0;
+  if (barre == 0) {
+    if (Lettere(*this, j, q)) return 0;
+    return Dispari(*this, j, q) ? 2 : 1;
   }
+  // A fraction. The numerator runs from j to the first "/" counted from j
+  // itself: a body that begins with "/" has an empty numerator, worth 0, so
+  // "X^(/X/3)" is a power of |x|. An even numerator makes the result positive
+  // whatever the denominator; an odd one needs an odd denominator, whose
+  // first character, like the body's, is not looked at for letters.
+  std::int64_t barra = j;
+  while (Car(barra) != '/') ++barra;
+  if (Lettere(*this, j, barra)) return 0;
+  if (!Dispari(*this, j, barra)) return 1;
+  if (Lettere(*this, barra + 2, q)) return 0;
   return Dispari(*this, barra + 1, q) ? 2 : 0;
 }
 

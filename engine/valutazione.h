@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "FCALCD.h"
+#include "nomi.h"
 
 namespace FCALCD {
 
@@ -17,7 +18,7 @@ struct Valutazione {
   unsigned char Carattere = 0;    // the character at Cursore
   std::uint8_t& Errore;           // the caller's flag: only ever set to 1
   double x;                       // the value of "X" during this evaluation
-  int profondita = 0;             // factors entered and not yet left
+  int parentesi = 0;              // parenthesised groups entered and not yet left
 
   Valutazione(std::string_view copia, double valoreX, std::uint8_t& errore)
       : CopiaFunzione(copia), Errore(errore), x(valoreX) {}
@@ -44,7 +45,7 @@ struct Valutazione {
 
 double Fattoriale(std::int64_t n);
 
-// An upper-case letter: what names are made of.
-inline bool Lettera(unsigned char c) { return c >= 'A' && c <= 'Z'; }
+// The characters that begin a number or the variable, and make up a literal.
+inline bool CaratteriNumero(unsigned char c) { return (c >= '0' && c <= '9') || c == '.' || c == 'X'; }
 
 }  // namespace FCALCD

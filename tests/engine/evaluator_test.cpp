@@ -65,6 +65,20 @@ INSTANTIATE_TEST_SUITE_P(
                       Atteso{"(-2)^(3", 0, 0, 1}, Atteso{"(-2)^", 0, 0, 1}, Atteso{"X^", 2, 1, 0},
                       Atteso{"2X", 0, 0, 1}, Atteso{"SINSIN", 0, 0, 0}, Atteso{"-", 0, -0.0, 0}));
 
+// The numerator of a fraction runs from the body's first character to the
+// first "/" counted from that character itself: a body that begins with "/"
+// has an empty numerator, worth 0 and even, so the power is one of |x|.
+// Letters before the first "/" and in the denominator after its first
+// character still forbid the power.
+INSTANTIATE_TEST_SUITE_P(
+    ExponentTextBeginningWithSlash, Valori,
+    ::testing::Values(Atteso{"X^(/X/3)", -1, 1, 0},
+                      // |x|^0 = 1, then "/X/1)" goes on dividing: 1 / -1 / 1.
+                      Atteso{"X^/X/1)", -1, -1, 0}, Atteso{"X^(/X/3)", -8, 1, 0},
+                      Atteso{"X^(/3)", -2, 1, 0}, Atteso{"X^(/X)", -1, 0, 1}, Atteso{"X^(/X/3/5)", -1, 0, 1},
+                      Atteso{"X^(X/3)", -1, 0, 1}, Atteso{"X^(1/3X)", -1, 0, 1}, Atteso{"X^(1/X)", -1, 0, 1},
+                      Atteso{"X^(1/3)", -1, -1, 0}));
+
 class Guasti : public ::testing::TestWithParam<Guasto> {};
 TEST_P(Guasti, EndTheEvaluationWithTheirMessage) { VerificaGuasto(GetParam()); }
 
@@ -105,6 +119,52 @@ TEST(Evaluator, ReadsTheWholeOfALongText) {
   EXPECT_EQ(errore, 0);
 }
 
+// One parenthesis deeper than the checker accepts: the evaluator refuses the
+// group with the flag, exactly where the checker draws its line.
+TEST(Evaluator, NestingBeyondTheLimitSetsTheFlag) {
+  const auto n = static_cast<std::size_t>(FCALCD::ProfonditaMassima) + 1;
+  std::uint8_t errore = 0;
+  EXPECT_EQ(Valuta(std::string(n, '(') + "X" + std::string(n, ')'), 2, errore), 0);
+  EXPECT_EQ(errore, 1);
+  std::string chiamate;
+  for (std::size_t i = 0; i < n; ++i) chiamate += "ABS(";
+  errore = 0;
+  EXPECT_EQ(Valuta(chiamate + "X" + std::string(n, ')'), -2, errore), 0);
+  EXPECT_EQ(errore, 1);
+}
+
+// A name not followed by "(" takes the next factor as its argument. Chains of
+// such names are no nesting: any length evaluates, without the stack growing.
+TEST(Evaluator, ChainsOfNamesOfAnyLengthEvaluate) {
+  auto catena = [](const std::string& nome, std::size_t volte, const std::string& fine) {
+    std::string s;
+    for (std::size_t i = 0; i < volte; ++i) s += nome;
+    return s + fine;
+  };
+  struct Catena {
+    std::string testo;
+    double x, y;
+    int errore;
+  };
+  const Catena casi[] = {
+      {catena("ABS", 2001, "X"), 3, 3, 0},
+      {catena("ABS", 20000, "X"), -3, 3, 0},
+      {catena("ABS", 10000, "(X)"), -3, 3, 0},
+      // Applied from the last name to the first: SQR(ABS(SQR(ABS(-3)))).
+      {catena("SQRABS", 2, "X"), -3, 81, 0},
+      {"SQRTLN" + catena("ABS", 3000, "X"), -1, 0, 0},
+      {"SQRTLN" + catena("ABS", 3000, "X"), 0, 0, 1},
+      // The chain ends where no name and no operand begins: that factor is 0.
+      {catena("SIN", 10667, ""), 1.5, 0, 0},
+      {catena("ABS", 20, "COS*X"), 2, 2, 0},
+  };
+  for (const Catena& c : casi) {
+    std::uint8_t errore = 0;
+    EXPECT_EQ(Valuta(c.testo, c.x, errore), c.y) << Breve(c.testo);
+    EXPECT_EQ(errore, c.errore) << Breve(c.testo);
+  }
+}
+
 TEST(Evaluator, DeepestAcceptedNestingEvaluates) {
   const auto n = static_cast<std::size_t>(FCALCD::ProfonditaMassima);
   std::uint8_t errore = 0;
@@ -128,11 +188,6 @@ TEST(Evaluator, HostileNestingNeitherCrashesNorHangs) {
         std::string s;
         while (s.size() < 32000) s += "SIN(";
         return s + "X";
-      }(),
-      [] {
-        std::string s;
-        while (s.size() < 32000) s += "SIN";
-        return s;
       }(),
       [] {
         std::string s;
