@@ -2,10 +2,17 @@
 // that turn an extended-precision value into a stored double.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 namespace FCALCD {
+
+// The engine computes in the x86 80-bit extended format (a 64-bit
+// significand) and rounds to double where a value is stored; its results,
+// to the last bit, depend on that.
+static_assert(std::numeric_limits<long double>::digits == 64, "long double must be the 80-bit extended format");
 
 enum class Guasto : std::uint8_t {
   Overflow,              // "Floating point overflow"
@@ -15,10 +22,10 @@ enum class Guasto : std::uint8_t {
 
 const char* MessaggioGuasto(Guasto g) noexcept;
 
-// Raised where the floating-point unit of the original design would trap:
-// an overflow, an invalid operation or a division by zero that no guard
-// prevents. what() is exactly the message the error box shows (without the
-// full stop the box adds).
+// Raised when a computation overflows the double range, has no value (an
+// invalid operation) or divides by zero, where no guard of the engine
+// prevents it. The evaluation ends there. what() is exactly the message the
+// error box shows (without the full stop the box adds).
 class ErroreVirgolaMobile : public std::runtime_error {
  public:
   explicit ErroreVirgolaMobile(Guasto g);
@@ -35,14 +42,12 @@ class ErroreVirgolaMobile : public std::runtime_error {
 // operation when it has no value. Underflow quietly gives a denormal or 0.
 inline double Memorizza(long double v) {
   const double d = static_cast<double>(v);
-  if (d - d != 0.0) {  // inf or NaN, without a library call on the hot path
-    Solleva(d != d ? Guasto::OperazioneNonValida : Guasto::Overflow);
-  }
+  if (!std::isfinite(d)) Solleva(std::isnan(d) ? Guasto::OperazioneNonValida : Guasto::Overflow);
   return d;
 }
 
-// Rounds to the nearest 64-bit integer, halves to the even neighbour, as the
-// floating-point unit does by default; a value outside the 64-bit range (or
+// Rounds to the nearest 64-bit integer, halves to the even neighbour (the
+// default rounding of the arithmetic); a value outside the 64-bit range (or
 // NaN) is the invalid-operation fault.
 std::int64_t ArrotondaPari(long double v);
 

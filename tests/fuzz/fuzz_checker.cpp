@@ -1,11 +1,15 @@
 // The checker on arbitrary bytes: it always prepares "$" + text + "$" (with
 // the "0" for a leading "-("), gives a verdict of 0 or 1 and never throws.
+// The diagnosis of the same bytes agrees with the verdict, places the fault
+// inside the text, gives a reason in valid UTF-8 and leaves the prepared
+// text alone.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
 #include "FCALCD.h"
+#include "promesse_diagnosi.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
   const std::string_view testo(reinterpret_cast<const char*>(dati), n);
@@ -20,5 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
     const char atteso = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
     if (p[1 + (zero ? 1 : 0) + i] != atteso) std::abort();
   }
+  if (PromessaMancata(testo) != nullptr) std::abort();
   return 0;
 }
