@@ -4,8 +4,9 @@
 // top to bottom: Espressione -> Termine -> Potenza -> Unario -> Fattore, and
 // Fattore -> LeggiNumero | Sottoespressione | Funzione (builtins.cpp). Each is
 // entered on the first character of its phrase and leaves on the first
-// character after it. Only Sottoespressione recurses without a fixed bound,
-// one level per parenthesis, and refuses to go deeper than ProfonditaMassima.
+// character after it. Only Sottoespressione takes the recursion deeper, one
+// level per parenthesis, and it refuses to go deeper than ProfonditaMassima;
+// a chain of function names is read in a loop.
 #include <charconv>
 #include <cmath>
 #include <cstdint>

@@ -16,7 +16,7 @@ namespace FCALCD {
 
 // An upper-case letter: what names are made of (the checker's class of
 // letters adds nothing but the exclusion of "X").
-inline bool Lettera(unsigned char c) { return c >= 'A' && c <= 'Z'; }
+constexpr bool Lettera(unsigned char c) { return c >= 'A' && c <= 'Z'; }
 
 // What the evaluator computes for a name: one formula case each.
 enum class Nome : std::uint8_t {
@@ -53,7 +53,7 @@ constexpr bool TabellaValida() {
     const std::string_view t = NomiFunzioni[i].testo;
     if (t.size() < 2 || t.size() > 7) return false;
     for (char c : t) {
-      if (!(c >= 'A' && c <= 'Z')) return false;
+      if (!Lettera(static_cast<unsigned char>(c))) return false;
     }
     if (i > 0 && t.size() > NomiFunzioni[i - 1].testo.size()) return false;
   }
