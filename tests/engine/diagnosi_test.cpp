@@ -109,13 +109,7 @@ TEST(Diagnosis, KeepsItsPromisesOnGeneratedTexts) {
   const std::string pezzi[] = {"X",  "x",   "(",    ")",    "(",    ")",      "-",   "+",  "*",   "/",
                                "^",  "^(",  "0",    "7",    "12",   ".",      "SIN", "cos", "SQRT", "LOGDUE",
                                "LN", "ARCTANH", "FOO", " ", "$",    "\xc3\xa9", "\xe9", ",",  "((((", "))))"};
-  std::uint64_t stato = 0x2545F4914F6CDD1DULL;
-  auto prossimo = [&stato] {
-    stato ^= stato << 13;
-    stato ^= stato >> 7;
-    stato ^= stato << 17;
-    return stato;
-  };
+  Casuale prossimo{0x2545F4914F6CDD1DULL};
   int giuste = 0;
   for (int i = 0; i < 50000; ++i) {
     std::string testo;

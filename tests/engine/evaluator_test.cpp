@@ -225,13 +225,7 @@ namespace {
 // Every literal reads as the correctly rounded double of its decimal text,
 // however the reader gets there.
 TEST(Evaluator, LiteralsAreCorrectlyRounded) {
-  std::uint64_t stato = 0x9E3779B97F4A7C15ULL;
-  auto prossimo = [&stato] {
-    stato ^= stato << 13;
-    stato ^= stato >> 7;
-    stato ^= stato << 17;
-    return stato;
-  };
+  Casuale prossimo{0x9E3779B97F4A7C15ULL};
   for (int i = 0; i < 20000; ++i) {
     std::string testo;
     const int intere = static_cast<int>(prossimo() % 21);

@@ -62,6 +62,17 @@ inline void VerificaGuasto(const Guasto& g) {
   }
 }
 
+// A small reproducible generator (xorshift) for the tests that draw many cases.
+struct Casuale {
+  std::uint64_t stato;
+  std::uint64_t operator()() {
+    stato ^= stato << 13;
+    stato ^= stato >> 7;
+    stato ^= stato << 17;
+    return stato;
+  }
+};
+
 inline const std::string Overflow = "Floating point overflow";
 inline const std::string NonValida = "Invalid floating point operation";
 inline const std::string DivZero = "Floating point division by zero";
