@@ -50,8 +50,10 @@ long double Seno(long double v) { return std::fabs(v) >= LimiteTrigonometrico ? 
 long double Coseno(long double v) { return std::fabs(v) >= LimiteTrigonometrico ? 0.0L : std::cos(v); }
 
 // The value of one function at the argument v; a domain error sets the flag
-// and gives 0.
-double Applica(Nome nome, double v, std::uint8_t& Errore) {
+// and gives 0. Like the reading of a name below, it is forced inline into
+// Funzione: a call on every function of every sample cost a few per cent of
+// the whole evaluation.
+[[gnu::always_inline]] inline double Applica(Nome nome, double v, std::uint8_t& Errore) {
   const long double e = v;
   auto errore = [&Errore] {
     Errore = 1;
@@ -145,46 +147,75 @@ double Fattoriale(std::int64_t n) {
   return prodotto;
 }
 
+namespace {
+
+// The name at the cursor, with the cursor moved onto the character after it;
+// nullptr, with nothing consumed, when no name begins there.
+[[gnu::always_inline]] inline const VoceFunzione* LeggiNome(Valutazione& s) {
+  // The cursor never moves past the last character, so the rest of the text
+  // from it is never empty.
+  const VoceFunzione* voce = CercaNome(std::string_view(
+      s.CopiaFunzione.data() + (s.Cursore - 1), static_cast<std::size_t>(s.Lunghezza() - s.Cursore + 1)));
+  if (voce != nullptr) {
+    s.Cursore += static_cast<std::int64_t>(voce->testo.size()) - 1;  // onto the last letter
+    s.Avanza();
+  }
+  return voce;
+}
+
+// A chain ends at a number or a group, its last argument.
+bool ArgomentoFinale(const Valutazione& s) { return CaratteriNumero(s.Carattere) || s.Carattere == '('; }
+
+// The names of a chain applied to v from the last to the first.
+[[gnu::always_inline]] inline double ApplicaAlContrario(const Nome* nomi, std::size_t quanti, double v, std::uint8_t& Errore) {
+  while (quanti > 0) v = Applica(nomi[--quanti], v, Errore);
+  return v;
+}
+
+// The rest of a chain that outgrows the buffer of Funzione: only texts the
+// checker rejects have such chains, so only they allocate. Kept out of line,
+// so that the common call carries none of it.
+[[gnu::cold, gnu::noinline]] double CatenaLunga(Valutazione& s) {
+  std::vector<Nome> catena;
+  double v = 0.0;
+  while (const VoceFunzione* voce = LeggiNome(s)) {
+    catena.push_back(voce->nome);
+    if (ArgomentoFinale(s)) {
+      v = s.Fattore();
+      break;
+    }
+  }
+  return ApplicaAlContrario(catena.data(), catena.size(), v, s.Errore);
+}
+
+}  // namespace
+
 // Funzione = Nome { Nome } Fattore
 // A name not followed by "(" takes the next factor as its argument, and that
 // factor may be a name again: "ABSSINX" is |sin x|. The names of such a
 // chain are read in one loop and applied from the last to the first, so a
-// chain of any length costs no stack; only the parenthesised argument
-// recurses, through Fattore and Sottoespressione.
+// chain of any length costs no stack; only the argument that ends the chain
+// recurses, through Fattore. Fattore calls this on a character that begins
+// no number and no group; when no name begins there either, nothing is
+// consumed, the flag stays as it is and the factor is worth 0.
 double Valutazione::Funzione() {
-  // Chains longer than this (only in texts the checker rejects) continue on
-  // the heap; ordinary texts allocate nothing.
+  // Names of a chain held here; a longer chain goes on in CatenaLunga.
   constexpr std::size_t InLinea = 16;
   std::array<Nome, InLinea> catena;
-  std::vector<Nome> oltre;
   std::size_t lunghezza = 0;
-  while (!CaratteriNumero(Carattere) && Carattere != '(') {
-    const VoceFunzione* voce =
-        CercaNome(Cursore <= Lunghezza() ? CopiaFunzione.substr(static_cast<std::size_t>(Cursore - 1)) : std::string_view{});
-    // No name begins here: nothing is consumed, the flag stays as it is,
-    // and this factor is worth 0.
-    if (voce == nullptr) break;
-    if (lunghezza < InLinea) {
-      catena[lunghezza] = voce->nome;
-    } else {
-      oltre.push_back(voce->nome);
-    }
-    ++lunghezza;
-    Cursore += static_cast<std::int64_t>(voce->testo.size()) - 1;  // onto the last letter
-    Avanza();
-  }
   double v = 0.0;
-  if (lunghezza == 0) return v;
-  if (CaratteriNumero(Carattere) || Carattere == '(') v = Fattore();
-  while (lunghezza > InLinea) {
-    --lunghezza;
-    v = Applica(oltre[lunghezza - InLinea], v, Errore);
+  while (const VoceFunzione* voce = LeggiNome(*this)) {
+    catena[lunghezza++] = voce->nome;
+    if (ArgomentoFinale(*this)) {
+      v = Fattore();
+      break;
+    }
+    if (lunghezza == InLinea) {
+      v = CatenaLunga(*this);
+      break;
+    }
   }
-  while (lunghezza > 0) {
-    --lunghezza;
-    v = Applica(catena[lunghezza], v, Errore);
-  }
-  return v;
+  return ApplicaAlContrario(catena.data(), lunghezza, v, Errore);
 }
 
 }  // namespace FCALCD

@@ -148,6 +148,10 @@ TEST(Evaluator, ChainsOfNamesOfAnyLengthEvaluate) {
   };
   const Catena casi[] = {
       {catena("ABS", 2001, "X"), 3, 3, 0},
+      // Across the end of the names held without allocation: LN must see |x|.
+      {catena("ABS", 15, "SQRX"), -3, 9, 0},
+      {catena("ABS", 15, "LNABSX"), -1, 0, 0},
+      {catena("ABS", 40, "LNABSX"), -1, 0, 0},
       {catena("ABS", 20000, "X"), -3, 3, 0},
       {catena("ABS", 10000, "(X)"), -3, 3, 0},
       // Applied from the last name to the first: SQR(ABS(SQR(ABS(-3)))).
