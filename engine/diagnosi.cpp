@@ -37,6 +37,16 @@ struct Testo {
     return std::string(scritto.substr(static_cast<std::size_t>(p - scarto - 1), static_cast<std::size_t>(n)));
   }
   std::string Car(std::int64_t p) const { return Pezzo(p, 1); }
+
+  // The run of letters that begins at prepared position p, cut short when
+  // it is long.
+  std::string Lettere(std::int64_t p) const {
+    const auto da = static_cast<std::size_t>(p - scarto - 1);
+    std::size_t a = da;
+    while (a < scritto.size() && Lettera(static_cast<unsigned char>(scritto[a] & ~0x20))) ++a;
+    if (a - da <= MassimoLettereCitate) return std::string(scritto.substr(da, a - da));
+    return std::string(scritto.substr(da, MassimoLettereCitate)) + "…";
+  }
 };
 
 std::string Citato(const std::string& s) { return "«" + s + "»"; }
@@ -127,7 +137,9 @@ Diagnosi Coppia(const Testo& t, std::string_view preparata, const Esame& e) {
   } else if (fine) {
     motivo = "la funzione non può finire con " + Citato(t.Car(p));
   } else if (FineOperando(riga) && InizioOperando(colonna)) {
-    motivo = "manca un operatore tra " + Citato(t.Car(p)) + " e " + Citato(t.Car(p + 1));
+    // A letter begins a name: the whole run is quoted, "tra «2» e «SIN»".
+    const std::string dopo = colonna == Classe::Lettera ? t.Lettere(p + 1) : t.Car(p + 1);
+    motivo = "manca un operatore tra " + Citato(t.Car(p)) + " e " + Citato(dopo);
   } else if (Segno(riga) && Segno(colonna)) {
     motivo = "due segni di seguito: " + Citato(t.Car(p)) + " e " + Citato(t.Car(p + 1));
   } else if (riga == Classe::Aperta && colonna == Classe::Chiusa) {
@@ -136,14 +148,6 @@ Diagnosi Coppia(const Testo& t, std::string_view preparata, const Esame& e) {
     motivo = "dopo " + Citato(t.Car(p)) + " non può venire " + Citato(t.Car(p + 1));
   }
   return {Difetto::CoppiaVietata, t.Scritta(p), motivo};
-}
-
-// The run of letters that begins at the typed position `da` (0-based).
-std::string Lettere(std::string_view scritto, std::size_t da) {
-  std::size_t a = da;
-  while (a < scritto.size() && Lettera(static_cast<unsigned char>(scritto[a] & ~0x20))) ++a;
-  if (a - da <= MassimoLettereCitate) return std::string(scritto.substr(da, a - da));
-  return std::string(scritto.substr(da, MassimoLettereCitate)) + "…";
 }
 
 }  // namespace
@@ -162,7 +166,7 @@ Diagnosi DiagnosticaFunzione(std::string_view testo) {
     case Difetto::CarattereSenzaClasse:
       return {e.difetto, dove, CarattereNonAmmesso(testo.substr(indice))};
     case Difetto::NomeSconosciuto:
-      return {e.difetto, dove, Citato(Lettere(testo, indice)) + " non è una funzione"};
+      return {e.difetto, dove, Citato(t.Lettere(e.posizione)) + " non è una funzione"};
     case Difetto::ParentesiSbilanciate:
       // At a ")" with no "(": what came so far; with "(" left open: the whole text.
       return {e.difetto, dove,

@@ -44,6 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoDiagnosi{"2X", 1, Difetto::CoppiaVietata, "manca un operatore tra «2» e «X»"},
         CasoDiagnosi{"x*2x", 3, Difetto::CoppiaVietata, "manca un operatore tra «2» e «x»"},
         CasoDiagnosi{"(X)(X)", 3, Difetto::CoppiaVietata, "manca un operatore tra «)» e «(»"},
+        CasoDiagnosi{"2sin(X)", 1, Difetto::CoppiaVietata, "manca un operatore tra «2» e «sin»"},
         CasoDiagnosi{"SINX", 3, Difetto::CoppiaVietata, "dopo «SIN» ci vuole «(»"},
         CasoDiagnosi{"1+arcsin", 8, Difetto::CoppiaVietata, "dopo «arcsin» ci vuole «(»"},
         CasoDiagnosi{"X*-2", 2, Difetto::CoppiaVietata, "due segni di seguito: «*» e «-»"},
