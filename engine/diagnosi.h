@@ -22,7 +22,12 @@ enum class Difetto : std::uint8_t {
 struct Diagnosi {
   Difetto difetto = Difetto::Nessuno;
   // 1-based position in the text as typed (bytes; the checker's own unit);
-  // 0 exactly when the text is right.
+  // 0 exactly when the text is right. It is the first character of a pair
+  // that may not meet (the "." itself when a point is out of place; 1 when
+  // the text may not begin so, its last character when it may not end so),
+  // the character with no class, the first letter of an unknown name, the
+  // ")" with no "(" before it or the first "(" left open, the second "." of
+  // a number, or the "(" one deeper than the limit.
   std::int64_t posizione = 0;
   // The reason in Italian, UTF-8, without the position: "dopo «^» ci vuole «(»".
   // Empty exactly when the text is right.
