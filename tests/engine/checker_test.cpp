@@ -3,8 +3,10 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "FCALCD.h"
+#include "nomi.h"
 
 namespace {
 
@@ -117,6 +119,24 @@ TEST(Checker, EveryCheckReplacesThePreparedText) {
   FCALCD::ControllaFunzione("X*X", errata);
   FCALCD::ControllaFunzione("2X", errata);
   EXPECT_EQ(FCALCD::FunzionePreparata, "$2X$");
+}
+
+}  // namespace
+
+namespace {
+
+// The one lookup of names, for the checker and the evaluator alike: the
+// longest name the text begins with.
+TEST(NameTable, FindsTheLongestNameTheTextBeginsWith) {
+  const std::pair<std::string, std::string> casi[] = {
+      {"SINH(X)", "SINH"},   {"SINX", "SIN"},       {"ARCSINX", "ARCSIN"}, {"ARCTANH", "ARCTANH"},
+      {"ARCCOSH(", "ARCCOSH"}, {"LOGDU(", "LOG"},   {"LOGDUE(", "LOGDUE"}, {"SQRTX", "SQRT"},
+      {"LN", "LN"},          {"TRONCA(", "TRONCA"}, {"TRONC(", ""},        {"L$", ""},
+      {"FOO", ""},           {"X", ""},             {"", ""},              {"sin(", ""}};
+  for (const auto& [testo, nome] : casi) {
+    const FCALCD::VoceFunzione* voce = FCALCD::CercaNome(testo);
+    EXPECT_EQ(voce == nullptr ? std::string() : std::string(voce->testo), nome) << testo;
+  }
 }
 
 }  // namespace
