@@ -15,6 +15,7 @@
 #include "FCALCD.h"
 #include "colori.h"
 #include "erroreapplicazione.h"
+#include "esporta.h"
 #include "icona.h"
 #include "piano.h"
 #include "superficie.h"
@@ -126,6 +127,7 @@ TfrmFunzioni::TfrmFunzioni(QWidget* parent)
   ApplicaLimitiNormali();
   setWindowState(Qt::WindowMaximized);
   FormCreate(this);
+  Esporta = new EsportaImmagine(this);
 }
 
 TfrmFunzioni::~TfrmFunzioni() = default;

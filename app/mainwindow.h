@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class SuperficieDisegno;
+class EsportaImmagine;
 class PianoCartesiano;
 class TastiAccesso;
 
@@ -94,6 +95,8 @@ class TfrmFunzioni : public QWidget {
   // Called after every drawing button's work, also after one that stopped on
   // an error (main uses it for an optional dump of the surface).
   std::function<void()> DopoDisegno;
+  // Copy and save of the surface's picture: its context menu and Ctrl+S.
+  EsportaImmagine* Esporta = nullptr;
 
   // The restored window, frame included.
   static constexpr QRect LimitiNormali{190, 112, 1055, 705};
