@@ -29,7 +29,7 @@ namespace {
 }
 
 // The format that the suffix names, as the image writer knows it; PNG for a
-// name without a suffix; empty for a suffix that names no writable format.
+// name without a suffix; empty for a suffix that names no format it writes.
 QByteArray FormatoDelSuffisso(const QString& percorso) {
   const QByteArray suffisso = QFileInfo(percorso).suffix().toLower().toUtf8();
   if (suffisso.isEmpty()) return QByteArrayLiteral("png");
@@ -41,7 +41,8 @@ QByteArray FormatoDelSuffisso(const QString& percorso) {
 void ScriviImmagine(const QImage& immagine, const QString& percorso) {
   const QByteArray formato = FormatoDelSuffisso(percorso);
   if (formato.isEmpty()) {
-    NonSalvata(percorso, QStringLiteral("formato «%1» sconosciuto").arg(QFileInfo(percorso).suffix()));
+    NonSalvata(percorso,
+               QStringLiteral("formato «%1» non supportato").arg(QFileInfo(percorso).suffix()));
   }
   // The picture is encoded in memory first, so that a failure of the format
   // and one of the disk are told apart and neither leaves half a file.

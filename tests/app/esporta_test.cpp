@@ -33,7 +33,7 @@ QImage ComeRgb(const QImage& immagine) { return immagine.convertToFormat(QImage:
 // it is the active window, from inside the event loop that shows it.
 template <class W, class Azione>
 void QuandoSiApre(Azione azione) {
-  auto* osservatore = new QTimer;
+  auto* osservatore = new QTimer(qApp);
   osservatore->setInterval(10);
   QObject::connect(osservatore, &QTimer::timeout, [osservatore, azione] {
     QWidget* aperto = QApplication::activePopupWidget();
@@ -177,7 +177,7 @@ void EsportaTest::salvataggioFallito_data() {
   QTest::addColumn<QString>("motivo");  // a pattern for what follows "»: "
 
   QTest::newRow("formato sconosciuto") << "grafico.xyz" << true
-                                       << QStringLiteral("formato «xyz» sconosciuto\\.");
+                                       << QStringLiteral("formato «xyz» non supportato\\.");
   QTest::newRow("cartella inesistente") << "manca/grafico.png" << false << QStringLiteral(".+\\.");
   QTest::newRow("una cartella") << "cartella.png" << false << QStringLiteral(".+\\.");
 }
