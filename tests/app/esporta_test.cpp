@@ -196,6 +196,7 @@ void EsportaTest::salvataggioFallito() {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(vecchio);
   }
+  // The target of "una cartella": a folder with an image's name.
   QVERIFY(QDir(cartella->path()).mkdir(QStringLiteral("cartella.png")));
   DisegnaParabola();
   const QImage prima = Immagine();
@@ -240,7 +241,6 @@ void EsportaTest::discoPieno() {
   QCOMPARE(setrlimit(RLIMIT_FSIZE, &stretto), 0);
   Salva(percorso);
   setrlimit(RLIMIT_FSIZE, &limite);
-
   std::signal(SIGXFSZ, segnale);
 
   QCOMPARE(errori.size(), 1);
