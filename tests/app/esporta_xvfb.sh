@@ -30,14 +30,22 @@ disegna_parabola "$lavoro/superficie.png"
 # Ctrl+S from the last coordinate field: the dialog must take the keyboard
 # by itself, with the cursor in its file-name field.
 xdotool key ctrl+s
-timeout 30 xdotool search --sync --name '^Salva immagine$' >/dev/null
+dialogo=$(timeout 30 xdotool search --sync --name '^Salva immagine$' | head -n 1)
+for _ in $(seq 100); do
+  [ "$(xdotool getwindowfocus)" = "$dialogo" ] && break
+  sleep 0.1
+done
 xdotool type --delay 30 "$lavoro/salvata.png"
 xdotool key Return
 attendi_file "$lavoro/salvata.png"
 
-# A right click on the surface (112, 104 in the window), then the first item.
+# A right click on the surface (112, 104 in the window); once the menu is on
+# screen, a second window of the program, its first item.
 xdotool mousemove --window "$finestra" 412 304 click 3
-sleep 0.5
+for _ in $(seq 100); do
+  [ "$(xdotool search --onlyvisible --class funzioni | wc -l)" -ge 2 ] && break
+  sleep 0.1
+done
 xdotool key Down Return
 # The program owns the clipboard: it must still run while xclip reads it.
 for _ in $(seq 50); do
