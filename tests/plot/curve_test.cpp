@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "FCALCD.h"
 #include "aiuti.h"
 #include "canvas.h"
 #include "colori.h"
