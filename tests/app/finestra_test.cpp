@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <memory>
+#include <variant>
 
 #include "FCALCD.h"
 #include "aiuti.h"
@@ -21,8 +22,6 @@
 #include "superficie.h"
 
 namespace {
-
-const QColor SenzaColore;  // invalid: the control keeps the default colour
 
 QString SeparatoreLocale() { return QLocale::system().decimalPoint(); }
 
@@ -129,125 +128,25 @@ void FinestraTest::avvio() {
 }
 
 void FinestraTest::controlli_data() {
-  QTest::addColumn<QRect>("posto");
-  QTest::addColumn<QString>("testo");
-  QTest::addColumn<QString>("famiglia");
-  QTest::addColumn<int>("pixel");
-  QTest::addColumn<bool>("grassetto");
-  QTest::addColumn<bool>("corsivo");
-  QTest::addColumn<QColor>("colore");
-  QTest::addColumn<QColor>("sfondo");
-
-  const QString sans = QStringLiteral("Liberation Sans");
-  const QString serif = QStringLiteral("Liberation Serif");
-  const auto riga = [](const char* nome) -> QTestData& { return QTest::newRow(nome); };
-
-  // Edit boxes: the background is the box's own.
-  riga("txtFunzione") << QRect(112, 72, 601, 27) << "" << serif << 16 << true << false
-                      << SenzaColore << clYellow;
-  riga("txtValidita") << QRect(16, 144, 81, 21) << "" << sans << 11 << true << false
-                      << SenzaColore << clAqua;
-  riga("txtAsseXmax") << QRect(16, 232, 81, 21) << "" << sans << 11 << false << false
-                      << SenzaColore << clMoneyGreen;
-  riga("txtAsseXmin") << QRect(16, 272, 81, 21) << "" << sans << 11 << false << false
-                      << SenzaColore << clMoneyGreen;
-  riga("txtAsseY") << QRect(16, 312, 81, 21) << "" << sans << 11 << false << false << SenzaColore
-                   << clMoneyGreen;
-  riga("txtSpostamentoY") << QRect(16, 352, 81, 21) << "0" << sans << 11 << false << false
-                          << SenzaColore << clMoneyGreen;
-
-  // Buttons: the caption with its access key.
-  riga("btnAssi") << QRect(8, 40, 97, 33) << "Disegna &Assi" << sans << 11 << false << false
-                  << SenzaColore << clBtnFace;
-  riga("btnInserisciFn") << QRect(8, 104, 97, 33) << "&Inserisci F(x)" << sans << 11 << true
-                         << false << SenzaColore << clBtnFace;
-  riga("btnInserisciXY") << QRect(8, 384, 97, 41) << "I&nserisci   X , Y" << sans << 11 << true
-                         << false << SenzaColore << clBtnFace;
-  riga("btnDisegna") << QRect(8, 432, 97, 41) << "&Disegna" << sans << 11 << true << false
-                     << SenzaColore << clBtnFace;
-  riga("btnCancella") << QRect(8, 480, 97, 25) << "&Cancella" << sans << 11 << false << false
-                      << SenzaColore << clBtnFace;
-  riga("btnEsci") << QRect(8, 520, 97, 33) << "&Esci" << sans << 11 << false << false
-                  << SenzaColore << clBtnFace;
-
-  // Labels: the text colour and the colour behind the text.
-  riga("lblFunzioni1") << QRect(192, 16, 429, 18)
-                       << "Programma di sviluppo di Funzioni ad una variabile y=f(x)" << sans << 16
-                       << true << true << clRed << clBtnFace;
-  riga("lblFunzione") << QRect(120, 48, 245, 16) << "Scrivi la Y=F(x) nella finestra gialla:"
-                      << sans << 13 << true << false << SenzaColore << clBtnFace;
-  riga("lblFunzioni18") << QRect(16, 80, 73, 20) << "Y = ----->" << sans << 16 << true << false
-                        << SenzaColore << clBtnFace;
-  riga("lblFunzioni16") << QRect(24, 168, 62, 13) << "Inserisci le" << sans << 11 << true << false
-                        << SenzaColore << clBtnFace;
-  riga("lblFunzioni17") << QRect(24, 184, 65, 13) << "coordinate:" << sans << 11 << true << false
-                        << SenzaColore << clBtnFace;
-  riga("lblValX") << QRect(16, 200, 50, 13) << "Valori di X:" << sans << 11 << false << false
-                  << SenzaColore << clBtnFace;
-  riga("lblAsseX") << QRect(16, 216, 58, 13) << "Asse X max:" << sans << 11 << false << false
-                   << SenzaColore << clBtnFace;
-  riga("lblAsseXmin") << QRect(16, 256, 55, 13) << "Asse X min:" << sans << 11 << false << false
-                      << SenzaColore << clBtnFace;
-  riga("lblAsseY") << QRect(16, 296, 36, 13) << "Asse Y:" << sans << 11 << false << false
-                   << SenzaColore << clBtnFace;
-  riga("lblSpostamento") << QRect(16, 336, 65, 13) << "Spostamento:" << sans << 11 << false
-                         << false << SenzaColore << clBtnFace;
-  riga("lblFunzioni2") << QRect(720, 72, 267, 16)
-                       << "Oltre alle comuni espressioni algebriche sono " << sans << 13 << false
-                       << false << clBlue << clBtnFace;
-  riga("lblFunzioni12") << QRect(720, 88, 145, 16) << "implementate le seguenti" << sans << 13
-                        << false << false << clBlue << clBtnFace;
-  riga("lblFunzioni3") << QRect(720, 104, 185, 16) << "funzioni e combinazioni di esse:" << sans
-                       << 13 << false << false << clBlue << clBtnFace;
-  riga("lblFunzioni4") << QRect(720, 128, 303, 16)
-                       << "sin(x); cos(x); tan(x); sinh(x); cosh(x); tanh(x)," << sans << 13
-                       << true << false << clBlue << clBtnFace;
-  riga("lblFunzioni5") << QRect(720, 144, 191, 16) << "arcsin(x); arccos((x); arctan(x);" << sans
-                       << 13 << true << false << clBlue << clBtnFace;
-  riga("lblFunzioni6") << QRect(720, 160, 211, 16) << "arcsinh(x); arccosh(x); arctanh(x);"
-                       << sans << 13 << true << false << clBlue << clBtnFace;
-  riga("lblFunzioni7") << QRect(720, 176, 188, 16) << "sqr(x); sqrt(x); exp(x); abs(x);  " << sans
-                       << 13 << true << false << clBlue << clBtnFace;
-  riga("lblFunzioni8") << QRect(720, 192, 144, 16) << "ln(x); log(x); logdue(x);" << sans << 13
-                       << true << false << clBlue << clBtnFace;
-  riga("lblFunzioni9") << QRect(720, 208, 246, 16)
-                       << QStringLiteral("nonché la forma (x)^(x) che racchiude ") << sans << 13
-                       << true << false << clBlue << clBtnFace;
-  riga("lblFunzioni90") << QRect(720, 224, 133, 16) << "tutti gli esponenziali." << sans << 13
-                        << true << false << clBlue << clBtnFace;
-  riga("lblFunzioni11") << QRect(720, 240, 313, 16)
-                        << "I segni delle quattro operazioni sono: +, -, *, / " << sans << 13
-                        << true << false << clBlue << clBtnFace;
-  riga("lblFunzioni01") << QRect(8, 568, 425, 13)
-                        << "PRESTARE MOLTA ATTENZIONE ALLA SCRITTURA DELLA FUNZIONE:" << sans << 11
-                        << true << true << clRed << clYellow;
-  riga("lblFunzioni10") << QRect(8, 584, 393, 13)
-                        << "La somma algebrica delle parentesi aperte e chiuse deve essere zero"
-                        << sans << 11 << true << false << SenzaColore << clBtnFace;
-  riga("lblFunzioni14") << QRect(8, 600, 290, 13)
-                        << "i decimali nella funzione sono separati dal punto\".\"" << sans << 11
-                        << true << false << clRed << clBtnFace;
-  riga("lblFunzioni13") << QRect(8, 616, 322, 13)
-                        << "i decimali nelle coordinate sono separati dalla virgola \",\"" << sans
-                        << 11 << true << false << clRed << clBtnFace;
-  riga("lblFunzioni15") << QRect(8, 640, 249, 13)
-                        << "Grafici di funzioni - programma di libero uso" << sans << 11 << false
-                        << true << clNavy << clSkyBlue;
+  QTest::addColumn<int>("indice");
+  for (std::size_t i = 0; i < Disposizione.size(); ++i) {
+    QTest::newRow(Disposizione[i].nome) << int(i);
+  }
 }
 
+// Every entry of the layout as the running window shows it: the control in
+// its member, its place, its resolved font, its text and its colours.
 void FinestraTest::controlli() {
-  QFETCH(QRect, posto);
-  QFETCH(QString, testo);
-  QFETCH(QString, famiglia);
-  QFETCH(int, pixel);
-  QFETCH(bool, grassetto);
-  QFETCH(bool, corsivo);
-  QFETCH(QColor, colore);
-  QFETCH(QColor, sfondo);
+  QFETCH(int, indice);
+  const VoceDisposizione& voce = Disposizione[std::size_t(indice)];
+  const QRect& posto = voce.posto;
+  const QString testo = QString::fromUtf8(voce.testo);
 
-  auto* controllo = f->findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()),
+  auto* controllo = f->findChild<QWidget*>(QString::fromLatin1(voce.nome),
                                            Qt::FindDirectChildrenOnly);
   QVERIFY(controllo);
+  QCOMPARE(std::visit([this](auto membro) -> QWidget* { return f.get()->*membro; }, voce.membro),
+           controllo);
   // A label may be wider than the layout says, where the substitute face
   // needs it (etichetteContengonoIlTesto); nothing else moves or changes size.
   if (qobject_cast<QLabel*>(controllo)) {
@@ -259,29 +158,32 @@ void FinestraTest::controlli() {
     QCOMPARE(controllo->geometry(), posto);
   }
 
+  // The face actually found, not only the one asked for.
+  const CarattereControllo& atteso = voce.carattere ? *voce.carattere : CarattereFinestra;
   const QFontInfo carattere(controllo->font());
-  QCOMPARE(carattere.family(), famiglia);
-  QCOMPARE(carattere.pixelSize(), pixel);
-  QCOMPARE(carattere.bold(), grassetto);
-  QCOMPARE(carattere.italic(), corsivo);
+  QCOMPARE(carattere.family(), QString::fromLatin1(atteso.faccia));
+  QCOMPARE(carattere.pixelSize(), atteso.pixel);
+  QCOMPARE(carattere.bold(), atteso.grassetto);
+  QCOMPARE(carattere.italic(), atteso.corsivo);
 
   // The background is checked on the control as drawn: a pixel of the edit
   // box's inside, the bottom right corner of a label, beyond its text.
   const QImage aspetto = controllo->grab().toImage();
   if (auto* casella = qobject_cast<QLineEdit*>(controllo)) {
     QCOMPARE(casella->text(), testo);
-    QCOMPARE(aspetto.pixelColor(posto.width() - 5, posto.height() / 2), sfondo);
+    QCOMPARE(aspetto.pixelColor(posto.width() - 5, posto.height() / 2), voce.sfondo);
   } else if (auto* pulsante = qobject_cast<QPushButton*>(controllo)) {
     QCOMPARE(pulsante->text(), testo);
-    QCOMPARE(pulsante->palette().color(QPalette::Button), sfondo);
+    QCOMPARE(pulsante->palette().color(QPalette::Button), clBtnFace);
     QVERIFY(!pulsante->isDefault());
-  } else {
-    auto* etichetta = qobject_cast<QLabel*>(controllo);
-    QVERIFY(etichetta);
+  } else if (auto* etichetta = qobject_cast<QLabel*>(controllo)) {
     QCOMPARE(etichetta->text(), testo);
     QCOMPARE(etichetta->palette().color(QPalette::WindowText),
-             colore.isValid() ? colore : QColor(Qt::black));
-    QCOMPARE(aspetto.pixelColor(aspetto.width() - 1, aspetto.height() - 1), sfondo);
+             voce.colore.isValid() ? voce.colore : QColor(Qt::black));
+    QCOMPARE(aspetto.pixelColor(aspetto.width() - 1, aspetto.height() - 1),
+             voce.sfondo.isValid() ? voce.sfondo : clBtnFace);
+  } else {
+    QVERIFY(qobject_cast<SuperficieDisegno*>(controllo));
   }
 }
 
