@@ -16,6 +16,7 @@
 #include "colori.h"
 #include "erroreapplicazione.h"
 #include "icona.h"
+#include "numbertext.h"
 #include "piano.h"
 #include "superficie.h"
 #include "tastiera.h"
@@ -54,36 +55,36 @@ const CarattereControllo CarattereFinestra{MsSansSerif, Pt8, false, false};
 
 // clang-format off
 const std::array<VoceDisposizione, 39> Disposizione{{
-  // member, object name, rectangle, text, font, text colour, background, tab order
+  // member, object name, rectangle, text, font, text colour, background, tab order, accessible name
   {&TfrmFunzioni::btnEsci, "btnEsci", {8, 520, 97, 33}, "&Esci", nullptr, {}, {}, 9},
   {&TfrmFunzioni::btnDisegna, "btnDisegna", {8, 432, 97, 41},
    "&Disegna", &Sans8Grassetto, {}, {}, 7},
   {&TfrmFunzioni::btnCancella, "btnCancella", {8, 480, 97, 25}, "&Cancella", nullptr, {}, {}, 8},
   {&TfrmFunzioni::pntPianoCartesiano, "pntPianoCartesiano",
-   {112, 104, LarghezzaSuperficie, AltezzaSuperficie}, "", nullptr},
+   {112, 104, LarghezzaSuperficie, AltezzaSuperficie}, "", nullptr, {}, {}, -1, "Grafico"},
   {&TfrmFunzioni::lblAsseX, "lblAsseX", {16, 216, 58, 13}, "Asse X max:", nullptr},
   {&TfrmFunzioni::txtAsseXmax, "txtAsseXmax", {16, 232, 81, 21},
-   "", nullptr, {}, clMoneyGreen, 3},
+   "", nullptr, {}, clMoneyGreen, 3, "Asse X max"},
   {&TfrmFunzioni::lblAsseY, "lblAsseY", {16, 296, 36, 13}, "Asse Y:", nullptr},
   {&TfrmFunzioni::txtAsseY, "txtAsseY", {16, 312, 81, 21},
-   "", nullptr, {}, clMoneyGreen, 5},
+   "", nullptr, {}, clMoneyGreen, 5, "Asse Y"},
   {&TfrmFunzioni::btnInserisciXY, "btnInserisciXY", {8, 384, 97, 41},
    "I&nserisci   X , Y", &Sans8Grassetto, {}, {}, 6},
   {&TfrmFunzioni::lblAsseXmin, "lblAsseXmin", {16, 256, 55, 13}, "Asse X min:", nullptr},
   {&TfrmFunzioni::txtAsseXmin, "txtAsseXmin", {16, 272, 81, 21},
-   "", nullptr, {}, clMoneyGreen, 4},
+   "", nullptr, {}, clMoneyGreen, 4, "Asse X min"},
   {&TfrmFunzioni::lblFunzione, "lblFunzione", {120, 48, 245, 16},
    "Scrivi la Y=F(x) nella finestra gialla:", &Sans10Grassetto},
   {&TfrmFunzioni::txtFunzione, "txtFunzione", {112, 72, 601, 27},
-   "", &Times12Grassetto, {}, clYellow, 0},
+   "", &Times12Grassetto, {}, clYellow, 0, "Funzione F(x)"},
   {&TfrmFunzioni::btnInserisciFn, "btnInserisciFn", {8, 104, 97, 33},
    "&Inserisci F(x)", &Sans8Grassetto, {}, {}, 1},
   {&TfrmFunzioni::txtValidita, "txtValidita", {16, 144, 81, 21},
-   "", &Sans8Grassetto, {}, clAqua, 2},
+   "", &Sans8Grassetto, {}, clAqua, 2, "Verifica"},
   {&TfrmFunzioni::lblValX, "lblValX", {16, 200, 50, 13}, "Valori di X:", nullptr},
   {&TfrmFunzioni::lblSpostamento, "lblSpostamento", {16, 336, 65, 13}, "Spostamento:", nullptr},
   {&TfrmFunzioni::txtSpostamentoY, "txtSpostamentoY", {16, 352, 81, 21},
-   "0", nullptr, {}, clMoneyGreen, 10},
+   "0", nullptr, {}, clMoneyGreen, 10, "Spostamento"},
   {&TfrmFunzioni::lblFunzioni1, "lblFunzioni1", {192, 16, 429, 18},
    "Programma di sviluppo di Funzioni ad una variabile y=f(x)", &Arial12GrassettoCorsivo, clRed},
   {&TfrmFunzioni::lblFunzioni2, "lblFunzioni2", {720, 72, 267, 16},
@@ -197,6 +198,9 @@ class CreaControllo {
     controllo->setObjectName(QString::fromLatin1(voce_.nome));
     controllo->setGeometry(voce_.posto);
     if (voce_.carattere) controllo->setFont(Carattere(*voce_.carattere));
+    if (voce_.nomeAccessibile) {
+      controllo->setAccessibleName(QString::fromUtf8(voce_.nomeAccessibile));
+    }
     return controllo;
   }
 
@@ -238,6 +242,7 @@ void TfrmFunzioni::CreaControlli() {
   for (const VoceDisposizione& voce : Disposizione) {
     std::visit(CreaControllo(*this, voce), voce.membro);
   }
+  pntPianoCartesiano->setAccessibleDescription(QStringLiteral("Nessun grafico disegnato"));
 
   // Tab order: the function box first; the shift field and "Disegna &Assi"
   // come last although they stand higher up.
@@ -258,32 +263,62 @@ void TfrmFunzioni::CreaControlli() {
     tastiAccesso_->Aggiungi(pulsante);
   }
 
-  Collega(btnInserisciFn, &TfrmFunzioni::btnInserisciFnClick, false);
-  Collega(btnInserisciXY, &TfrmFunzioni::btnInserisciXYClick, true);
-  Collega(btnDisegna, &TfrmFunzioni::btnDisegnaClick, true);
-  Collega(btnCancella, &TfrmFunzioni::btnCancellaClick, true);
-  Collega(btnEsci, &TfrmFunzioni::btnEsciClick, false);
-  Collega(btnAssi, &TfrmFunzioni::btnAssiClick, true);
+  Collega(btnInserisciFn, &TfrmFunzioni::btnInserisciFnClick, Disegno::Nessuno);
+  Collega(btnInserisciXY, &TfrmFunzioni::btnInserisciXYClick, Disegno::Piano);
+  Collega(btnDisegna, &TfrmFunzioni::btnDisegnaClick, Disegno::Curva);
+  Collega(btnCancella, &TfrmFunzioni::btnCancellaClick, Disegno::Piano);
+  Collega(btnEsci, &TfrmFunzioni::btnEsciClick, Disegno::Nessuno);
+  Collega(btnAssi, &TfrmFunzioni::btnAssiClick, Disegno::Piano);
 }
 
 // The one place where an error that stopped a handler is caught: whatever the
 // handler stored or drew before it stays, the box shows the message, and the
-// window goes on working.
+// window goes on working. Gives the message shown, if any.
 template <class Gestore>
-void TfrmFunzioni::Esegui(Gestore gestore) {
+std::optional<QString> TfrmFunzioni::Esegui(Gestore gestore) {
   try {
     gestore();
   } catch (const std::exception& errore) {
-    MostraEccezione(MessaggioEccezione(errore));
+    QString messaggio = MessaggioEccezione(errore);
+    MostraEccezione(messaggio);
+    return messaggio;
   }
+  return std::nullopt;
 }
 
 void TfrmFunzioni::Collega(QPushButton* pulsante, void (TfrmFunzioni::*gestore)(QObject*),
-                           bool disegna) {
-  connect(pulsante, &QPushButton::clicked, this, [this, pulsante, gestore, disegna] {
-    Esegui([this, pulsante, gestore] { (this->*gestore)(pulsante); });
-    if (disegna && DopoDisegno) DopoDisegno();
+                           Disegno disegno) {
+  connect(pulsante, &QPushButton::clicked, this, [this, pulsante, gestore, disegno] {
+    const std::optional<QString> errore =
+        Esegui([this, pulsante, gestore] { (this->*gestore)(pulsante); });
+    if (disegno == Disegno::Nessuno) return;
+    DescriviGrafico(disegno, errore);
+    if (DopoDisegno) DopoDisegno();
   });
+}
+
+// The surface's description for assistive technology, after every drawing
+// button: what is drawn, the plot window as the frame's labels write it, and
+// whether an error stopped the drawing.
+void TfrmFunzioni::DescriviGrafico(Disegno disegno, const std::optional<QString>& errore) {
+  const FinestraGrafico& w = piano_->finestra;
+  const QChar separatore = SeparatoreDecimale();
+  const auto numero = [separatore](double valore) { return FloatToStr(valore, separatore); };
+  QString descrizione;
+  if (disegno == Disegno::Piano) {
+    descrizione = QStringLiteral("Piano cartesiano senza curva");
+  } else if (TestoFunzione.empty()) {
+    descrizione = QStringLiteral("Nessuna funzione inserita");
+  } else {
+    descrizione = QStringLiteral("Funzione ") + QString::fromStdString(TestoFunzione);
+  }
+  descrizione += QStringLiteral("; x da ") + numero(w.AsseXmin) + QStringLiteral(" a ") +
+                 numero(w.AsseXmax) + QStringLiteral("; y da ") + numero(w.AsseYmin) +
+                 QStringLiteral(" a ") + numero(w.AsseYmax) + QStringLiteral(", spostamento ") +
+                 numero(w.SpostamentoY) + QStringLiteral("; ");
+  descrizione += errore ? QStringLiteral("disegno interrotto: ") + *errore
+                        : QStringLiteral("disegno completo");
+  pntPianoCartesiano->setAccessibleDescription(descrizione);
 }
 
 // Before the window is shown its frame is unknown, and the bounds are taken as

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -106,11 +107,15 @@ class TfrmFunzioni : public QWidget {
   void changeEvent(QEvent* evento) override;
 
  private:
+  // What a button leaves on the surface.
+  enum class Disegno { Nessuno, Piano, Curva };
+
   void CreaControlli();
   void ApplicaLimitiNormali();
   template <class Gestore>
-  void Esegui(Gestore gestore);
-  void Collega(QPushButton* pulsante, void (TfrmFunzioni::*gestore)(QObject*), bool disegna);
+  std::optional<QString> Esegui(Gestore gestore);
+  void Collega(QPushButton* pulsante, void (TfrmFunzioni::*gestore)(QObject*), Disegno disegno);
+  void DescriviGrafico(Disegno disegno, const std::optional<QString>& errore);
 
   std::unique_ptr<PianoCartesiano> piano_;
   TastiAccesso* tastiAccesso_ = nullptr;
@@ -141,6 +146,9 @@ struct VoceDisposizione {
   QColor colore{};                      // a label's text; invalid: the window's text colour
   QColor sfondo{};                      // behind the text; invalid: the window's colour
   int tabulazione = -1;                 // place in the tab order; -1: none
+  // For assistive technology; nullptr: Qt's own (a button's caption without
+  // "&", a label's text).
+  const char* nomeAccessibile = nullptr;
 };
 
 // The 39 controls in declaration order; CreaControlli creates them from it.

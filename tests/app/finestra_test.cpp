@@ -1,5 +1,6 @@
 // The window driven as the user drives it: start-up state and layout, the
 // function check, the keyboard, the drawing buttons and the error box.
+#include <QAccessible>
 #include <QApplication>
 #include <QFileInfo>
 #include <QFontInfo>
@@ -24,6 +25,12 @@
 namespace {
 
 QString SeparatoreLocale() { return QLocale::system().decimalPoint(); }
+
+// What assistive technology reads of a control.
+QString Accessibile(QWidget* controllo, QAccessible::Text quale) {
+  QAccessibleInterface* interfaccia = QAccessible::queryAccessibleInterface(controllo);
+  return interfaccia ? interfaccia->text(quale) : QStringLiteral("<nessuna interfaccia>");
+}
 
 }  // namespace
 
@@ -59,6 +66,10 @@ class FinestraTest : public QObject {
   void boxErroreStandard();
   void esci();
   void chiusuraTerminaIlCiclo();
+  void nomiAccessibili_data();
+  void nomiAccessibili();
+  void descrizioneDelGrafico_data();
+  void descrizioneDelGrafico();
 
  private:
   QImage Immagine() const { return f->pntPianoCartesiano->tela().immagine(); }
@@ -578,6 +589,98 @@ void FinestraTest::chiusuraTerminaIlCiclo() {
   QCOMPARE(QApplication::exec(), 0);
   QVERIFY(!f->isVisible());
   QCOMPARE(uscite, QList<int>());
+}
+
+void FinestraTest::nomiAccessibili_data() {
+  QTest::addColumn<QString>("nome");
+  // Edit boxes: the label beside them without its colon.
+  QTest::newRow("txtFunzione") << "Funzione F(x)";
+  QTest::newRow("txtValidita") << "Verifica";
+  QTest::newRow("txtAsseXmax") << "Asse X max";
+  QTest::newRow("txtAsseXmin") << "Asse X min";
+  QTest::newRow("txtAsseY") << "Asse Y";
+  QTest::newRow("txtSpostamentoY") << "Spostamento";
+  QTest::newRow("pntPianoCartesiano") << "Grafico";
+  // Buttons: the caption without the access key's mark.
+  QTest::newRow("btnAssi") << "Disegna Assi";
+  QTest::newRow("btnInserisciFn") << "Inserisci F(x)";
+  QTest::newRow("btnInserisciXY") << "Inserisci   X , Y";
+  QTest::newRow("btnDisegna") << "Disegna";
+  QTest::newRow("btnCancella") << "Cancella";
+  QTest::newRow("btnEsci") << "Esci";
+  QTest::newRow("lblAsseX") << "Asse X max:";
+}
+
+void FinestraTest::nomiAccessibili() {
+  QFETCH(QString, nome);
+  auto* controllo = f->findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
+  QVERIFY(controllo);
+  QCOMPARE(Accessibile(controllo, QAccessible::Name), nome);
+}
+
+void FinestraTest::descrizioneDelGrafico_data() {
+  QTest::addColumn<QString>("funzione");      // checked first unless empty
+  QTest::addColumn<QStringList>("campi");     // entered with "I&nserisci   X , Y" unless empty
+  QTest::addColumn<QStringList>("pulsanti");  // then pressed in this order
+  QTest::addColumn<QString>("descrizione");
+
+  const QString s = SeparatoreLocale();
+  const QStringList parabola{"2", "-2", "4", "0"};
+  QTest::newRow("all'avvio") << "" << QStringList() << QStringList() << "Nessun grafico disegnato";
+  QTest::newRow("curva") << "X*X" << parabola << QStringList{"btnDisegna"}
+                         << "Funzione X*X; x da -2 a 2; y da -4 a 4, spostamento 0; "
+                            "disegno completo";
+  QTest::newRow("decimali e spostamento")
+      << "SIN(X)" << QStringList{"1" + s + "5", "-1" + s + "5", "2", "0" + s + "25"}
+      << QStringList{"btnDisegna"}
+      << "Funzione SIN(X); x da -1" + s + "5 a 1" + s + "5; y da -2 a 2, spostamento 0" + s +
+             "25; disegno completo";
+  QTest::newRow("funzione errata") << "X^2" << parabola << QStringList{"btnDisegna"}
+                                   << "Funzione X^2; x da -2 a 2; y da -4 a 4, spostamento 0; "
+                                      "disegno completo";
+  QTest::newRow("nessuna funzione") << "" << parabola << QStringList{"btnDisegna"}
+                                    << "Nessuna funzione inserita; x da -2 a 2; y da -4 a 4, "
+                                       "spostamento 0; disegno completo";
+  QTest::newRow("curva oltre i double")
+      << "X*X" << QStringList{"1E200", "-1E200", "4", "0"} << QStringList{"btnDisegna"}
+      << "Funzione X*X; x da -1E200 a 1E200; y da -4 a 4, spostamento 0; "
+         "disegno interrotto: Floating point overflow.";
+  QTest::newRow("piano") << "" << parabola << QStringList()
+                         << "Piano cartesiano senza curva; x da -2 a 2; y da -4 a 4, "
+                            "spostamento 0; disegno completo";
+  QTest::newRow("assi all'avvio") << "" << QStringList() << QStringList{"btnAssi"}
+                                  << "Piano cartesiano senza curva; x da 0 a 1; y da 0 a 1, "
+                                     "spostamento 0; disegno completo";
+  QTest::newRow("campo non numerico")
+      << "" << QStringList{"abc", "-2", "4", "0"} << QStringList()
+      << "Piano cartesiano senza curva; x da 0 a 1; y da 0 a 1, spostamento 0; "
+         "disegno interrotto: 'abc' is not a valid floating point value.";
+  QTest::newRow("cancella dopo la curva")
+      << "X*X" << parabola << QStringList{"btnDisegna", "btnCancella"}
+      << "Piano cartesiano senza curva; x da -2 a 2; y da -4 a 4, spostamento 0; "
+         "disegno completo";
+}
+
+// The surface tells assistive technology what the latest drawing button left
+// on it.
+void FinestraTest::descrizioneDelGrafico() {
+  QFETCH(QString, funzione);
+  QFETCH(QStringList, campi);
+  QFETCH(QStringList, pulsanti);
+  QFETCH(QString, descrizione);
+
+  if (!funzione.isEmpty()) {
+    f->txtFunzione->setText(funzione);
+    QTest::mouseClick(f->btnInserisciFn, Qt::LeftButton);
+  }
+  if (!campi.isEmpty()) {
+    Compila(campi[0], campi[1], campi[2], campi[3]);
+    QTest::mouseClick(f->btnInserisciXY, Qt::LeftButton);
+  }
+  for (const QString& pulsante : pulsanti) {
+    QTest::mouseClick(f->findChild<QPushButton*>(pulsante), Qt::LeftButton);
+  }
+  QCOMPARE(Accessibile(f->pntPianoCartesiano, QAccessible::Description), descrizione);
 }
 
 QTEST_MAIN(FinestraTest)
