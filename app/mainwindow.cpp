@@ -13,6 +13,7 @@
 #include <map>
 
 #include "FCALCD.h"
+#include "diagnosi.h"
 #include "colori.h"
 #include "erroreapplicazione.h"
 #include "icona.h"
@@ -351,6 +352,16 @@ void TfrmFunzioni::btnInserisciFnClick(QObject* /*Sender*/) {
   FunzioneErrata = 0;
   TestoFunzione = txtFunzione->text().toStdString();
   FCALCD::ControllaFunzione(TestoFunzione, FunzioneErrata);
+  // Where and why a wrong text is wrong, for the pointer and for assistive
+  // technology; the diagnosis leaves the prepared text of this check alone.
+  QString perche;
+  if (FunzioneErrata == 1) {
+    const FCALCD::Diagnosi diagnosi = FCALCD::DiagnosticaFunzione(TestoFunzione);
+    perche = QStringLiteral("Carattere ") + QString::number(diagnosi.posizione) +
+             QStringLiteral(": ") + QString::fromStdString(diagnosi.motivo);
+  }
+  txtValidita->setToolTip(perche);
+  txtValidita->setAccessibleDescription(perche);
   if (FunzioneErrata == 1) {
     txtValidita->setText(QStringLiteral("F(x) errata"));
     SpostaFuoco(txtFunzione);

@@ -16,6 +16,7 @@
 #include <variant>
 
 #include "FCALCD.h"
+#include "diagnosi.h"
 #include "aiuti.h"
 #include "colori.h"
 #include "mainwindow.h"
@@ -52,6 +53,10 @@ class FinestraTest : public QObject {
   void verdetti_data();
   void verdetti();
   void testoModificatoDopoIlControllo();
+  void motivoDellErrore_data();
+  void motivoDellErrore();
+  void motivoDiUnaFunzioneNota();
+  void verdettoEsattoSenzaMotivo();
   void tastiAccesso_data();
   void tastiAccesso();
   void invioPremeIlPulsanteAttivo();
@@ -318,6 +323,70 @@ void FinestraTest::testoModificatoDopoIlControllo() {
   QTest::keyClicks(f->txtFunzione, QStringLiteral("*("));
   QCOMPARE(f->txtValidita->text(), QStringLiteral("F(x) esatta"));
   QCOMPARE(FCALCD::FunzionePreparata, std::string("$X*X$"));
+}
+
+void FinestraTest::motivoDellErrore_data() {
+  QTest::addColumn<QString>("testo");
+  QTest::newRow("vuoto") << "";
+  QTest::newRow("potenza senza parentesi") << "X^2";
+  QTest::newRow("parentesi aperta") << "(X*X";
+  QTest::newRow("virgola") << "2,5*X";
+  QTest::newRow("lettere accentate") << QStringLiteral("X*è");
+}
+
+// After "F(x) errata" the verdict box tells where and why, to the pointer and
+// to assistive technology alike; the function box keeps its whole text
+// selected with the cursor at its end, and the check's prepared text stays.
+void FinestraTest::motivoDellErrore() {
+  QFETCH(QString, testo);
+
+  f->txtFunzione->setText(testo);
+  QTest::mouseClick(f->btnInserisciFn, Qt::LeftButton);
+  const std::string dopoIlControllo = FCALCD::FunzionePreparata;
+
+  QCOMPARE(f->txtValidita->text(), QStringLiteral("F(x) errata"));
+  const QString motivo = f->txtValidita->toolTip();
+  QVERIFY2(motivo.startsWith(QStringLiteral("Carattere ")), qPrintable(motivo));
+  const FCALCD::Diagnosi diagnosi = FCALCD::DiagnosticaFunzione(testo.toStdString());
+  QCOMPARE(motivo, QStringLiteral("Carattere %1: ").arg(diagnosi.posizione) +
+                       QString::fromStdString(diagnosi.motivo));
+  QVERIFY(!diagnosi.motivo.empty());
+  QCOMPARE(Accessibile(f->txtValidita, QAccessible::Description), motivo);
+
+  QCOMPARE(QApplication::focusWidget(), f->txtFunzione);
+  QCOMPARE(f->txtFunzione->selectedText(), testo);
+  QCOMPARE(f->txtFunzione->cursorPosition(), int(testo.size()));
+  // The prepared text is the checker's own for this text.
+  std::uint8_t errata = 0;
+  FCALCD::ControllaFunzione(testo.toStdString(), errata);
+  QCOMPARE(dopoIlControllo, FCALCD::FunzionePreparata);
+}
+
+// One reason word for word: the power's exponent must be in parentheses.
+void FinestraTest::motivoDiUnaFunzioneNota() {
+  // Until the engine names the fault, its diagnosis says only that the text
+  // is wrong, at position 1; then there is no reason to compare yet.
+  if (FCALCD::DiagnosticaFunzione("X^2").motivo == "funzione errata") {
+    QSKIP("the engine's diagnosis does not name faults yet");
+  }
+  f->txtFunzione->setText(QStringLiteral("X^2"));
+  QTest::mouseClick(f->btnInserisciFn, Qt::LeftButton);
+  QCOMPARE(f->txtValidita->toolTip(), QStringLiteral("Carattere 2: dopo «^» ci vuole «(»"));
+}
+
+// A right check clears the reason of the wrong one before it.
+void FinestraTest::verdettoEsattoSenzaMotivo() {
+  f->txtFunzione->setText(QStringLiteral("X^2"));
+  QTest::mouseClick(f->btnInserisciFn, Qt::LeftButton);
+  QVERIFY(!f->txtValidita->toolTip().isEmpty());
+
+  f->txtFunzione->setText(QStringLiteral("X^(2)"));
+  QTest::mouseClick(f->btnInserisciFn, Qt::LeftButton);
+  QCOMPARE(f->txtValidita->text(), QStringLiteral("F(x) esatta"));
+  QCOMPARE(f->txtValidita->toolTip(), QString());
+  QCOMPARE(f->txtValidita->accessibleDescription(), QString());
+  QCOMPARE(Accessibile(f->txtValidita, QAccessible::Description), QString());
+  QCOMPARE(QApplication::focusWidget(), f->btnInserisciFn);
 }
 
 void FinestraTest::tastiAccesso_data() {
