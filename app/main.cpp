@@ -1,13 +1,47 @@
 // Program start: the application object, the one window, the message loop.
 #include <QApplication>
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QSaveFile>
 #include <QString>
 
+#include <cstdio>
+#include <string_view>
+
 #include "mainwindow.h"
 #include "superficie.h"
+#include "versione.h"
 
 namespace {
+
+constexpr const char* Aiuto =
+    "Usage: funzioni [--help | --version]\n"
+    "Opens the window of Grafici di funzioni: type a function of x as text, check\n"
+    "it, enter the range of x and y and draw its graph. The window's interface is\n"
+    "Italian. funzioni-cli does the same without a display.\n"
+    "\n"
+    "Options:\n"
+    "  --help     print this help and exit\n"
+    "  --version  print the name and version and exit\n"
+    "\n"
+    "Any other argument is left to Qt (for instance -platform).\n";
+
+// --help and --version are answered before the application object exists,
+// so they work without a display.
+bool RispondiOpzione(int argc, char* argv[]) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argomento = argv[i];
+    if (argomento == "--help") {
+      std::fputs(Aiuto, stdout);
+      return true;
+    }
+    if (argomento == "--version") {
+      std::printf("funzioni (Grafici di funzioni) %s\n%s", VersioneProgramma, AvvisoLicenza);
+      return true;
+    }
+  }
+  return false;
+}
 
 // Test hook, not a user feature: when FUNZIONI_DUMP_SURFACE names a PNG file,
 // the surface's picture is written there after every drawing button's work,
@@ -29,7 +63,10 @@ void ImpostaCopiaSuperficie(TfrmFunzioni& finestra) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  if (RispondiOpzione(argc, argv)) return 0;
   QApplication applicazione(argc, argv);
+  // Desktops match the window with its desktop entry, and so with its icon.
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(IdDesktop));
   TfrmFunzioni finestra;  // stored maximised; FormCreate has run
   frmFunzioni = &finestra;
   ImpostaCopiaSuperficie(finestra);

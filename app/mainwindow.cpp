@@ -10,12 +10,15 @@
 #include <QWindowStateChangeEvent>
 #include <cstdlib>
 #include <exception>
-#include <iterator>
+#include <map>
 
 #include "FCALCD.h"
+#include "diagnosi.h"
 #include "colori.h"
 #include "erroreapplicazione.h"
+#include "esporta.h"
 #include "icona.h"
+#include "numbertext.h"
 #include "piano.h"
 #include "superficie.h"
 #include "tastiera.h"
@@ -24,13 +27,13 @@ TfrmFunzioni* frmFunzioni = nullptr;
 
 namespace {
 
-// The layout was drawn with "MS Sans Serif", "Arial" and "Times New Roman".
-// They are mapped to the installed faces of the same metrics: Arial and the
-// bitmap "MS Sans Serif" to Liberation Sans, Times New Roman to Liberation
-// Serif. Sizes are in pixels, as the layout's points come out at 96 dpi
-// (8 pt = 11 px, 10 pt = 13 px, 12 pt = 16 px), so no screen resolution moves
-// a text out of its place. The layout asks the Hebrew character set for
-// lblFunzioni2; its text is plain Latin, so no character set is chosen here.
+// The window names the faces "MS Sans Serif", "Arial" and "Times New Roman".
+// This program maps them to installed faces of the same metrics: Arial and
+// the bitmap "MS Sans Serif" to Liberation Sans, Times New Roman to
+// Liberation Serif. Sizes are in pixels, as the named points come out at
+// 96 dpi (8 pt = 11 px, 10 pt = 13 px, 12 pt = 16 px), so no screen
+// resolution moves a text out of its place. lblFunzioni2 asks for the Hebrew
+// character set; its text is plain Latin, so no character set is chosen here.
 constexpr const char* MsSansSerif = "Liberation Sans";
 constexpr const char* Arial = "Liberation Sans";
 constexpr const char* TimesNewRoman = "Liberation Serif";
@@ -38,14 +41,104 @@ constexpr int Pt8 = 11;
 constexpr int Pt10 = 13;
 constexpr int Pt12 = 16;
 
-enum Stile { Normale = 0, Grassetto = 1, Corsivo = 2 };
+constexpr CarattereControllo Sans8Grassetto{MsSansSerif, Pt8, true, false};
+constexpr CarattereControllo Sans8GrassettoCorsivo{MsSansSerif, Pt8, true, true};
+constexpr CarattereControllo Sans8Corsivo{MsSansSerif, Pt8, false, true};
+constexpr CarattereControllo Sans10Grassetto{MsSansSerif, Pt10, true, false};
+constexpr CarattereControllo Sans12Grassetto{MsSansSerif, Pt12, true, false};
+constexpr CarattereControllo Arial10{Arial, Pt10, false, false};
+constexpr CarattereControllo Arial10Grassetto{Arial, Pt10, true, false};
+constexpr CarattereControllo Arial12GrassettoCorsivo{Arial, Pt12, true, true};
+constexpr CarattereControllo Times12Grassetto{TimesNewRoman, Pt12, true, false};
 
-QFont Carattere(const char* faccia, int pixel, int stile = Normale) {
-  QFont carattere{QString::fromLatin1(faccia)};
-  carattere.setPixelSize(pixel);
-  carattere.setBold((stile & Grassetto) != 0);
-  carattere.setItalic((stile & Corsivo) != 0);
-  return carattere;
+}  // namespace
+
+const CarattereControllo CarattereFinestra{MsSansSerif, Pt8, false, false};
+
+// clang-format off
+const std::array<VoceDisposizione, 39> Disposizione{{
+  // member, object name, rectangle, text, font, text colour, background, tab order, accessible name
+  {&TfrmFunzioni::btnEsci, "btnEsci", {8, 520, 97, 33}, "&Esci", nullptr, {}, {}, 9},
+  {&TfrmFunzioni::btnDisegna, "btnDisegna", {8, 432, 97, 41},
+   "&Disegna", &Sans8Grassetto, {}, {}, 7},
+  {&TfrmFunzioni::btnCancella, "btnCancella", {8, 480, 97, 25}, "&Cancella", nullptr, {}, {}, 8},
+  {&TfrmFunzioni::pntPianoCartesiano, "pntPianoCartesiano",
+   {112, 104, LarghezzaSuperficie, AltezzaSuperficie}, "", nullptr, {}, {}, -1, "Grafico"},
+  {&TfrmFunzioni::lblAsseX, "lblAsseX", {16, 216, 58, 13}, "Asse X max:", nullptr},
+  {&TfrmFunzioni::txtAsseXmax, "txtAsseXmax", {16, 232, 81, 21},
+   "", nullptr, {}, clMoneyGreen, 3, "Asse X max"},
+  {&TfrmFunzioni::lblAsseY, "lblAsseY", {16, 296, 36, 13}, "Asse Y:", nullptr},
+  {&TfrmFunzioni::txtAsseY, "txtAsseY", {16, 312, 81, 21},
+   "", nullptr, {}, clMoneyGreen, 5, "Asse Y"},
+  {&TfrmFunzioni::btnInserisciXY, "btnInserisciXY", {8, 384, 97, 41},
+   "I&nserisci   X , Y", &Sans8Grassetto, {}, {}, 6},
+  {&TfrmFunzioni::lblAsseXmin, "lblAsseXmin", {16, 256, 55, 13}, "Asse X min:", nullptr},
+  {&TfrmFunzioni::txtAsseXmin, "txtAsseXmin", {16, 272, 81, 21},
+   "", nullptr, {}, clMoneyGreen, 4, "Asse X min"},
+  {&TfrmFunzioni::lblFunzione, "lblFunzione", {120, 48, 245, 16},
+   "Scrivi la Y=F(x) nella finestra gialla:", &Sans10Grassetto},
+  {&TfrmFunzioni::txtFunzione, "txtFunzione", {112, 72, 601, 27},
+   "", &Times12Grassetto, {}, clYellow, 0, "Funzione F(x)"},
+  {&TfrmFunzioni::btnInserisciFn, "btnInserisciFn", {8, 104, 97, 33},
+   "&Inserisci F(x)", &Sans8Grassetto, {}, {}, 1},
+  {&TfrmFunzioni::txtValidita, "txtValidita", {16, 144, 81, 21},
+   "", &Sans8Grassetto, {}, clAqua, 2, "Verifica"},
+  {&TfrmFunzioni::lblValX, "lblValX", {16, 200, 50, 13}, "Valori di X:", nullptr},
+  {&TfrmFunzioni::lblSpostamento, "lblSpostamento", {16, 336, 65, 13}, "Spostamento:", nullptr},
+  {&TfrmFunzioni::txtSpostamentoY, "txtSpostamentoY", {16, 352, 81, 21},
+   "0", nullptr, {}, clMoneyGreen, 10, "Spostamento"},
+  {&TfrmFunzioni::lblFunzioni1, "lblFunzioni1", {192, 16, 429, 18},
+   "Programma di sviluppo di Funzioni ad una variabile y=f(x)", &Arial12GrassettoCorsivo, clRed},
+  {&TfrmFunzioni::lblFunzioni2, "lblFunzioni2", {720, 72, 267, 16},
+   "Oltre alle comuni espressioni algebriche sono ", &Arial10, clBlue},
+  {&TfrmFunzioni::lblFunzioni3, "lblFunzioni3", {720, 104, 185, 16},
+   "funzioni e combinazioni di esse:", &Arial10, clBlue},
+  {&TfrmFunzioni::lblFunzioni4, "lblFunzioni4", {720, 128, 303, 16},
+   "sin(x); cos(x); tan(x); sinh(x); cosh(x); tanh(x),", &Sans10Grassetto, clBlue},
+  {&TfrmFunzioni::lblFunzioni5, "lblFunzioni5", {720, 144, 191, 16},
+   "arcsin(x); arccos((x); arctan(x);", &Arial10Grassetto, clBlue},
+  {&TfrmFunzioni::lblFunzioni6, "lblFunzioni6", {720, 160, 211, 16},
+   "arcsinh(x); arccosh(x); arctanh(x);", &Arial10Grassetto, clBlue},
+  {&TfrmFunzioni::lblFunzioni7, "lblFunzioni7", {720, 176, 188, 16},
+   "sqr(x); sqrt(x); exp(x); abs(x);  ", &Arial10Grassetto, clBlue},
+  {&TfrmFunzioni::lblFunzioni8, "lblFunzioni8", {720, 192, 144, 16},
+   "ln(x); log(x); logdue(x);", &Arial10Grassetto, clBlue},
+  {&TfrmFunzioni::lblFunzioni9, "lblFunzioni9", {720, 208, 246, 16},
+   "nonché la forma (x)^(x) che racchiude ", &Arial10Grassetto, clBlue},
+  {&TfrmFunzioni::lblFunzioni10, "lblFunzioni10", {8, 584, 393, 13},
+   "La somma algebrica delle parentesi aperte e chiuse deve essere zero", &Sans8Grassetto},
+  {&TfrmFunzioni::lblFunzioni11, "lblFunzioni11", {720, 240, 313, 16},
+   "I segni delle quattro operazioni sono: +, -, *, / ", &Sans10Grassetto, clBlue},
+  {&TfrmFunzioni::lblFunzioni12, "lblFunzioni12", {720, 88, 145, 16},
+   "implementate le seguenti", &Arial10, clBlue},
+  {&TfrmFunzioni::lblFunzioni90, "lblFunzioni90", {720, 224, 133, 16},
+   "tutti gli esponenziali.", &Arial10Grassetto, clBlue},
+  {&TfrmFunzioni::lblFunzioni13, "lblFunzioni13", {8, 616, 322, 13},
+   "i decimali nelle coordinate sono separati dalla virgola \",\"", &Sans8Grassetto, clRed},
+  {&TfrmFunzioni::lblFunzioni14, "lblFunzioni14", {8, 600, 290, 13},
+   "i decimali nella funzione sono separati dal punto\".\"", &Sans8Grassetto, clRed, clBtnFace},
+  {&TfrmFunzioni::lblFunzioni15, "lblFunzioni15", {8, 640, 249, 13},
+   "Grafici di funzioni - programma di libero uso", &Sans8Corsivo, clNavy, clSkyBlue},
+  {&TfrmFunzioni::lblFunzioni01, "lblFunzioni01", {8, 568, 425, 13},
+   "PRESTARE MOLTA ATTENZIONE ALLA SCRITTURA DELLA FUNZIONE:", &Sans8GrassettoCorsivo, clRed,
+   clYellow},
+  {&TfrmFunzioni::btnAssi, "btnAssi", {8, 40, 97, 33}, "Disegna &Assi", nullptr, {}, {}, 11},
+  {&TfrmFunzioni::lblFunzioni16, "lblFunzioni16", {24, 168, 62, 13},
+   "Inserisci le", &Sans8Grassetto},
+  {&TfrmFunzioni::lblFunzioni17, "lblFunzioni17", {24, 184, 65, 13},
+   "coordinate:", &Sans8Grassetto},
+  {&TfrmFunzioni::lblFunzioni18, "lblFunzioni18", {16, 80, 73, 20}, "Y = ----->", &Sans12Grassetto},
+}};
+// clang-format on
+
+namespace {
+
+QFont Carattere(const CarattereControllo& carattere) {
+  QFont font{QString::fromLatin1(carattere.faccia)};
+  font.setPixelSize(carattere.pixel);
+  font.setBold(carattere.grassetto);
+  font.setItalic(carattere.corsivo);
+  return font;
 }
 
 void Colora(QWidget* controllo, QPalette::ColorRole ruolo, const QColor& colore) {
@@ -54,51 +147,68 @@ void Colora(QWidget* controllo, QPalette::ColorRole ruolo, const QColor& colore)
   controllo->setPalette(tavolozza);
 }
 
-template <class Controllo>
-Controllo* Piazza(Controllo* controllo, const char* nome, QRect posto) {
-  controllo->setObjectName(QString::fromLatin1(nome));
-  controllo->setGeometry(posto);
-  return controllo;
-}
+// Creates the control of one entry where the entry says, and stores it in
+// the entry's member.
+class CreaControllo {
+ public:
+  CreaControllo(TfrmFunzioni& finestra, const VoceDisposizione& voce)
+      : finestra_(finestra), voce_(voce) {}
 
-QPushButton* Pulsante(QWidget* finestra, const char* nome, QRect posto, const QString& testo,
-                      const QFont* carattere = nullptr) {
-  auto* pulsante = Piazza(new QPushButton(testo, finestra), nome, posto);
-  if (carattere) pulsante->setFont(*carattere);
-  // The focused button takes Enter as a press, as push buttons do on the
-  // desktop this window comes from. It never becomes the window's default.
-  pulsante->setAutoDefault(true);
-  return pulsante;
-}
-
-QLineEdit* Casella(QWidget* finestra, const char* nome, QRect posto, const QColor& sfondo,
-                   const QFont* carattere = nullptr, const QString& testo = {}) {
-  auto* casella = Piazza(new CasellaTesto(testo, finestra), nome, posto);
-  Colora(casella, QPalette::Base, sfondo);
-  if (carattere) casella->setFont(*carattere);
-  return casella;
-}
-
-QLabel* Etichetta(QWidget* finestra, const char* nome, QRect posto, const QString& testo,
-                  const QFont* carattere = nullptr, const QColor& colore = {},
-                  const QColor& sfondo = {}) {
-  auto* etichetta = Piazza(new QLabel(testo, finestra), nome, posto);
-  etichetta->setTextFormat(Qt::PlainText);
-  etichetta->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  if (carattere) etichetta->setFont(*carattere);
-  // Labels are as wide as their text. The layout's widths were measured with
-  // the original faces; where a substitute runs a few pixels wider the label
-  // grows to the right, so that no text is cut. It never shrinks.
-  const int larghezzaTesto =
-      etichetta->fontMetrics().size(Qt::TextSingleLine, testo).width();
-  if (larghezzaTesto > posto.width()) etichetta->resize(larghezzaTesto, posto.height());
-  if (colore.isValid()) Colora(etichetta, QPalette::WindowText, colore);
-  if (sfondo.isValid()) {
-    Colora(etichetta, QPalette::Window, sfondo);
-    etichetta->setAutoFillBackground(true);
+  void operator()(QPushButton* TfrmFunzioni::*membro) const {
+    auto* pulsante = Piazza(new QPushButton(Testo(), &finestra_));
+    // The focused button takes Enter as a press, a desktop habit. It never
+    // becomes the window's default.
+    pulsante->setAutoDefault(true);
+    finestra_.*membro = pulsante;
   }
-  return etichetta;
-}
+
+  void operator()(QLineEdit* TfrmFunzioni::*membro) const {
+    auto* casella = Piazza(new CasellaTesto(Testo(), &finestra_));
+    Colora(casella, QPalette::Base, voce_.sfondo);
+    finestra_.*membro = casella;
+  }
+
+  void operator()(QLabel* TfrmFunzioni::*membro) const {
+    auto* etichetta = Piazza(new QLabel(Testo(), &finestra_));
+    etichetta->setTextFormat(Qt::PlainText);
+    etichetta->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Labels are as wide as their text. The widths in the table are those of
+    // the named faces; where a substitute runs a few pixels wider the label
+    // grows to the right, so that no text is cut. It never shrinks.
+    const int larghezzaTesto =
+        etichetta->fontMetrics().size(Qt::TextSingleLine, etichetta->text()).width();
+    if (larghezzaTesto > voce_.posto.width()) {
+      etichetta->resize(larghezzaTesto, voce_.posto.height());
+    }
+    if (voce_.colore.isValid()) Colora(etichetta, QPalette::WindowText, voce_.colore);
+    if (voce_.sfondo.isValid()) {
+      Colora(etichetta, QPalette::Window, voce_.sfondo);
+      etichetta->setAutoFillBackground(true);
+    }
+    finestra_.*membro = etichetta;
+  }
+
+  void operator()(SuperficieDisegno* TfrmFunzioni::*membro) const {
+    finestra_.*membro = Piazza(new SuperficieDisegno(voce_.posto.size(), &finestra_));
+  }
+
+ private:
+  QString Testo() const { return QString::fromUtf8(voce_.testo); }
+
+  template <class Controllo>
+  Controllo* Piazza(Controllo* controllo) const {
+    controllo->setObjectName(QString::fromLatin1(voce_.nome));
+    controllo->setGeometry(voce_.posto);
+    if (voce_.carattere) controllo->setFont(Carattere(*voce_.carattere));
+    if (voce_.nomeAccessibile) {
+      controllo->setAccessibleName(QString::fromUtf8(voce_.nomeAccessibile));
+    }
+    return controllo;
+  }
+
+  TfrmFunzioni& finestra_;
+  const VoceDisposizione& voce_;
+};
 
 // The coordinate fields are read, and the frame's labels written, with the
 // user's decimal separator ("," with an Italian locale).
@@ -120,150 +230,98 @@ TfrmFunzioni::TfrmFunzioni(QWidget* parent)
   tavolozza.setColor(QPalette::Window, clBtnFace);
   tavolozza.setColor(QPalette::Button, clBtnFace);
   setPalette(tavolozza);
-  setFont(Carattere(MsSansSerif, Pt8));
+  setFont(Carattere(CarattereFinestra));
 
   CreaControlli();
   ApplicaLimitiNormali();
   setWindowState(Qt::WindowMaximized);
   FormCreate(this);
+  Esporta = new EsportaImmagine(this);
 }
 
 TfrmFunzioni::~TfrmFunzioni() = default;
 
 void TfrmFunzioni::CreaControlli() {
-  const QFont sans8Grassetto = Carattere(MsSansSerif, Pt8, Grassetto);
-  const QFont sans8GrassettoCorsivo = Carattere(MsSansSerif, Pt8, Grassetto | Corsivo);
-  const QFont sans8Corsivo = Carattere(MsSansSerif, Pt8, Corsivo);
-  const QFont sans10Grassetto = Carattere(MsSansSerif, Pt10, Grassetto);
-  const QFont sans12Grassetto = Carattere(MsSansSerif, Pt12, Grassetto);
-  const QFont arial10 = Carattere(Arial, Pt10);
-  const QFont arial10Grassetto = Carattere(Arial, Pt10, Grassetto);
-  const QFont arial12GrassettoCorsivo = Carattere(Arial, Pt12, Grassetto | Corsivo);
-  const QFont times12Grassetto = Carattere(TimesNewRoman, Pt12, Grassetto);
-
-  btnEsci = Pulsante(this, "btnEsci", {8, 520, 97, 33}, QStringLiteral("&Esci"));
-  btnDisegna = Pulsante(this, "btnDisegna", {8, 432, 97, 41}, QStringLiteral("&Disegna"),
-                        &sans8Grassetto);
-  btnCancella = Pulsante(this, "btnCancella", {8, 480, 97, 25}, QStringLiteral("&Cancella"));
-  pntPianoCartesiano = new SuperficieDisegno(QSize(LarghezzaSuperficie, AltezzaSuperficie), this);
-  Piazza(pntPianoCartesiano, "pntPianoCartesiano", {112, 104, LarghezzaSuperficie, AltezzaSuperficie});
-  lblAsseX = Etichetta(this, "lblAsseX", {16, 216, 58, 13}, QStringLiteral("Asse X max:"));
-  txtAsseXmax = Casella(this, "txtAsseXmax", {16, 232, 81, 21}, clMoneyGreen);
-  lblAsseY = Etichetta(this, "lblAsseY", {16, 296, 36, 13}, QStringLiteral("Asse Y:"));
-  txtAsseY = Casella(this, "txtAsseY", {16, 312, 81, 21}, clMoneyGreen);
-  btnInserisciXY = Pulsante(this, "btnInserisciXY", {8, 384, 97, 41},
-                            QStringLiteral("I&nserisci   X , Y"), &sans8Grassetto);
-  lblAsseXmin = Etichetta(this, "lblAsseXmin", {16, 256, 55, 13}, QStringLiteral("Asse X min:"));
-  txtAsseXmin = Casella(this, "txtAsseXmin", {16, 272, 81, 21}, clMoneyGreen);
-  lblFunzione = Etichetta(this, "lblFunzione", {120, 48, 245, 16},
-                          QStringLiteral("Scrivi la Y=F(x) nella finestra gialla:"),
-                          &sans10Grassetto);
-  txtFunzione = Casella(this, "txtFunzione", {112, 72, 601, 27}, clYellow, &times12Grassetto);
-  btnInserisciFn = Pulsante(this, "btnInserisciFn", {8, 104, 97, 33},
-                            QStringLiteral("&Inserisci F(x)"), &sans8Grassetto);
-  txtValidita = Casella(this, "txtValidita", {16, 144, 81, 21}, clAqua, &sans8Grassetto);
-  lblValX = Etichetta(this, "lblValX", {16, 200, 50, 13}, QStringLiteral("Valori di X:"));
-  lblSpostamento = Etichetta(this, "lblSpostamento", {16, 336, 65, 13},
-                             QStringLiteral("Spostamento:"));
-  txtSpostamentoY = Casella(this, "txtSpostamentoY", {16, 352, 81, 21}, clMoneyGreen, nullptr,
-                            QStringLiteral("0"));
-  lblFunzioni1 = Etichetta(this, "lblFunzioni1", {192, 16, 429, 18},
-                           QStringLiteral("Programma di sviluppo di Funzioni ad una variabile y=f(x)"),
-                           &arial12GrassettoCorsivo, clRed);
-  lblFunzioni2 = Etichetta(this, "lblFunzioni2", {720, 72, 267, 16},
-                           QStringLiteral("Oltre alle comuni espressioni algebriche sono "), &arial10,
-                           clBlue);
-  lblFunzioni3 = Etichetta(this, "lblFunzioni3", {720, 104, 185, 16},
-                           QStringLiteral("funzioni e combinazioni di esse:"), &arial10, clBlue);
-  lblFunzioni4 = Etichetta(this, "lblFunzioni4", {720, 128, 303, 16},
-                           QStringLiteral("sin(x); cos(x); tan(x); sinh(x); cosh(x); tanh(x),"),
-                           &sans10Grassetto, clBlue);
-  lblFunzioni5 = Etichetta(this, "lblFunzioni5", {720, 144, 191, 16},
-                           QStringLiteral("arcsin(x); arccos((x); arctan(x);"), &arial10Grassetto,
-                           clBlue);
-  lblFunzioni6 = Etichetta(this, "lblFunzioni6", {720, 160, 211, 16},
-                           QStringLiteral("arcsinh(x); arccosh(x); arctanh(x);"), &arial10Grassetto,
-                           clBlue);
-  lblFunzioni7 = Etichetta(this, "lblFunzioni7", {720, 176, 188, 16},
-                           QStringLiteral("sqr(x); sqrt(x); exp(x); abs(x);  "), &arial10Grassetto,
-                           clBlue);
-  lblFunzioni8 = Etichetta(this, "lblFunzioni8", {720, 192, 144, 16},
-                           QStringLiteral("ln(x); log(x); logdue(x);"), &arial10Grassetto, clBlue);
-  lblFunzioni9 = Etichetta(this, "lblFunzioni9", {720, 208, 246, 16},
-                           QStringLiteral("nonché la forma (x)^(x) che racchiude "),
-                           &arial10Grassetto, clBlue);
-  lblFunzioni10 = Etichetta(
-      this, "lblFunzioni10", {8, 584, 393, 13},
-      QStringLiteral("La somma algebrica delle parentesi aperte e chiuse deve essere zero"),
-      &sans8Grassetto);
-  lblFunzioni11 = Etichetta(this, "lblFunzioni11", {720, 240, 313, 16},
-                            QStringLiteral("I segni delle quattro operazioni sono: +, -, *, / "),
-                            &sans10Grassetto, clBlue);
-  lblFunzioni12 = Etichetta(this, "lblFunzioni12", {720, 88, 145, 16},
-                            QStringLiteral("implementate le seguenti"), &arial10, clBlue);
-  lblFunzioni90 = Etichetta(this, "lblFunzioni90", {720, 224, 133, 16},
-                            QStringLiteral("tutti gli esponenziali."), &arial10Grassetto, clBlue);
-  lblFunzioni13 = Etichetta(
-      this, "lblFunzioni13", {8, 616, 322, 13},
-      QStringLiteral("i decimali nelle coordinate sono separati dalla virgola \",\""),
-      &sans8Grassetto, clRed);
-  lblFunzioni14 = Etichetta(this, "lblFunzioni14", {8, 600, 290, 13},
-                            QStringLiteral("i decimali nella funzione sono separati dal punto\".\""),
-                            &sans8Grassetto, clRed, clBtnFace);
-  lblFunzioni15 = Etichetta(this, "lblFunzioni15", {8, 640, 249, 13},
-                            QStringLiteral("Grafici di funzioni - programma di libero uso"),
-                            &sans8Corsivo, clNavy, clSkyBlue);
-  lblFunzioni01 = Etichetta(
-      this, "lblFunzioni01", {8, 568, 425, 13},
-      QStringLiteral("PRESTARE MOLTA ATTENZIONE ALLA SCRITTURA DELLA FUNZIONE:"),
-      &sans8GrassettoCorsivo, clRed, clYellow);
-  btnAssi = Pulsante(this, "btnAssi", {8, 40, 97, 33}, QStringLiteral("Disegna &Assi"));
-  lblFunzioni16 = Etichetta(this, "lblFunzioni16", {24, 168, 62, 13},
-                            QStringLiteral("Inserisci le"), &sans8Grassetto);
-  lblFunzioni17 = Etichetta(this, "lblFunzioni17", {24, 184, 65, 13},
-                            QStringLiteral("coordinate:"), &sans8Grassetto);
-  lblFunzioni18 = Etichetta(this, "lblFunzioni18", {16, 80, 73, 20}, QStringLiteral("Y = ----->"),
-                            &sans12Grassetto);
+  for (const VoceDisposizione& voce : Disposizione) {
+    std::visit(CreaControllo(*this, voce), voce.membro);
+  }
+  pntPianoCartesiano->setAccessibleDescription(QStringLiteral("Nessun grafico disegnato"));
 
   // Tab order: the function box first; the shift field and "Disegna &Assi"
   // come last although they stand higher up.
-  QWidget* const ordine[] = {txtFunzione, btnInserisciFn, txtValidita,    txtAsseXmax,
-                             txtAsseXmin, txtAsseY,       btnInserisciXY, btnDisegna,
-                             btnCancella, btnEsci,        txtSpostamentoY, btnAssi};
-  for (std::size_t i = 1; i < std::size(ordine); ++i) setTabOrder(ordine[i - 1], ordine[i]);
+  std::map<int, QWidget*> ordine;
+  for (const VoceDisposizione& voce : Disposizione) {
+    if (voce.tabulazione >= 0) {
+      ordine[voce.tabulazione] = findChild<QWidget*>(QString::fromLatin1(voce.nome));
+    }
+  }
+  QWidget* precedente = nullptr;
+  for (const auto& [posto, controllo] : ordine) {
+    if (precedente) setTabOrder(precedente, controllo);
+    precedente = controllo;
+  }
 
   tastiAccesso_ = new TastiAccesso(this);
-  for (QPushButton* pulsante : {btnEsci, btnDisegna, btnCancella, btnInserisciXY, btnInserisciFn,
-                                btnAssi}) {
+  for (QPushButton* pulsante : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
     tastiAccesso_->Aggiungi(pulsante);
   }
 
-  Collega(btnInserisciFn, &TfrmFunzioni::btnInserisciFnClick, false);
-  Collega(btnInserisciXY, &TfrmFunzioni::btnInserisciXYClick, true);
-  Collega(btnDisegna, &TfrmFunzioni::btnDisegnaClick, true);
-  Collega(btnCancella, &TfrmFunzioni::btnCancellaClick, true);
-  Collega(btnEsci, &TfrmFunzioni::btnEsciClick, false);
-  Collega(btnAssi, &TfrmFunzioni::btnAssiClick, true);
+  Collega(btnInserisciFn, &TfrmFunzioni::btnInserisciFnClick, Disegno::Nessuno);
+  Collega(btnInserisciXY, &TfrmFunzioni::btnInserisciXYClick, Disegno::Piano);
+  Collega(btnDisegna, &TfrmFunzioni::btnDisegnaClick, Disegno::Curva);
+  Collega(btnCancella, &TfrmFunzioni::btnCancellaClick, Disegno::Piano);
+  Collega(btnEsci, &TfrmFunzioni::btnEsciClick, Disegno::Nessuno);
+  Collega(btnAssi, &TfrmFunzioni::btnAssiClick, Disegno::Piano);
 }
 
 // The one place where an error that stopped a handler is caught: whatever the
 // handler stored or drew before it stays, the box shows the message, and the
-// window goes on working.
+// window goes on working. Gives the message shown, if any.
 template <class Gestore>
-void TfrmFunzioni::Esegui(Gestore gestore) {
+std::optional<QString> TfrmFunzioni::Esegui(Gestore gestore) {
   try {
     gestore();
   } catch (const std::exception& errore) {
-    MostraEccezione(MessaggioEccezione(errore));
+    QString messaggio = MessaggioEccezione(errore);
+    MostraEccezione(messaggio);
+    return messaggio;
   }
+  return std::nullopt;
 }
 
 void TfrmFunzioni::Collega(QPushButton* pulsante, void (TfrmFunzioni::*gestore)(QObject*),
-                           bool disegna) {
-  connect(pulsante, &QPushButton::clicked, this, [this, pulsante, gestore, disegna] {
-    Esegui([this, pulsante, gestore] { (this->*gestore)(pulsante); });
-    if (disegna && DopoDisegno) DopoDisegno();
+                           Disegno disegno) {
+  connect(pulsante, &QPushButton::clicked, this, [this, pulsante, gestore, disegno] {
+    const std::optional<QString> errore =
+        Esegui([this, pulsante, gestore] { (this->*gestore)(pulsante); });
+    if (disegno == Disegno::Nessuno) return;
+    DescriviGrafico(disegno, errore);
+    if (DopoDisegno) DopoDisegno();
   });
+}
+
+// The surface's description for assistive technology, after every drawing
+// button: what is drawn, the plot window as the frame's labels write it, and
+// whether an error stopped the drawing.
+void TfrmFunzioni::DescriviGrafico(Disegno disegno, const std::optional<QString>& errore) {
+  const FinestraGrafico& w = piano_->finestra;
+  const QChar separatore = SeparatoreDecimale();
+  const auto numero = [separatore](double valore) { return FloatToStr(valore, separatore); };
+  QString descrizione;
+  if (disegno == Disegno::Piano) {
+    descrizione = QStringLiteral("Piano cartesiano senza curva");
+  } else if (TestoFunzione.empty()) {
+    descrizione = QStringLiteral("Nessuna funzione inserita");
+  } else {
+    descrizione = QStringLiteral("Funzione ") + QString::fromStdString(TestoFunzione);
+  }
+  descrizione += QStringLiteral("; x da ") + numero(w.AsseXmin) + QStringLiteral(" a ") +
+                 numero(w.AsseXmax) + QStringLiteral("; y da ") + numero(w.AsseYmin) +
+                 QStringLiteral(" a ") + numero(w.AsseYmax) + QStringLiteral(", spostamento ") +
+                 numero(w.SpostamentoY) + QStringLiteral("; ");
+  descrizione += errore ? QStringLiteral("disegno interrotto: ") + *errore
+                        : QStringLiteral("disegno completo");
+  pntPianoCartesiano->setAccessibleDescription(descrizione);
 }
 
 // Before the window is shown its frame is unknown, and the bounds are taken as
@@ -296,6 +354,16 @@ void TfrmFunzioni::btnInserisciFnClick(QObject* /*Sender*/) {
   FunzioneErrata = 0;
   TestoFunzione = txtFunzione->text().toStdString();
   FCALCD::ControllaFunzione(TestoFunzione, FunzioneErrata);
+  // Where and why a wrong text is wrong, for the pointer and for assistive
+  // technology; the diagnosis leaves the prepared text of this check alone.
+  QString perche;
+  if (FunzioneErrata == 1) {
+    const FCALCD::Diagnosi diagnosi = FCALCD::DiagnosticaFunzione(TestoFunzione);
+    perche = QStringLiteral("Carattere ") + QString::number(diagnosi.posizione) +
+             QStringLiteral(": ") + QString::fromStdString(diagnosi.motivo);
+  }
+  txtValidita->setToolTip(perche);
+  txtValidita->setAccessibleDescription(perche);
   if (FunzioneErrata == 1) {
     txtValidita->setText(QStringLiteral("F(x) errata"));
     SpostaFuoco(txtFunzione);

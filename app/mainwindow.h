@@ -3,11 +3,16 @@
 // drawing surface on which the Cartesian plane is drawn.
 #pragma once
 
+#include <QColor>
+#include <QRect>
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <variant>
 
 #include "geometria.h"
 
@@ -15,6 +20,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class SuperficieDisegno;
+class EsportaImmagine;
 class PianoCartesiano;
 class TastiAccesso;
 
@@ -25,7 +31,7 @@ class TfrmFunzioni : public QWidget {
   explicit TfrmFunzioni(QWidget* parent = nullptr);
   ~TfrmFunzioni() override;
 
-  // The controls, in the order in which they are created.
+  // The controls, in the order in which they are created (Disposizione).
   QPushButton* btnEsci;
   QPushButton* btnDisegna;
   QPushButton* btnCancella;
@@ -94,6 +100,8 @@ class TfrmFunzioni : public QWidget {
   // Called after every drawing button's work, also after one that stopped on
   // an error (main uses it for an optional dump of the surface).
   std::function<void()> DopoDisegno;
+  // Copy and save of the surface's picture: its context menu and Ctrl+S.
+  EsportaImmagine* Esporta = nullptr;
 
   // The restored window, frame included.
   static constexpr QRect LimitiNormali{190, 112, 1055, 705};
@@ -102,16 +110,52 @@ class TfrmFunzioni : public QWidget {
   void changeEvent(QEvent* evento) override;
 
  private:
+  // What a button leaves on the surface.
+  enum class Disegno { Nessuno, Piano, Curva };
+
   void CreaControlli();
   void ApplicaLimitiNormali();
   template <class Gestore>
-  void Esegui(Gestore gestore);
-  void Collega(QPushButton* pulsante, void (TfrmFunzioni::*gestore)(QObject*), bool disegna);
+  std::optional<QString> Esegui(Gestore gestore);
+  void Collega(QPushButton* pulsante, void (TfrmFunzioni::*gestore)(QObject*), Disegno disegno);
+  void DescriviGrafico(Disegno disegno, const std::optional<QString>& errore);
 
   std::unique_ptr<PianoCartesiano> piano_;
   TastiAccesso* tastiAccesso_ = nullptr;
   bool limitiNormaliApplicati_ = false;
 };
+
+// A face of the layout at a size in pixels.
+struct CarattereControllo {
+  const char* faccia;
+  int pixel;
+  bool grassetto;
+  bool corsivo;
+};
+
+// The window's own font, which every control without a font of its own uses.
+extern const CarattereControllo CarattereFinestra;
+
+// One control of the window: the member that holds it (its type is the kind of
+// control), where it stands and how it looks.
+struct VoceDisposizione {
+  std::variant<QPushButton* TfrmFunzioni::*, QLineEdit* TfrmFunzioni::*, QLabel* TfrmFunzioni::*,
+               SuperficieDisegno* TfrmFunzioni::*>
+      membro;
+  const char* nome;
+  QRect posto;
+  const char* testo;                    // caption, label text or initial text, UTF-8
+  const CarattereControllo* carattere;  // nullptr: the window's font
+  QColor colore{};                      // a label's text; invalid: the window's text colour
+  QColor sfondo{};                      // behind the text; invalid: the window's colour
+  int tabulazione = -1;                 // place in the tab order; -1: none
+  // For assistive technology; nullptr: Qt's own (a button's caption without
+  // "&", a label's text).
+  const char* nomeAccessibile = nullptr;
+};
+
+// The 39 controls in declaration order; CreaControlli creates them from it.
+extern const std::array<VoceDisposizione, 39> Disposizione;
 
 // The one window of the program; set by main when it creates it.
 extern TfrmFunzioni* frmFunzioni;

@@ -81,11 +81,12 @@ void MuParserUnaVolta(benchmark::State& stato, const FunzioneBench& f) {
   stato.SetItemsProcessed(stato.iterations() * Campioni);
 }
 
-// The extended-precision library calls that the rules make each function
+// The extended-precision library calls that the program's arithmetic (80-bit
+// extended intermediates, every power as exp(y·ln|b|)) makes each function
 // need at one sample, on the arguments the evaluator passes them, and nothing
 // else: no text is read, nothing is stored. This is the floor under any
-// evaluator that follows the rules with this C library; rows without such
-// calls (plain arithmetic, FACT) have none.
+// evaluator with that arithmetic and this C library; rows without such calls
+// (plain arithmetic, FACT) have none.
 struct SoloMatematica {
   std::string_view nome;
   long double (*calcolo)(long double x);

@@ -3,24 +3,24 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
-#include <cstdint>
 
-#include "FCALCD.h"
 #include "canvas.h"
 #include "colori.h"
 #include "geometria.h"
+#include "grafico.h"
 #include "piano.h"
 
 namespace {
 
+// The worked example's fields, plotted once so that every run draws over a
+// finished picture, as a second press of the button does.
 struct Piano {
-  Tela tela{QSize(600, 450), clBtnFace};
-  PianoCartesiano piano{tela, CalcolaGeometria(600, 450), u'.'};
+  Tela tela{QSize(LarghezzaSuperficie, AltezzaSuperficie), clBtnFace};
+  PianoCartesiano piano{tela, CalcolaGeometria(LarghezzaSuperficie, AltezzaSuperficie), u'.'};
 
   explicit Piano(const char* funzione) {
-    std::uint8_t errata = 0;
-    FCALCD::ControllaFunzione(funzione, errata);
-    piano.InserisciXY(QStringLiteral("2"), QStringLiteral("-2"), QStringLiteral("4"), QStringLiteral("0"));
+    const CampiXY campi{QStringLiteral("2"), QStringLiteral("-2"), QStringLiteral("4"), QStringLiteral("0")};
+    DisegnaGrafico(piano, funzione, &campi);
   }
 };
 

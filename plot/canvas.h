@@ -14,9 +14,8 @@
 #include <QSize>
 #include <QString>
 
-// The labels' font, "MS Sans Serif" 8 pt, which this platform lacks: Liberation
-// Sans at 11 pixels, monochrome and fully hinted, so that the window and the
-// command-line picture get the very same pixels.
+// The labels' font: Liberation Sans at 11 pixels, monochrome and fully hinted,
+// so that the window and the command-line picture get the very same pixels.
 QFont FontSuperficie();
 
 class Tela {

@@ -100,47 +100,30 @@ double StrToFloat(const QString& testo, QChar separatore) {
 QString FloatToStr(double valore, QChar separatore) {
   if (std::isnan(valore)) return QStringLiteral("NAN");
   if (std::isinf(valore)) return valore > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
-  if (valore == 0.0) return QStringLiteral("0");
+  if (valore == 0.0) return QStringLiteral("0");  // -0 too
 
-  // d.dddddddddddddde±x: the value rounded to 15 significant digits.
-  char buf[40];
-  const auto scritto = std::to_chars(buf, buf + sizeof buf, std::fabs(valore),
-                                     std::chars_format::scientific, CifreSignificative - 1);
-  const std::string testo(buf, scritto.ptr);
-  const std::size_t posE = testo.find('e');
-  std::string cifre = testo.substr(0, 1) + testo.substr(2, posE - 2);
-  int esponente = 0;
-  const char* inizioEsp = testo.data() + posE + 1;
-  if (*inizioEsp == '+') ++inizioEsp;
-  std::from_chars(inizioEsp, testo.data() + testo.size(), esponente);
-  cifre.erase(cifre.find_last_not_of('0') + 1);
-
-  const auto len = static_cast<int>(cifre.size());
+  // The general format with 15 significant digits: plain notation for
+  // decimal exponents -4 to 14 of the rounded value, scientific otherwise,
+  // trailing zeros dropped. Only the exponent's form differs from the label's:
+  // "1.5e+15" and "1e-05" become "1.5E15" and "1E-5".
+  char buf[32];
+  const char* const fine =
+      std::to_chars(buf, buf + sizeof buf, valore, std::chars_format::general, CifreSignificative).ptr;
   QString risultato;
-  if (valore < 0) risultato += u'-';
-  if (esponente >= -4 && esponente < CifreSignificative) {
-    if (esponente >= 0) {
-      const int intere = esponente + 1;
-      for (int k = 0; k < intere; ++k) risultato += QLatin1Char(k < len ? cifre[static_cast<std::size_t>(k)] : '0');
-      if (len > intere) {
-        risultato += separatore;
-        risultato += QString::fromLatin1(cifre.substr(static_cast<std::size_t>(intere)));
-      }
+  risultato.reserve(static_cast<qsizetype>(fine - buf));
+  for (const char* p = buf; p != fine; ++p) {
+    if (*p == '.') {
+      risultato += separatore;
+    } else if (*p == 'e') {
+      risultato += u'E';
+      if (*++p == '-') risultato += u'-';
+      ++p;  // past the sign
+      while (*p == '0') ++p;  // an exponent is never 0 here
+      risultato += QLatin1String(p, fine);
+      break;
     } else {
-      risultato += u'0';
-      risultato += separatore;
-      risultato += QString(-esponente - 1, u'0');
-      risultato += QString::fromLatin1(cifre);
+      risultato += QLatin1Char(*p);
     }
-  } else {
-    risultato += QLatin1Char(cifre[0]);
-    if (len > 1) {
-      risultato += separatore;
-      risultato += QString::fromLatin1(cifre.substr(1));
-    }
-    risultato += u'E';
-    if (esponente < 0) risultato += u'-';
-    risultato += QString::number(std::abs(esponente));
   }
   return risultato;
 }

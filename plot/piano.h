@@ -24,6 +24,7 @@ class PianoCartesiano {
   double ValoreY = 0.0;      // the y of the latest sample
 
   const GeometriaTela& geometria() const { return geometria_; }
+  QChar separatore() const { return separatore_; }
 
   // Reads the four field texts into the plot window, each value stored as soon
   // as it is converted, then draws the frame. A text that is no number stops

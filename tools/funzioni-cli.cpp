@@ -1,39 +1,129 @@
 // funzioni-cli: checks and evaluates function texts, and renders the plot
-// surface to PNG, without a display. Other tools script against its output,
-// so the formats below are fixed.
+// surface to an image, without a display. Other tools script against its
+// output, so the formats below are fixed.
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "FCALCD.h"
-
+#include "comune.h"
+#include "versione.h"
 #ifdef FUNZIONI_CON_PLOT
-int EseguiPlot(int argc, char** argv);
+#include "plot_command.h"
 #endif
 
 namespace {
 
-constexpr const char* Uso =
-    "usage: funzioni-cli check TEXT\n"
-    "       funzioni-cli eval TEXT X [X ...]\n"
-    "       funzioni-cli plot TEXT --xmax A --xmin B --y C [--shift D] -o FILE.png\n"
-    "\n"
-    "check  prints \"F(x) esatta\" or \"F(x) errata\" and the prepared text; exit 0 when right, 1 when wrong\n"
-    "eval   checks TEXT as the window does, then prints X<TAB>Y<TAB>FLAG for every X\n"
-    "       (or X<TAB>fault<TAB>MESSAGE when the evaluation raised a fault); X uses \".\" as decimal point\n"
-    "plot   draws the 600 x 450 surface as the window shows it after \"&Disegna\" and writes it as PNG\n";
+int Check(int argc, char** argv);
+int Eval(int argc, char** argv);
 
-int ErroreUso(const std::string& messaggio) {
-  std::fprintf(stderr, "funzioni-cli: %s (see funzioni-cli --help)\n", messaggio.c_str());
-  return 2;
-}
+struct Sottocomando {
+  std::string_view nome;
+  std::string_view sintassi;  // what follows "funzioni-cli "
+  std::string_view aiuto;     // indented lines
+  std::string_view opzioni;   // a table of its options, if it has any
+  int (*esegui)(int argc, char** argv);  // argv[0] is the subcommand
+};
+
+// The help of every subcommand, written once: "funzioni-cli --help" shows
+// them all, "funzioni-cli SUBCOMMAND --help" one, and the man page is made
+// from the former.
+constexpr Sottocomando Sottocomandi[] = {
+    {"check", "check TEXT",
+     "      Prints \"F(x) esatta\" or \"F(x) errata\" and the prepared text. For a wrong\n"
+     "      text, stderr says where its first fault stands and why:\n"
+     "      \"funzioni-cli: position N: REASON\".\n",
+     {}, Check},
+    {"eval", "eval TEXT X [X ...]",
+     "      Checks TEXT as the window does, then evaluates it, right or wrong, and\n"
+     "      prints X<TAB>Y<TAB>FLAG for every X, Y with 17 significant digits and FLAG 1\n"
+     "      where X lies outside the function's domain (Y is then 0); X<TAB>fault<TAB>MESSAGE\n"
+     "      when the evaluation raised a floating-point fault. X uses \".\" as decimal point.\n",
+     {}, Eval},
+#ifdef FUNZIONI_CON_PLOT
+    {"plot", "plot TEXT --xmax A --xmin B --y C [--shift D] -o FILE",
+     "      Draws the 600 x 450 surface as the window shows it after \"Disegna\" and\n"
+     "      writes it to FILE. A fault stops the drawing as in the window: its message\n"
+     "      goes to stderr, the picture drawn so far is still written, the exit code is 1.\n"
+     "      The numbers use \".\" as decimal point; \"--y=4\" works as \"--y 4\".\n",
+     "  --xmax A     the largest x\n"
+     "  --xmin B     the smallest x\n"
+     "  --y C        the half-range of y: y runs from -C to C\n"
+     "  --shift D    moves the curve up by D (default 0)\n"
+     "  -o FILE      the picture's file; its suffix names the format (.png, .jpg,\n"
+     "               .bmp, .ppm and whatever else Qt writes), PNG without a suffix;\n"
+     "               \"-\" writes PNG to standard output\n",
+     EseguiPlot},
+#endif
+};
+
+constexpr std::string_view Generale =
+    "Checks, evaluates and plots functions of x written in the function language\n"
+    "of Grafici di funzioni, without a display.\n"
+    "\n"
+    "TEXT is a function of X such as 'X*X' or 'SIN(X)^(2)'; \"-\" reads it from\n"
+    "standard input (one line, the trailing newline dropped).\n"
+    "\n"
+    "Subcommands:\n";
+
+constexpr std::string_view Conclusione =
+    "Options:\n"
+    "  -h, --help     print this help, or with a SUBCOMMAND its own, and exit\n"
+    "      --version  print the name and version and exit\n"
+    "\n"
+    "Exit status:\n"
+    "  0 done (check: the text is right); 1 check: the text is wrong, plot: a fault\n"
+    "  stopped the drawing or the file could not be written; 2 a misused command line.\n"
+    "  Every error line on stderr starts with \"funzioni-cli: \".\n"
+    "\n"
+    "Examples:\n"
+    "  funzioni-cli check 'SIN(X)^(2)'\n"
+    "\n"
+    "  funzioni-cli eval 'X^(1/3)' -8 0 27\n"
+    "\n"
+    "  echo 'X*X' | funzioni-cli plot - --xmax 2 --xmin -2 --y 4 -o parabola.png\n";
 
 void Scrivi(std::string_view testo) { std::fwrite(testo.data(), 1, testo.size(), stdout); }
+
+void ScriviAiuto() {
+  std::string testo = "Usage: funzioni-cli SUBCOMMAND ARGUMENTS...\n";
+  testo += "  or:  funzioni-cli SUBCOMMAND --help\n";
+  testo += "  or:  funzioni-cli --help | --version\n";
+  testo += Generale;
+  for (const Sottocomando& s : Sottocomandi) {
+    testo += "  funzioni-cli ";
+    testo += s.sintassi;
+    testo += '\n';
+    testo += s.aiuto;
+    testo += '\n';
+  }
+  for (const Sottocomando& s : Sottocomandi) {
+    if (s.opzioni.empty()) continue;
+    testo += "Options of ";
+    testo += s.nome;
+    testo += ":\n";
+    testo += s.opzioni;
+    testo += '\n';
+  }
+  testo += Conclusione;
+  Scrivi(testo);
+}
+
+void ScriviAiuto(const Sottocomando& s) {
+  std::string testo = "Usage: funzioni-cli ";
+  testo += s.sintassi;
+  testo += '\n';
+  testo += s.aiuto;
+  if (!s.opzioni.empty()) {
+    testo += "\nOptions:\n";
+    testo += s.opzioni;
+  }
+  Scrivi(testo);
+}
 
 // A finite decimal number with "." as decimal point, whatever the locale.
 bool LeggiX(std::string_view testo, double& x) {
@@ -43,29 +133,33 @@ bool LeggiX(std::string_view testo, double& x) {
 }
 
 int Check(int argc, char** argv) {
-  if (argc != 3) return ErroreUso(argc < 3 ? "check needs TEXT" : "check takes only TEXT");
+  if (argc < 2) return ErroreUso("check", "check: missing TEXT");
+  if (argc > 2) return ErroreUso("check", "check: unexpected argument '" + std::string(argv[2]) + "'");
+  const std::string testo = LeggiTesto(argv[1]);
   std::uint8_t errata = 0;
-  FCALCD::ControllaFunzione(argv[2], errata);
+  FCALCD::ControllaFunzione(testo, errata);
   Scrivi(errata == 1 ? "F(x) errata\n" : "F(x) esatta\n");
   Scrivi(FCALCD::FunzionePreparata);
   Scrivi("\n");
+  if (errata == 1) SegnalaDiagnosi(testo);
   return errata == 1 ? 1 : 0;
 }
 
 int Eval(int argc, char** argv) {
-  if (argc < 4) return ErroreUso(argc < 3 ? "eval needs TEXT and at least one X" : "eval needs at least one X");
+  if (argc < 2) return ErroreUso("eval", "eval: missing TEXT");
+  if (argc < 3) return ErroreUso("eval", "eval: missing X");
   std::vector<double> valori;
-  for (int i = 3; i < argc; ++i) {
+  for (int i = 2; i < argc; ++i) {
     double x = 0.0;
-    if (!LeggiX(argv[i], x)) return ErroreUso(std::string("not a number: '") + argv[i] + "'");
+    if (!LeggiX(argv[i], x)) return ErroreUso("eval", "X: '" + std::string(argv[i]) + "' is not a finite number");
     valori.push_back(x);
   }
   // The verdict stops nothing: like the plot, the evaluation reads the text
   // of this check, right or wrong.
   std::uint8_t errata = 0;
-  FCALCD::ControllaFunzione(argv[2], errata);
+  FCALCD::ControllaFunzione(LeggiTesto(argv[1]), errata);
   for (std::size_t i = 0; i < valori.size(); ++i) {
-    std::string riga = argv[3 + i];
+    std::string riga = argv[2 + i];
     riga += '\t';
     std::uint8_t errore = 0;
     try {
@@ -85,19 +179,28 @@ int Eval(int argc, char** argv) {
   return 0;
 }
 
+bool ChiedeAiuto(std::string_view argomento) { return argomento == "--help" || argomento == "-h"; }
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) return ErroreUso("missing subcommand");
+  if (argc < 2) return ErroreUso({}, "missing SUBCOMMAND");
   const std::string_view comando = argv[1];
-  if (comando == "--help" || comando == "-h" || comando == "help") {
-    Scrivi(Uso);
+  if (ChiedeAiuto(comando) || comando == "help") {
+    ScriviAiuto();
     return 0;
   }
-  if (comando == "check") return Check(argc, argv);
-  if (comando == "eval") return Eval(argc, argv);
-#ifdef FUNZIONI_CON_PLOT
-  if (comando == "plot") return EseguiPlot(argc - 1, argv + 1);
-#endif
-  return ErroreUso("unknown subcommand '" + std::string(comando) + "'");
+  if (comando == "--version") {
+    Scrivi(std::string("funzioni-cli (Grafici di funzioni) ") + VersioneProgramma + "\n" + AvvisoLicenza);
+    return 0;
+  }
+  for (const Sottocomando& s : Sottocomandi) {
+    if (comando != s.nome) continue;
+    if (argc > 2 && ChiedeAiuto(argv[2])) {
+      ScriviAiuto(s);
+      return 0;
+    }
+    return s.esegui(argc - 1, argv + 1);
+  }
+  return ErroreUso({}, "'" + std::string(comando) + "': unknown subcommand");
 }

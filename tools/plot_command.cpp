@@ -1,60 +1,76 @@
-// funzioni-cli plot TEXT --xmax A --xmin B --y C [--shift D] -o FILE.png
-//
 // Draws what the window's "Disegna" draws for the function TEXT and the four
-// coordinate fields, on a surface of the stock size, and saves it as a PNG.
-// The same frame and curve code as the window, on the same canvas; no
-// display is needed. The field values are texts read as the window reads
-// them, with "." as the decimal separator.
+// coordinate fields, on a surface of the stock size, and saves it. The same
+// frame and curve code as the window, on the same canvas; no display is
+// needed. The field values are texts read as the window reads them, with "."
+// as the decimal separator.
+#include "plot_command.h"
+
 #include <array>
-#include <cstdint>
-#include <exception>
-#include <iostream>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageWriter>
 #include <QString>
 
-#include "FCALCD.h"
 #include "canvas.h"
 #include "colori.h"
+#include "comune.h"
 #include "errori.h"
 #include "geometria.h"
+#include "grafico.h"
 #include "piano.h"
-
-int EseguiPlot(int argc, char** argv);
 
 namespace {
 
-constexpr const char* Uso =
-    "usage: funzioni-cli plot TEXT --xmax A --xmin B --y C [--shift D] -o FILE.png";
+constexpr std::string_view Sottocomando = "plot";
 
-int ErroreUso(const std::string& motivo) {
-  std::cerr << "funzioni-cli plot: " << motivo << "; " << Uso << '\n';
-  return 2;
-}
-
+// The options in the order the window's fields are entered; the first four
+// are those fields.
 struct Argomenti {
   std::string testo;
   std::optional<std::string> xmax, xmin, y, spostamento, file;
 };
 
+struct Opzione {
+  std::string_view nome;
+  std::optional<std::string> Argomenti::*campo;
+};
+
+constexpr std::array<Opzione, 5> Opzioni{{
+    {"--xmax", &Argomenti::xmax},
+    {"--xmin", &Argomenti::xmin},
+    {"--y", &Argomenti::y},
+    {"--shift", &Argomenti::spostamento},
+    {"-o", &Argomenti::file},
+}};
+
+// The option of the field that stopped the entry of the fields.
+std::string_view NomeCampo(CampoErrato campo) {
+  switch (campo) {
+    case CampoErrato::Xmax: return "--xmax";
+    case CampoErrato::Xmin: return "--xmin";
+    case CampoErrato::Y: return "--y";
+    case CampoErrato::Spostamento: return "--shift";
+    case CampoErrato::Nessuno: break;
+  }
+  return {};
+}
+
 // Every option takes the next argument as its value, whatever it looks like,
 // so "--xmin -2" is a value of -2; "--xmin=-2" works too. TEXT is always the
 // first argument, so a function such as "-X" needs no quoting trick.
+// Returns the usage error's message, if any.
 std::optional<std::string> LeggiArgomenti(int argc, char** argv, Argomenti& a) {
   if (argc < 2) return "missing TEXT";
   a.testo = argv[1];
-  const std::array<std::pair<std::string_view, std::optional<std::string>*>, 5> opzioni{{
-      {"--xmax", &a.xmax},
-      {"--xmin", &a.xmin},
-      {"--y", &a.y},
-      {"--shift", &a.spostamento},
-      {"-o", &a.file},
-  }};
   for (int k = 2; k < argc; ++k) {
     std::string_view argomento = argv[k];
     std::optional<std::string_view> valore;
@@ -62,23 +78,46 @@ std::optional<std::string> LeggiArgomenti(int argc, char** argv, Argomenti& a) {
       valore = argomento.substr(uguale + 1);
       argomento = argomento.substr(0, uguale);
     }
-    std::optional<std::string>* destinazione = nullptr;
-    for (const auto& [nome, campo] : opzioni) {
-      if (argomento == nome) destinazione = campo;
+    const Opzione* opzione = nullptr;
+    for (const Opzione& o : Opzioni) {
+      if (argomento == o.nome) opzione = &o;
     }
-    if (destinazione == nullptr) return "unknown argument '" + std::string(argv[k]) + "'";
-    if (destinazione->has_value()) return std::string(argomento) + " given twice";
+    if (opzione == nullptr) return "'" + std::string(argv[k]) + "': unknown option";
+    std::optional<std::string>& destinazione = a.*(opzione->campo);
+    if (destinazione.has_value()) return std::string(argomento) + ": given twice";
     if (!valore) {
-      if (k + 1 == argc) return "missing value after " + std::string(argomento);
+      if (k + 1 == argc) return std::string(argomento) + ": missing value";
       valore = argv[++k];
     }
-    *destinazione = std::string(*valore);
+    destinazione = std::string(*valore);
   }
-  if (!a.xmax) return "missing --xmax";
-  if (!a.xmin) return "missing --xmin";
-  if (!a.y) return "missing --y";
-  if (!a.file) return "missing -o FILE.png";
+  for (const Opzione& o : Opzioni) {
+    if (o.nome != "--shift" && !(a.*(o.campo)).has_value()) return std::string(o.nome) + ": missing";
+  }
   return std::nullopt;
+}
+
+// The picture's format, named by the file's suffix: PNG when there is none
+// (and for "-", standard output), otherwise any format Qt can write. Empty
+// when Qt cannot write that suffix: a file is never given a name that
+// promises a format its bytes are not.
+QByteArray Formato(const std::string& file) {
+  if (file == "-") return "png";
+  const QByteArray suffisso = QFileInfo(QString::fromLocal8Bit(file)).suffix().toLower().toLatin1();
+  if (suffisso.isEmpty()) return "png";
+  return QImageWriter::supportedImageFormats().contains(suffisso) ? suffisso : QByteArray();
+}
+
+bool Salva(const QImage& immagine, const std::string& file, const QByteArray& formato) {
+  if (file == "-") {
+    QByteArray byte;
+    QBuffer memoria(&byte);
+    memoria.open(QIODevice::WriteOnly);
+    if (!immagine.save(&memoria, formato.constData())) return false;
+    const auto scritti = std::fwrite(byte.constData(), 1, static_cast<std::size_t>(byte.size()), stdout);
+    return scritti == static_cast<std::size_t>(byte.size()) && std::fflush(stdout) == 0;
+  }
+  return immagine.save(QString::fromLocal8Bit(file), formato.constData());
 }
 
 QtMessageHandler gestorePrecedente = nullptr;
@@ -94,7 +133,7 @@ void FiltraMessaggi(QtMsgType tipo, const QMessageLogContext& contesto, const QS
 
 int EseguiPlot(int argc, char** argv) {
   Argomenti a;
-  if (const auto errore = LeggiArgomenti(argc, argv, a)) return ErroreUso(*errore);
+  if (const auto errore = LeggiArgomenti(argc, argv, a)) return ErroreUso(Sottocomando, *errore);
 
   std::unique_ptr<QGuiApplication> applicazione;
   if (QCoreApplication::instance() == nullptr) {
@@ -105,29 +144,31 @@ int EseguiPlot(int argc, char** argv) {
     static char* argvQt[] = {nome, nullptr};
     applicazione = std::make_unique<QGuiApplication>(argcQt, argvQt);
   }
+  const QByteArray formato = Formato(*a.file);
+  if (formato.isEmpty()) {
+    return ErroreUso(Sottocomando, "-o: '" + *a.file + "': no image format for this suffix");
+  }
 
-  std::uint8_t errata = 0;
-  FCALCD::ControllaFunzione(a.testo, errata);
+  const std::string testo = LeggiTesto(a.testo);
   // The window plots a rejected text all the same; so does this command.
-  if (errata == 1) std::cerr << "F(x) errata\n";
+  SegnalaDiagnosi(testo);
 
   Tela tela(QSize(LarghezzaSuperficie, AltezzaSuperficie), clBtnFace);
   PianoCartesiano piano(tela, CalcolaGeometria(LarghezzaSuperficie, AltezzaSuperficie), u'.');
-  int esito = 0;
-  try {
-    piano.InserisciXY(QString::fromLocal8Bit(*a.xmax), QString::fromLocal8Bit(*a.xmin),
-                      QString::fromLocal8Bit(*a.y),
-                      QString::fromLocal8Bit(a.spostamento.value_or("0")));
-    piano.Disegna();
-  } catch (const std::exception& e) {
-    // As the window's error box words it; the picture drawn so far is kept.
-    std::cerr << ConPuntoFinale(e.what()) << '\n';
-    esito = 1;
+  const CampiXY campi{QString::fromLocal8Bit(*a.xmax), QString::fromLocal8Bit(*a.xmin),
+                      QString::fromLocal8Bit(*a.y), QString::fromLocal8Bit(a.spostamento.value_or("0"))};
+  const EsitoGrafico esito = DisegnaGrafico(piano, testo, &campi);
+  if (!esito.messaggio.empty()) {
+    // As the window's error box words it, after the option at fault; the
+    // picture drawn so far is kept.
+    std::string riga;
+    if (esito.campo != CampoErrato::Nessuno) riga = std::string(NomeCampo(esito.campo)) + ": ";
+    Segnala(riga + ConPuntoFinale(esito.messaggio));
   }
 
-  if (!tela.immagine().save(QString::fromLocal8Bit(*a.file), "PNG")) {
-    std::cerr << "funzioni-cli plot: cannot write " << *a.file << '\n';
+  if (!Salva(tela.immagine(), *a.file, formato)) {
+    Segnala("-o: cannot write '" + *a.file + "'");
     return 1;
   }
-  return esito;
+  return esito.messaggio.empty() ? 0 : 1;
 }

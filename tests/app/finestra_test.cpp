@@ -1,5 +1,6 @@
 // The window driven as the user drives it: start-up state and layout, the
 // function check, the keyboard, the drawing buttons and the error box.
+#include <QAccessible>
 #include <QApplication>
 #include <QFileInfo>
 #include <QFontInfo>
@@ -12,8 +13,10 @@
 #include <QTimer>
 #include <QtTest>
 #include <memory>
+#include <variant>
 
 #include "FCALCD.h"
+#include "diagnosi.h"
 #include "aiuti.h"
 #include "colori.h"
 #include "mainwindow.h"
@@ -22,9 +25,13 @@
 
 namespace {
 
-const QColor SenzaColore;  // invalid: the control keeps the default colour
-
 QString SeparatoreLocale() { return QLocale::system().decimalPoint(); }
+
+// What assistive technology reads of a control.
+QString Accessibile(QWidget* controllo, QAccessible::Text quale) {
+  QAccessibleInterface* interfaccia = QAccessible::queryAccessibleInterface(controllo);
+  return interfaccia ? interfaccia->text(quale) : QStringLiteral("<nessuna interfaccia>");
+}
 
 }  // namespace
 
@@ -46,6 +53,10 @@ class FinestraTest : public QObject {
   void verdetti_data();
   void verdetti();
   void testoModificatoDopoIlControllo();
+  void motivoDellErrore_data();
+  void motivoDellErrore();
+  void motivoDiUnaFunzioneNota();
+  void verdettoEsattoSenzaMotivo();
   void tastiAccesso_data();
   void tastiAccesso();
   void invioPremeIlPulsanteAttivo();
@@ -60,6 +71,10 @@ class FinestraTest : public QObject {
   void boxErroreStandard();
   void esci();
   void chiusuraTerminaIlCiclo();
+  void nomiAccessibili_data();
+  void nomiAccessibili();
+  void descrizioneDelGrafico_data();
+  void descrizioneDelGrafico();
 
  private:
   QImage Immagine() const { return f->pntPianoCartesiano->tela().immagine(); }
@@ -129,125 +144,25 @@ void FinestraTest::avvio() {
 }
 
 void FinestraTest::controlli_data() {
-  QTest::addColumn<QRect>("posto");
-  QTest::addColumn<QString>("testo");
-  QTest::addColumn<QString>("famiglia");
-  QTest::addColumn<int>("pixel");
-  QTest::addColumn<bool>("grassetto");
-  QTest::addColumn<bool>("corsivo");
-  QTest::addColumn<QColor>("colore");
-  QTest::addColumn<QColor>("sfondo");
-
-  const QString sans = QStringLiteral("Liberation Sans");
-  const QString serif = QStringLiteral("Liberation Serif");
-  const auto riga = [](const char* nome) -> QTestData& { return QTest::newRow(nome); };
-
-  // Edit boxes: the background is the box's own.
-  riga("txtFunzione") << QRect(112, 72, 601, 27) << "" << serif << 16 << true << false
-                      << SenzaColore << clYellow;
-  riga("txtValidita") << QRect(16, 144, 81, 21) << "" << sans << 11 << true << false
-                      << SenzaColore << clAqua;
-  riga("txtAsseXmax") << QRect(16, 232, 81, 21) << "" << sans << 11 << false << false
-                      << SenzaColore << clMoneyGreen;
-  riga("txtAsseXmin") << QRect(16, 272, 81, 21) << "" << sans << 11 << false << false
-                      << SenzaColore << clMoneyGreen;
-  riga("txtAsseY") << QRect(16, 312, 81, 21) << "" << sans << 11 << false << false << SenzaColore
-                   << clMoneyGreen;
-  riga("txtSpostamentoY") << QRect(16, 352, 81, 21) << "0" << sans << 11 << false << false
-                          << SenzaColore << clMoneyGreen;
-
-  // Buttons: the caption with its access key.
-  riga("btnAssi") << QRect(8, 40, 97, 33) << "Disegna &Assi" << sans << 11 << false << false
-                  << SenzaColore << clBtnFace;
-  riga("btnInserisciFn") << QRect(8, 104, 97, 33) << "&Inserisci F(x)" << sans << 11 << true
-                         << false << SenzaColore << clBtnFace;
-  riga("btnInserisciXY") << QRect(8, 384, 97, 41) << "I&nserisci   X , Y" << sans << 11 << true
-                         << false << SenzaColore << clBtnFace;
-  riga("btnDisegna") << QRect(8, 432, 97, 41) << "&Disegna" << sans << 11 << true << false
-                     << SenzaColore << clBtnFace;
-  riga("btnCancella") << QRect(8, 480, 97, 25) << "&Cancella" << sans << 11 << false << false
-                      << SenzaColore << clBtnFace;
-  riga("btnEsci") << QRect(8, 520, 97, 33) << "&Esci" << sans << 11 << false << false
-                  << SenzaColore << clBtnFace;
-
-  // Labels: the text colour and the colour behind the text.
-  riga("lblFunzioni1") << QRect(192, 16, 429, 18)
-                       << "Programma di sviluppo di Funzioni ad una variabile y=f(x)" << sans << 16
-                       << true << true << clRed << clBtnFace;
-  riga("lblFunzione") << QRect(120, 48, 245, 16) << "Scrivi la Y=F(x) nella finestra gialla:"
-                      << sans << 13 << true << false << SenzaColore << clBtnFace;
-  riga("lblFunzioni18") << QRect(16, 80, 73, 20) << "Y = ----->" << sans << 16 << true << false
-                        << SenzaColore << clBtnFace;
-  riga("lblFunzioni16") << QRect(24, 168, 62, 13) << "Inserisci le" << sans << 11 << true << false
-                        << SenzaColore << clBtnFace;
-  riga("lblFunzioni17") << QRect(24, 184, 65, 13) << "coordinate:" << sans << 11 << true << false
-                        << SenzaColore << clBtnFace;
-  riga("lblValX") << QRect(16, 200, 50, 13) << "Valori di X:" << sans << 11 << false << false
-                  << SenzaColore << clBtnFace;
-  riga("lblAsseX") << QRect(16, 216, 58, 13) << "Asse X max:" << sans << 11 << false << false
-                   << SenzaColore << clBtnFace;
-  riga("lblAsseXmin") << QRect(16, 256, 55, 13) << "Asse X min:" << sans << 11 << false << false
-                      << SenzaColore << clBtnFace;
-  riga("lblAsseY") << QRect(16, 296, 36, 13) << "Asse Y:" << sans << 11 << false << false
-                   << SenzaColore << clBtnFace;
-  riga("lblSpostamento") << QRect(16, 336, 65, 13) << "Spostamento:" << sans << 11 << false
-                         << false << SenzaColore << clBtnFace;
-  riga("lblFunzioni2") << QRect(720, 72, 267, 16)
-                       << "Oltre alle comuni espressioni algebriche sono " << sans << 13 << false
-                       << false << clBlue << clBtnFace;
-  riga("lblFunzioni12") << QRect(720, 88, 145, 16) << "implementate le seguenti" << sans << 13
-                        << false << false << clBlue << clBtnFace;
-  riga("lblFunzioni3") << QRect(720, 104, 185, 16) << "funzioni e combinazioni di esse:" << sans
-                       << 13 << false << false << clBlue << clBtnFace;
-  riga("lblFunzioni4") << QRect(720, 128, 303, 16)
-                       << "sin(x); cos(x); tan(x); sinh(x); cosh(x); tanh(x)," << sans << 13
-                       << true << false << clBlue << clBtnFace;
-  riga("lblFunzioni5") << QRect(720, 144, 191, 16) << "arcsin(x); arccos((x); arctan(x);" << sans
-                       << 13 << true << false << clBlue << clBtnFace;
-  riga("lblFunzioni6") << QRect(720, 160, 211, 16) << "arcsinh(x); arccosh(x); arctanh(x);"
-                       << sans << 13 << true << false << clBlue << clBtnFace;
-  riga("lblFunzioni7") << QRect(720, 176, 188, 16) << "sqr(x); sqrt(x); exp(x); abs(x);  " << sans
-                       << 13 << true << false << clBlue << clBtnFace;
-  riga("lblFunzioni8") << QRect(720, 192, 144, 16) << "ln(x); log(x); logdue(x);" << sans << 13
-                       << true << false << clBlue << clBtnFace;
-  riga("lblFunzioni9") << QRect(720, 208, 246, 16)
-                       << QStringLiteral("nonché la forma (x)^(x) che racchiude ") << sans << 13
-                       << true << false << clBlue << clBtnFace;
-  riga("lblFunzioni90") << QRect(720, 224, 133, 16) << "tutti gli esponenziali." << sans << 13
-                        << true << false << clBlue << clBtnFace;
-  riga("lblFunzioni11") << QRect(720, 240, 313, 16)
-                        << "I segni delle quattro operazioni sono: +, -, *, / " << sans << 13
-                        << true << false << clBlue << clBtnFace;
-  riga("lblFunzioni01") << QRect(8, 568, 425, 13)
-                        << "PRESTARE MOLTA ATTENZIONE ALLA SCRITTURA DELLA FUNZIONE:" << sans << 11
-                        << true << true << clRed << clYellow;
-  riga("lblFunzioni10") << QRect(8, 584, 393, 13)
-                        << "La somma algebrica delle parentesi aperte e chiuse deve essere zero"
-                        << sans << 11 << true << false << SenzaColore << clBtnFace;
-  riga("lblFunzioni14") << QRect(8, 600, 290, 13)
-                        << "i decimali nella funzione sono separati dal punto\".\"" << sans << 11
-                        << true << false << clRed << clBtnFace;
-  riga("lblFunzioni13") << QRect(8, 616, 322, 13)
-                        << "i decimali nelle coordinate sono separati dalla virgola \",\"" << sans
-                        << 11 << true << false << clRed << clBtnFace;
-  riga("lblFunzioni15") << QRect(8, 640, 249, 13)
-                        << "Grafici di funzioni - programma di libero uso" << sans << 11 << false
-                        << true << clNavy << clSkyBlue;
+  QTest::addColumn<int>("indice");
+  for (std::size_t i = 0; i < Disposizione.size(); ++i) {
+    QTest::newRow(Disposizione[i].nome) << int(i);
+  }
 }
 
+// Every entry of the layout as the running window shows it: the control in
+// its member, its place, its resolved font, its text and its colours.
 void FinestraTest::controlli() {
-  QFETCH(QRect, posto);
-  QFETCH(QString, testo);
-  QFETCH(QString, famiglia);
-  QFETCH(int, pixel);
-  QFETCH(bool, grassetto);
-  QFETCH(bool, corsivo);
-  QFETCH(QColor, colore);
-  QFETCH(QColor, sfondo);
+  QFETCH(int, indice);
+  const VoceDisposizione& voce = Disposizione[std::size_t(indice)];
+  const QRect& posto = voce.posto;
+  const QString testo = QString::fromUtf8(voce.testo);
 
-  auto* controllo = f->findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()),
+  auto* controllo = f->findChild<QWidget*>(QString::fromLatin1(voce.nome),
                                            Qt::FindDirectChildrenOnly);
   QVERIFY(controllo);
+  QCOMPARE(std::visit([this](auto membro) -> QWidget* { return f.get()->*membro; }, voce.membro),
+           controllo);
   // A label may be wider than the layout says, where the substitute face
   // needs it (etichetteContengonoIlTesto); nothing else moves or changes size.
   if (qobject_cast<QLabel*>(controllo)) {
@@ -259,29 +174,32 @@ void FinestraTest::controlli() {
     QCOMPARE(controllo->geometry(), posto);
   }
 
+  // The face actually found, not only the one asked for.
+  const CarattereControllo& atteso = voce.carattere ? *voce.carattere : CarattereFinestra;
   const QFontInfo carattere(controllo->font());
-  QCOMPARE(carattere.family(), famiglia);
-  QCOMPARE(carattere.pixelSize(), pixel);
-  QCOMPARE(carattere.bold(), grassetto);
-  QCOMPARE(carattere.italic(), corsivo);
+  QCOMPARE(carattere.family(), QString::fromLatin1(atteso.faccia));
+  QCOMPARE(carattere.pixelSize(), atteso.pixel);
+  QCOMPARE(carattere.bold(), atteso.grassetto);
+  QCOMPARE(carattere.italic(), atteso.corsivo);
 
   // The background is checked on the control as drawn: a pixel of the edit
   // box's inside, the bottom right corner of a label, beyond its text.
   const QImage aspetto = controllo->grab().toImage();
   if (auto* casella = qobject_cast<QLineEdit*>(controllo)) {
     QCOMPARE(casella->text(), testo);
-    QCOMPARE(aspetto.pixelColor(posto.width() - 5, posto.height() / 2), sfondo);
+    QCOMPARE(aspetto.pixelColor(posto.width() - 5, posto.height() / 2), voce.sfondo);
   } else if (auto* pulsante = qobject_cast<QPushButton*>(controllo)) {
     QCOMPARE(pulsante->text(), testo);
-    QCOMPARE(pulsante->palette().color(QPalette::Button), sfondo);
+    QCOMPARE(pulsante->palette().color(QPalette::Button), clBtnFace);
     QVERIFY(!pulsante->isDefault());
-  } else {
-    auto* etichetta = qobject_cast<QLabel*>(controllo);
-    QVERIFY(etichetta);
+  } else if (auto* etichetta = qobject_cast<QLabel*>(controllo)) {
     QCOMPARE(etichetta->text(), testo);
     QCOMPARE(etichetta->palette().color(QPalette::WindowText),
-             colore.isValid() ? colore : QColor(Qt::black));
-    QCOMPARE(aspetto.pixelColor(aspetto.width() - 1, aspetto.height() - 1), sfondo);
+             voce.colore.isValid() ? voce.colore : QColor(Qt::black));
+    QCOMPARE(aspetto.pixelColor(aspetto.width() - 1, aspetto.height() - 1),
+             voce.sfondo.isValid() ? voce.sfondo : clBtnFace);
+  } else {
+    QVERIFY(qobject_cast<SuperficieDisegno*>(controllo));
   }
 }
 
@@ -405,6 +323,70 @@ void FinestraTest::testoModificatoDopoIlControllo() {
   QTest::keyClicks(f->txtFunzione, QStringLiteral("*("));
   QCOMPARE(f->txtValidita->text(), QStringLiteral("F(x) esatta"));
   QCOMPARE(FCALCD::FunzionePreparata, std::string("$X*X$"));
+}
+
+void FinestraTest::motivoDellErrore_data() {
+  QTest::addColumn<QString>("testo");
+  QTest::newRow("vuoto") << "";
+  QTest::newRow("potenza senza parentesi") << "X^2";
+  QTest::newRow("parentesi aperta") << "(X*X";
+  QTest::newRow("virgola") << "2,5*X";
+  QTest::newRow("lettere accentate") << QStringLiteral("X*è");
+}
+
+// After "F(x) errata" the verdict box tells where and why, to the pointer and
+// to assistive technology alike; the function box keeps its whole text
+// selected with the cursor at its end, and the check's prepared text stays.
+void FinestraTest::motivoDellErrore() {
+  QFETCH(QString, testo);
+
+  f->txtFunzione->setText(testo);
+  QTest::mouseClick(f->btnInserisciFn, Qt::LeftButton);
+  const std::string dopoIlControllo = FCALCD::FunzionePreparata;
+
+  QCOMPARE(f->txtValidita->text(), QStringLiteral("F(x) errata"));
+  const QString motivo = f->txtValidita->toolTip();
+  QVERIFY2(motivo.startsWith(QStringLiteral("Carattere ")), qPrintable(motivo));
+  const FCALCD::Diagnosi diagnosi = FCALCD::DiagnosticaFunzione(testo.toStdString());
+  QCOMPARE(motivo, QStringLiteral("Carattere %1: ").arg(diagnosi.posizione) +
+                       QString::fromStdString(diagnosi.motivo));
+  QVERIFY(!diagnosi.motivo.empty());
+  QCOMPARE(Accessibile(f->txtValidita, QAccessible::Description), motivo);
+
+  QCOMPARE(QApplication::focusWidget(), f->txtFunzione);
+  QCOMPARE(f->txtFunzione->selectedText(), testo);
+  QCOMPARE(f->txtFunzione->cursorPosition(), int(testo.size()));
+  // The prepared text is the checker's own for this text.
+  std::uint8_t errata = 0;
+  FCALCD::ControllaFunzione(testo.toStdString(), errata);
+  QCOMPARE(dopoIlControllo, FCALCD::FunzionePreparata);
+}
+
+// One reason word for word: the power's exponent must be in parentheses.
+void FinestraTest::motivoDiUnaFunzioneNota() {
+  // Until the engine names the fault, its diagnosis says only that the text
+  // is wrong, at position 1; then there is no reason to compare yet.
+  if (FCALCD::DiagnosticaFunzione("X^2").motivo == "funzione errata") {
+    QSKIP("the engine's diagnosis does not name faults yet");
+  }
+  f->txtFunzione->setText(QStringLiteral("X^2"));
+  QTest::mouseClick(f->btnInserisciFn, Qt::LeftButton);
+  QCOMPARE(f->txtValidita->toolTip(), QStringLiteral("Carattere 2: dopo «^» ci vuole «(»"));
+}
+
+// A right check clears the reason of the wrong one before it.
+void FinestraTest::verdettoEsattoSenzaMotivo() {
+  f->txtFunzione->setText(QStringLiteral("X^2"));
+  QTest::mouseClick(f->btnInserisciFn, Qt::LeftButton);
+  QVERIFY(!f->txtValidita->toolTip().isEmpty());
+
+  f->txtFunzione->setText(QStringLiteral("X^(2)"));
+  QTest::mouseClick(f->btnInserisciFn, Qt::LeftButton);
+  QCOMPARE(f->txtValidita->text(), QStringLiteral("F(x) esatta"));
+  QCOMPARE(f->txtValidita->toolTip(), QString());
+  QCOMPARE(f->txtValidita->accessibleDescription(), QString());
+  QCOMPARE(Accessibile(f->txtValidita, QAccessible::Description), QString());
+  QCOMPARE(QApplication::focusWidget(), f->btnInserisciFn);
 }
 
 void FinestraTest::tastiAccesso_data() {
@@ -676,6 +658,98 @@ void FinestraTest::chiusuraTerminaIlCiclo() {
   QCOMPARE(QApplication::exec(), 0);
   QVERIFY(!f->isVisible());
   QCOMPARE(uscite, QList<int>());
+}
+
+void FinestraTest::nomiAccessibili_data() {
+  QTest::addColumn<QString>("nome");
+  // Edit boxes: the label beside them without its colon.
+  QTest::newRow("txtFunzione") << "Funzione F(x)";
+  QTest::newRow("txtValidita") << "Verifica";
+  QTest::newRow("txtAsseXmax") << "Asse X max";
+  QTest::newRow("txtAsseXmin") << "Asse X min";
+  QTest::newRow("txtAsseY") << "Asse Y";
+  QTest::newRow("txtSpostamentoY") << "Spostamento";
+  QTest::newRow("pntPianoCartesiano") << "Grafico";
+  // Buttons: the caption without the access key's mark.
+  QTest::newRow("btnAssi") << "Disegna Assi";
+  QTest::newRow("btnInserisciFn") << "Inserisci F(x)";
+  QTest::newRow("btnInserisciXY") << "Inserisci   X , Y";
+  QTest::newRow("btnDisegna") << "Disegna";
+  QTest::newRow("btnCancella") << "Cancella";
+  QTest::newRow("btnEsci") << "Esci";
+  QTest::newRow("lblAsseX") << "Asse X max:";
+}
+
+void FinestraTest::nomiAccessibili() {
+  QFETCH(QString, nome);
+  auto* controllo = f->findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
+  QVERIFY(controllo);
+  QCOMPARE(Accessibile(controllo, QAccessible::Name), nome);
+}
+
+void FinestraTest::descrizioneDelGrafico_data() {
+  QTest::addColumn<QString>("funzione");      // checked first unless empty
+  QTest::addColumn<QStringList>("campi");     // entered with "I&nserisci   X , Y" unless empty
+  QTest::addColumn<QStringList>("pulsanti");  // then pressed in this order
+  QTest::addColumn<QString>("descrizione");
+
+  const QString s = SeparatoreLocale();
+  const QStringList parabola{"2", "-2", "4", "0"};
+  QTest::newRow("all'avvio") << "" << QStringList() << QStringList() << "Nessun grafico disegnato";
+  QTest::newRow("curva") << "X*X" << parabola << QStringList{"btnDisegna"}
+                         << "Funzione X*X; x da -2 a 2; y da -4 a 4, spostamento 0; "
+                            "disegno completo";
+  QTest::newRow("decimali e spostamento")
+      << "SIN(X)" << QStringList{"1" + s + "5", "-1" + s + "5", "2", "0" + s + "25"}
+      << QStringList{"btnDisegna"}
+      << "Funzione SIN(X); x da -1" + s + "5 a 1" + s + "5; y da -2 a 2, spostamento 0" + s +
+             "25; disegno completo";
+  QTest::newRow("funzione errata") << "X^2" << parabola << QStringList{"btnDisegna"}
+                                   << "Funzione X^2; x da -2 a 2; y da -4 a 4, spostamento 0; "
+                                      "disegno completo";
+  QTest::newRow("nessuna funzione") << "" << parabola << QStringList{"btnDisegna"}
+                                    << "Nessuna funzione inserita; x da -2 a 2; y da -4 a 4, "
+                                       "spostamento 0; disegno completo";
+  QTest::newRow("curva oltre i double")
+      << "X*X" << QStringList{"1E200", "-1E200", "4", "0"} << QStringList{"btnDisegna"}
+      << "Funzione X*X; x da -1E200 a 1E200; y da -4 a 4, spostamento 0; "
+         "disegno interrotto: Floating point overflow.";
+  QTest::newRow("piano") << "" << parabola << QStringList()
+                         << "Piano cartesiano senza curva; x da -2 a 2; y da -4 a 4, "
+                            "spostamento 0; disegno completo";
+  QTest::newRow("assi all'avvio") << "" << QStringList() << QStringList{"btnAssi"}
+                                  << "Piano cartesiano senza curva; x da 0 a 1; y da 0 a 1, "
+                                     "spostamento 0; disegno completo";
+  QTest::newRow("campo non numerico")
+      << "" << QStringList{"abc", "-2", "4", "0"} << QStringList()
+      << "Piano cartesiano senza curva; x da 0 a 1; y da 0 a 1, spostamento 0; "
+         "disegno interrotto: 'abc' is not a valid floating point value.";
+  QTest::newRow("cancella dopo la curva")
+      << "X*X" << parabola << QStringList{"btnDisegna", "btnCancella"}
+      << "Piano cartesiano senza curva; x da -2 a 2; y da -4 a 4, spostamento 0; "
+         "disegno completo";
+}
+
+// The surface tells assistive technology what the latest drawing button left
+// on it.
+void FinestraTest::descrizioneDelGrafico() {
+  QFETCH(QString, funzione);
+  QFETCH(QStringList, campi);
+  QFETCH(QStringList, pulsanti);
+  QFETCH(QString, descrizione);
+
+  if (!funzione.isEmpty()) {
+    f->txtFunzione->setText(funzione);
+    QTest::mouseClick(f->btnInserisciFn, Qt::LeftButton);
+  }
+  if (!campi.isEmpty()) {
+    Compila(campi[0], campi[1], campi[2], campi[3]);
+    QTest::mouseClick(f->btnInserisciXY, Qt::LeftButton);
+  }
+  for (const QString& pulsante : pulsanti) {
+    QTest::mouseClick(f->findChild<QPushButton*>(pulsante), Qt::LeftButton);
+  }
+  QCOMPARE(Accessibile(f->pntPianoCartesiano, QAccessible::Description), descrizione);
 }
 
 QTEST_MAIN(FinestraTest)

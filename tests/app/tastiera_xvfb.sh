@@ -9,59 +9,22 @@
 set -euo pipefail
 
 funzioni=$1 cli=$2 confronta=$3
-
-if ! command -v Xvfb >/dev/null || ! command -v xvfb-run >/dev/null; then
-  echo "Xvfb non disponibile: test saltato"
-  exit 77
-fi
-command -v xdotool >/dev/null || { echo "manca xdotool" >&2; exit 1; }
-command -v import >/dev/null || { echo "manca import (ImageMagick)" >&2; exit 1; }
+comune=$(cd "$(dirname "$0")" && pwd)/xvfb_comune.sh
+source "$comune"
+richiedi_xvfb
 
 lavoro=$(mktemp -d)
 trap 'rm -rf "$lavoro"' EXIT
 
-# The decimal separator of the fields is the locale's; the request uses
-# integers only, and the C locale keeps the labels the same as the tool's.
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
-
-"$cli" plot 'X*X' --xmax 2 --xmin -2 --y 4 -o "$lavoro/riferimento.png"
+riferimento_parabola "$cli" "$lavoro/riferimento.png"
 
 cat > "$lavoro/guida.sh" <<'GUIDA'
 set -euo pipefail
 funzioni=$1 lavoro=$2 confronta=$3
-superficie=$lavoro/superficie.png
+source "$4"
 
-# Waits (at most about 20 s) for the program to write the surface's picture.
-attendi_superficie() {
-  for _ in $(seq 200); do
-    [ -s "$superficie" ] && return 0
-    sleep 0.1
-  done
-  echo "il programma non ha disegnato" >&2
-  return 1
-}
-
-QT_QPA_PLATFORM=xcb FUNZIONI_DUMP_SURFACE=$superficie "$funzioni" &
-programma=$!
-
-# Without a window manager nothing activates the window: focus it by hand.
-finestra=$(timeout 30 xdotool search --sync --name 'Grafici di funzioni' | head -n 1)
-xdotool windowfocus --sync "$finestra"
-sleep 0.5  # let the window take the focus into its first control
-
-xdotool type --delay 30 'X*X'
-xdotool key alt+i
-xdotool key Tab Tab Tab
-xdotool type --delay 30 '2'
-xdotool key Tab
-xdotool type --delay 30 -- '-2'
-xdotool key Tab
-xdotool type --delay 30 '4'
-xdotool key alt+n
-attendi_superficie
-rm -f "$superficie"
-xdotool key alt+d
-attendi_superficie
+avvia_programma "$funzioni" "$lavoro/superficie.png"
+disegna_parabola "$lavoro/superficie.png"
 
 # What the screen shows of the surface, read back from the X server; on a
 # busy machine the repaint may come a little after the picture was drawn.
@@ -72,14 +35,10 @@ for _ in $(seq 20); do
   "$confronta" "$lavoro/schermo.png" "$lavoro/riferimento.png" >/dev/null 2>&1 && break
 done
 
-xdotool key alt+e
-codice=0
-wait "$programma" || codice=$?
-echo "codice di uscita: $codice"
-[ "$codice" -eq 0 ]
+esci_dal_programma
 GUIDA
 
-xvfb-run -a -s "-screen 0 1280x800x24" bash "$lavoro/guida.sh" "$funzioni" "$lavoro" "$confronta"
+sotto_xvfb "$lavoro/guida.sh" "$funzioni" "$lavoro" "$confronta" "$comune"
 "$confronta" "$lavoro/superficie.png" "$lavoro/riferimento.png"
 echo "superficie uguale al riferimento"
 "$confronta" "$lavoro/schermo.png" "$lavoro/riferimento.png"

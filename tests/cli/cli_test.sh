@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# End-to-end runs of funzioni-cli check and eval: exact output and exit code.
+# End-to-end runs of funzioni-cli check and eval: exact output and exit code;
+# and the conventions every subcommand keeps: --help, --version, "-" for
+# standard input, error lines that start with "funzioni-cli: ".
 set -u
 cli=$1
 fallite=0
+# What the next command reads on standard input; empty unless a case sets it.
+ingresso=''
 
 # expect NAME EXIT_CODE EXPECTED_STDOUT -- ARGS...
 expect() {
   local nome=$1 codice=$2 atteso=$3
   shift 4
   local uscita
-  uscita=$("$cli" "$@" 2>/tmp/cli_test_err.$$)
+  uscita=$(printf '%s' "$ingresso" | "$cli" "$@" 2>/tmp/cli_test_err.$$)
   local rc=$?
   if [ "$rc" -ne "$codice" ] || [ "$uscita" != "$(printf '%b' "$atteso")" ]; then
     echo "FAIL $nome: exit $rc (expected $codice)"
@@ -28,8 +32,9 @@ expect_usage() {
   local rc=$?
   local righe
   righe=$(wc -l < /tmp/cli_test_err.$$)
-  if [ "$rc" -ne 2 ] || [ -n "$uscita" ] || [ "$righe" -ne 1 ]; then
-    echo "FAIL $nome: exit $rc, stdout '$uscita', $righe stderr lines"
+  if [ "$rc" -ne 2 ] || [ -n "$uscita" ] || [ "$righe" -ne 1 ] ||
+     ! grep -q '^funzioni-cli: .* (see funzioni-cli \([a-z]* \)\?--help)$' /tmp/cli_test_err.$$; then
+    echo "FAIL $nome: exit $rc, stdout '$uscita', $righe stderr lines: $(cat /tmp/cli_test_err.$$)"
     fallite=$((fallite + 1))
   fi
 }
@@ -61,9 +66,58 @@ expect_usage eval-x-comma -- eval 'X' 1,5
 expect_usage eval-x-infinite -- eval 'X' inf
 expect_usage eval-x-out-of-range -- eval 'X' 1e400
 
-if ! "$cli" --help | grep -q 'funzioni-cli eval TEXT X'; then
-  echo "FAIL help"; fallite=$((fallite + 1))
-fi
+# expect_stderr NAME PATTERN -- ARGS...: stderr is exactly the lines that the
+# extended regular expression PATTERN matches in full ('' for none)
+expect_stderr() {
+  local nome=$1 modello=$2
+  shift 3
+  printf '%s' "$ingresso" | "$cli" "$@" >/dev/null 2>/tmp/cli_test_err.$$
+  local errori
+  errori=$(cat /tmp/cli_test_err.$$)
+  if { [ -z "$modello" ] && [ -n "$errori" ]; } ||
+     { [ -n "$modello" ] && ! grep -Eqx -- "$modello" <<<"$errori"; }; then
+    echo "FAIL $nome: stderr $(printf '%q' "$errori")"
+    fallite=$((fallite + 1))
+  fi
+}
+
+# A wrong text says on stderr where its first fault stands; a right one is silent.
+posizione='funzioni-cli: position [0-9]+: .+'
+expect_stderr check-wrong-position "$posizione" -- check '2X'
+expect_stderr check-empty-position "$posizione" -- check ''
+expect_stderr check-right-silent '' -- check 'SIN(X)^(2)'
+expect_stderr eval-rejected-silent '' -- eval '2X' 3
+
+# "-" as TEXT: one line of standard input, its newline dropped.
+ingresso=$'X*X\n'
+expect check-stdin 0 'F(x) esatta\n$X*X$' -- check -
+expect eval-stdin 0 '3\t9\t0' -- eval - 3
+ingresso='-(x+1)'
+expect check-stdin-no-newline 0 'F(x) esatta\n$0-(X+1)$' -- check -
+ingresso=$'2X\nX*X\n'
+expect check-stdin-first-line 1 'F(x) errata\n$2X$' -- check -
+ingresso=''
+expect check-stdin-empty 1 'F(x) errata\n$$' -- check -
+
+# --version and every --help: on stdout, exit 0.
+# expect_output NAME PATTERN -- ARGS...: exit 0 and a stdout line matching PATTERN
+expect_output() {
+  local nome=$1 modello=$2
+  shift 3
+  local uscita
+  uscita=$("$cli" "$@" 2>/dev/null)
+  local rc=$?
+  if [ "$rc" -ne 0 ] || ! grep -Eq -- "$modello" <<<"$uscita"; then
+    echo "FAIL $nome: exit $rc, stdout $(printf '%q' "$uscita")"
+    fallite=$((fallite + 1))
+  fi
+}
+expect_output help 'funzioni-cli eval TEXT X' -- --help
+expect_output help-short 'funzioni-cli plot TEXT' -- -h
+expect_output version '^funzioni-cli \(Grafici di funzioni\) [0-9]+\.[0-9]+' -- --version
+expect_output check-help '^Usage: funzioni-cli check TEXT$' -- check --help
+expect_output eval-help '^Usage: funzioni-cli eval TEXT X' -- eval --help
+expect_output plot-help '^Usage: funzioni-cli plot TEXT .* -o FILE$' -- plot -h
 
 rm -f /tmp/cli_test_err.$$
 [ "$fallite" -eq 0 ] && echo "all cli cases passed"

@@ -14,40 +14,40 @@ TEST_P(Funzioni, GiveTheValueAndTheFlag) { Verifica(GetParam()); }
 // Longer names are never read as the shorter ones they begin with.
 INSTANTIATE_TEST_SUITE_P(
     Names, Funzioni,
-    ::testing::Values(Atteso{"SINH(X)", 1, 1.1752011936438014, 0, 1e-15}, Atteso{"SIN(X)", 1, 0.8414709848078965, 0, 1e-15},
-                      Atteso{"COSH(X)", 1, 1.5430806348152437, 0, 1e-15}, Atteso{"COS(X)", 1, 0.5403023058681398, 0, 1e-15},
-                      Atteso{"TANH(X)", 1, 0.7615941559557649, 0, 1e-15}, Atteso{"TAN(X)", 1, 1.5574077246549023, 0, 1e-15},
+    ::testing::Values(Atteso{"SINH(X)", 1, 1.1752011936438014, 0}, Atteso{"SIN(X)", 1, 0.84147098480789650, 0},
+                      Atteso{"COSH(X)", 1, 1.5430806348152437, 0}, Atteso{"COS(X)", 1, 0.54030230586813977, 0},
+                      Atteso{"TANH(X)", 1, 0.76159415595576485, 0}, Atteso{"TAN(X)", 1, 1.5574077246549023, 0},
                       Atteso{"SQRT(X)", 4, 2, 0}, Atteso{"SQR(X)", 4, 16, 0},
-                      Atteso{"ARCTANH(X)", 0.5, 0.5493061443340549, 0, 1e-15},
-                      Atteso{"ARCTAN(X)", 0.5, 0.4636476090008061, 0, 1e-15},
+                      Atteso{"ARCTANH(X)", 0.5, 0.54930614433405489, 0},
+                      Atteso{"ARCTAN(X)", 0.5, 0.46364760900080609, 0},
                       Atteso{"LOGDUE(X)", 8, 3, 0}, Atteso{"LOG(X)", 100, 2, 0}, Atteso{"LN(X)", 1, 0, 0},
-                      Atteso{"ABS(X)", -2.5, 2.5, 0}, Atteso{"ARCSINH(X)", 1, 0.881373587019543, 0, 1e-15},
-                      Atteso{"ARCCOSH(X)", 2, 1.3169578969248166, 0, 1e-15},
-                      Atteso{"SIN(COS(X))", 0, 0.8414709848078965, 0, 1e-15}));
+                      Atteso{"ABS(X)", -2.5, 2.5, 0}, Atteso{"ARCSINH(X)", 1, 0.88137358701954305, 0},
+                      Atteso{"ARCCOSH(X)", 2, 1.3169578969248168, 0},
+                      Atteso{"SIN(COS(X))", 0, 0.84147098480789650, 0}));
 
 INSTANTIATE_TEST_SUITE_P(
     Logarithms, Funzioni,
     ::testing::Values(Atteso{"LN(X)", 0, 0, 1}, Atteso{"LN(X)", -1, 0, 1}, Atteso{"LN(0.00000000001)", 0, 0, 1},
-                      Atteso{"LN(0.0000000001)", 0, -23.025850929940457, 0, 1e-13},
+                      Atteso{"LN(0.0000000001)", 0, -23.025850929940457, 0},
                       Atteso{"LOG(0.00000000001)", 0, 0, 1}, Atteso{"LOGDUE(0)", 0, 0, 1}));
 
 INSTANTIATE_TEST_SUITE_P(
     ExpSqrtTan, Funzioni,
-    ::testing::Values(Atteso{"EXP(24.9)", 0, 65152727202.37932, 0, 1e-4}, Atteso{"EXP(25)", 0, 0, 1},
+    ::testing::Values(Atteso{"EXP(24.9)", 0, 65152727202.379318, 0}, Atteso{"EXP(25)", 0, 0, 1},
                       Atteso{"EXP(-25)", 0, 0, 1}, Atteso{"SQRT(0)", 0, 0, 0}, Atteso{"SQRT(-0.000001)", 0, 0, 1},
-                      Atteso{"TAN(1.53)", 0, 24.498, 0, 1e-3}, Atteso{"TAN(1.54)", 0, 0, 1}));
+                      Atteso{"TAN(1.53)", 0, 24.498410441838050, 0}, Atteso{"TAN(1.54)", 0, 0, 1}));
 
 // Substitutes, not the true values: 1.570796 is no pi/2, 3.141592654 no pi.
 INSTANTIATE_TEST_SUITE_P(
     InverseTrigonometric, Funzioni,
     ::testing::Values(Atteso{"ARCSIN(1)", 0, 1.570796, 0}, Atteso{"ARCSIN(-1)", 0, -1.570796, 0},
-                      Atteso{"ARCSIN(1.0000001)", 0, 0, 1}, Atteso{"ARCSIN(0.999999)", 0, 1.5693821131, 0, 1e-10},
+                      Atteso{"ARCSIN(1.0000001)", 0, 0, 1}, Atteso{"ARCSIN(0.999999)", 0, 1.5693821131146519, 0},
                       Atteso{"ARCCOS(0)", 0, 1.570796, 0}, Atteso{"ARCCOS(0.000001)", 0, 1.570796, 0},
                       Atteso{"ARCCOS(1)", 0, 0, 0}, Atteso{"ARCCOS(-1)", 0, 3.141592654, 0},
-                      Atteso{"ARCCOS(-0.5)", 0, 2.0943951028, 0, 1e-10}, Atteso{"ARCCOS(1.5)", 0, 0, 1},
+                      Atteso{"ARCCOS(-0.5)", 0, 2.0943951028034022, 0}, Atteso{"ARCCOS(1.5)", 0, 0, 1},
                       Atteso{"ARCCOSH(0.5)", 0, 0, 0}, Atteso{"ARCCOSH(1)", 0, 0, 0},
-                      Atteso{"ARCTANH(0.5)", 0, 0.5493061443, 0, 1e-10}, Atteso{"ARCTANH(1)", 0, 10.7082065226, 0, 1e-10},
-                      Atteso{"ARCTANH(7)", 0, 10.7082065226, 0, 1e-10}, Atteso{"ARCTANH(-1)", 0, -10.7082065226, 0, 1e-10}));
+                      Atteso{"ARCTANH(0.5)", 0, 0.54930614433405489, 0}, Atteso{"ARCTANH(1)", 0, 10.708206522644144, 0},
+                      Atteso{"ARCTANH(7)", 0, 10.708206522644144, 0}, Atteso{"ARCTANH(-1)", 0, -10.708206522644144, 0}));
 
 // TRONCA is a floor: a negative whole number stays as it is.
 INSTANTIATE_TEST_SUITE_P(
@@ -60,8 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Hyperbolic, Funzioni,
-    ::testing::Values(Atteso{"SINH(710)", 0, 1.1169973830808555e308, 0, 1e294}, Atteso{"TANH(1000)", 0, 1, 0},
-                      Atteso{"TANH(X)", -1000, -1, 0}, Atteso{"COSH(X)", -700, 5.0711602736750225e303, 0, 1e290}));
+    ::testing::Values(Atteso{"SINH(710)", 0, 1.1169973830808555e308, 0}, Atteso{"TANH(1000)", 0, 1, 0},
+                      Atteso{"TANH(X)", -1000, -1, 0}, Atteso{"COSH(X)", -700, 5.0711602736750225e303, 0}));
 
 // The trigonometric functions give up at 2^63 and leave 0.
 INSTANTIATE_TEST_SUITE_P(

@@ -18,15 +18,15 @@ INSTANTIATE_TEST_SUITE_P(
                       Atteso{"1-2-3", 0, -4, 0}, Atteso{"8/2/2", 0, 2, 0}, Atteso{"2^(3)^(2)", 0, 64, 0},
                       Atteso{"-X^(2)", 3, 9, 0}, Atteso{"(-X)^(2)", 3, 9, 0}, Atteso{"0-X^(2)", 3, -9, 0},
                       Atteso{"-(X)^(2)", 3, -9, 0}, Atteso{"-2^(2)", 0, 4, 0}, Atteso{"1.5", 0, 1.5, 0},
-                      Atteso{"007", 0, 7, 0}, Atteso{"SIN(X)^(2)", 0.5, std::pow(std::sin(0.5), 2), 0, 1e-16},
-                      Atteso{"-SIN(X)", 0.5, -0.479425538604203, 0, 1e-15}));
+                      Atteso{"007", 0, 7, 0}, Atteso{"SIN(X)^(2)", 0.5, 0.22984884706593015, 0},
+                      Atteso{"-SIN(X)", 0.5, -0.47942553860420301, 0}));
 
 // The divisor guard keeps 1/X finite near 0: the double nearest 1e-6 is
 // refused, the next one above it is not.
 INSTANTIATE_TEST_SUITE_P(
     DivisionGuard, Valori,
     ::testing::Values(Atteso{"1/X", 0, 0, 1}, Atteso{"1/X", 1e-6, 0, 1}, Atteso{"1/X", -1e-6, 0, 1},
-                      Atteso{"1/X", std::nextafter(1e-6, 1.0), 999999.9999999999, 0, 1e-9},
+                      Atteso{"1/X", std::nextafter(1e-6, 1.0), 999999.99999999988, 0},
                       Atteso{"1/(X-X)+5", 2, 0, 1}, Atteso{"1/(X-X)*5", 2, 0, 1}));
 
 INSTANTIATE_TEST_SUITE_P(

@@ -13,9 +13,8 @@
 struct Atteso {
   std::string testo;
   double x;
-  double y;
-  int errore;               // the flag on return
-  double tolleranza = 0.0;  // 0: the very double
+  double y;     // the very double: every result is stored as one
+  int errore;   // the flag on return
 };
 
 // Long texts are named by their start and length, so test names stay short.
@@ -37,11 +36,7 @@ inline void Verifica(const Atteso& a) {
   std::uint8_t errore = 0;
   const double y = Valuta(a.testo, a.x, errore);
   EXPECT_EQ(errore, a.errore);
-  if (a.tolleranza == 0.0) {
-    EXPECT_EQ(y, a.y);
-  } else {
-    EXPECT_NEAR(y, a.y, a.tolleranza);
-  }
+  EXPECT_EQ(y, a.y);
 }
 
 struct Guasto {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "FCALCD.h"
 #include "aiuti.h"
 #include "canvas.h"
 #include "colori.h"
 #include "geometria.h"
+#include "grafico.h"
 #include "piano.h"
 
 namespace {
@@ -23,14 +23,8 @@ struct Grafico {
   // the start window) and plots.
   Grafico(const char* funzione, const char* xmax, const char* xmin, const char* y,
           const char* spostamento) {
-    std::uint8_t errata = 0;
-    FCALCD::ControllaFunzione(funzione, errata);
-    try {
-      if (xmax != nullptr) piano.InserisciXY(xmax, xmin, y, spostamento);
-      piano.Disegna();
-    } catch (const std::exception& e) {
-      messaggio = e.what();
-    }
+    const CampiXY campi{xmax, xmin, y, spostamento};
+    messaggio = DisegnaGrafico(piano, funzione, xmax != nullptr ? &campi : nullptr).messaggio;
   }
 
   // The rows of a column in a colour.

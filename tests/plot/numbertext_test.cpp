@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "errori.h"
 #include "guasti.h"
@@ -141,6 +145,96 @@ TEST(FloatToStr, WritesTheGeneralFormat) {
   for (const auto& c : casi) {
     EXPECT_EQ(FloatToStr(c.valore, QLatin1Char(c.separatore)).toStdString(), c.atteso)
         << c.atteso;
+  }
+}
+
+// The label text built digit by digit from the scientific form: the
+// reference that FloatToStr must match for every double.
+QString FloatToStrRiferimento(double valore, QChar separatore) {
+  constexpr int Cifre = 15;
+  if (std::isnan(valore)) return QStringLiteral("NAN");
+  if (std::isinf(valore)) return valore > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+  if (valore == 0.0) return QStringLiteral("0");
+
+  // d.dddddddddddddde±x: the value rounded to 15 significant digits.
+  char buf[40];
+  const auto scritto = std::to_chars(buf, buf + sizeof buf, std::fabs(valore),
+                                     std::chars_format::scientific, Cifre - 1);
+  const std::string testo(buf, scritto.ptr);
+  const std::size_t posE = testo.find('e');
+  std::string cifre = testo.substr(0, 1) + testo.substr(2, posE - 2);
+  int esponente = 0;
+  const char* inizioEsp = testo.data() + posE + 1;
+  if (*inizioEsp == '+') ++inizioEsp;
+  std::from_chars(inizioEsp, testo.data() + testo.size(), esponente);
+  cifre.erase(cifre.find_last_not_of('0') + 1);
+
+  const auto len = static_cast<int>(cifre.size());
+  QString risultato;
+  if (valore < 0) risultato += u'-';
+  if (esponente >= -4 && esponente < Cifre) {
+    if (esponente >= 0) {
+      const int intere = esponente + 1;
+      for (int k = 0; k < intere; ++k) risultato += QLatin1Char(k < len ? cifre[static_cast<std::size_t>(k)] : '0');
+      if (len > intere) {
+        risultato += separatore;
+        risultato += QString::fromLatin1(cifre.substr(static_cast<std::size_t>(intere)));
+      }
+    } else {
+      risultato += u'0';
+      risultato += separatore;
+      risultato += QString(-esponente - 1, u'0');
+      risultato += QString::fromLatin1(cifre);
+    }
+  } else {
+    risultato += QLatin1Char(cifre[0]);
+    if (len > 1) {
+      risultato += separatore;
+      risultato += QString::fromLatin1(cifre.substr(1));
+    }
+    risultato += u'E';
+    if (esponente < 0) risultato += u'-';
+    risultato += QString::number(std::abs(esponente));
+  }
+  return risultato;
+}
+
+// Every finite double, sampled across all exponents: random bit patterns,
+// then the places where the format changes or the rounding carries into a
+// new power of ten.
+TEST(FloatToStr, MatchesTheDigitByDigitReferenceForEveryKindOfDouble) {
+  std::vector<double> valori = {
+      0.0, -0.0, 1.0, -1.0,
+      std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::min(),
+      std::nextafter(std::numeric_limits<double>::min(), 0.0),
+      std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest(),
+      std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+      std::numeric_limits<double>::quiet_NaN(),
+      9.99999999999999999e14, 999999999999999.4, 999999999999999.5, 99999.99999999999,
+      9.999999999999995e-5, 0.000099999999999999991, 1e-5, 0.0001,
+  };
+  // Each power of ten, its neighbours, and the values that 15 digits round
+  // up to it (9.999999999999995E(k-1)) or just miss it.
+  for (int k = -323; k <= 308; ++k) {
+    const double p = std::pow(10.0, k);
+    for (double v : {p, std::nextafter(p, 0.0), std::nextafter(p, HUGE_VAL), 9.999999999999995 * p / 10,
+                     9.999999999999994 * p / 10, 1.000000000000005 * p, 1.5 * p}) {
+      valori.push_back(v);
+      valori.push_back(-v);
+    }
+  }
+  std::mt19937_64 generatore(20261217);
+  for (int i = 0; i < 300000; ++i) valori.push_back(std::bit_cast<double>(generatore()));
+
+  for (std::size_t i = 0; i < valori.size(); ++i) {
+    const QChar separatore = i % 2 == 0 ? u'.' : u',';
+    const QString atteso = FloatToStrRiferimento(valori[i], separatore);
+    const QString scritto = FloatToStr(valori[i], separatore);
+    if (scritto != atteso) {
+      ADD_FAILURE() << std::hexfloat << valori[i] << ": " << scritto.toStdString() << " instead of "
+                    << atteso.toStdString();
+      return;
+    }
   }
 }
 

@@ -1,0 +1,369 @@
+// The picture out of the window: the surface's context menu, Ctrl+S, the save
+// dialog, the file formats by suffix, the clipboard, and failed saves, which
+// go to the error box and damage nothing.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <csignal>
+#include <memory>
+#include <sys/resource.h>
+
+#include "colori.h"
+#include "esporta.h"
+#include "mainwindow.h"
+#include "superficie.h"
+
+namespace {
+
+QImage ComeRgb(const QImage& immagine) { return immagine.convertToFormat(QImage::Format_RGB32); }
+
+// Runs `azione` on the first modal or popup widget of type W that opens, once
+// it is the active window, from inside the event loop that shows it.
+template <class W, class Azione>
+void QuandoSiApre(Azione azione) {
+  auto* osservatore = new QTimer(qApp);
+  osservatore->setInterval(10);
+  QObject::connect(osservatore, &QTimer::timeout, [osservatore, azione] {
+    QWidget* aperto = QApplication::activePopupWidget();
+    if (!aperto) aperto = QApplication::activeModalWidget();
+    auto* w = qobject_cast<W*>(aperto);
+    if (!w || !w->isActiveWindow()) return;
+    osservatore->stop();
+    osservatore->deleteLater();
+    azione(w);
+  });
+  osservatore->start();
+}
+
+}  // namespace
+
+class EsportaTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init();
+  void cleanup();
+
+  void salvaLaSuperficie();
+  void formatoDalSuffisso_data();
+  void formatoDalSuffisso();
+  void salvataggioFallito_data();
+  void salvataggioFallito();
+  void discoPieno();
+  void annullatoNonScriveNulla();
+  void copiaNegliAppunti();
+  void menuContestuale();
+  void ctrlSDaOgniControllo_data();
+  void ctrlSDaOgniControllo();
+  void tastiDellaFinestraInvariati();
+  void dialogoConIlNomeFileAttivo();
+
+ private:
+  QImage Immagine() const { return f->pntPianoCartesiano->tela().immagine(); }
+  QString Percorso(const QString& nome) const { return cartella->filePath(nome); }
+  void DisegnaParabola();
+  // Saves through the menu's action with `percorso` as the user's answer.
+  void Salva(const QString& percorso);
+
+  QTemporaryDir impostazioni;
+  std::unique_ptr<QTemporaryDir> cartella;
+  std::unique_ptr<TfrmFunzioni> f;
+  QStringList errori;
+  int domande = 0;
+};
+
+// The user's settings folder is one of the test's own, to see that the save
+// dialog leaves nothing there.
+void EsportaTest::initTestCase() {
+  QVERIFY(impostazioni.isValid());
+  qputenv("XDG_CONFIG_HOME", impostazioni.path().toLocal8Bit());
+}
+
+void EsportaTest::init() {
+  cartella = std::make_unique<QTemporaryDir>();
+  QVERIFY(cartella->isValid());
+  errori.clear();
+  domande = 0;
+  f = std::make_unique<TfrmFunzioni>();
+  f->MostraEccezione = [this](const QString& messaggio) { errori << messaggio; };
+  f->show();
+  QVERIFY(QTest::qWaitForWindowActive(f.get()));
+}
+
+void EsportaTest::cleanup() {
+  f.reset();
+  cartella.reset();
+}
+
+// The worked request, typed and pressed as the user does it.
+void EsportaTest::DisegnaParabola() {
+  QTest::keyClicks(f->txtFunzione, QStringLiteral("X*X"));
+  QTest::mouseClick(f->btnInserisciFn, Qt::LeftButton);
+  QTest::keyClicks(f->txtAsseXmax, QStringLiteral("2"));
+  QTest::keyClicks(f->txtAsseXmin, QStringLiteral("-2"));
+  QTest::keyClicks(f->txtAsseY, QStringLiteral("4"));
+  QTest::mouseClick(f->btnInserisciXY, Qt::LeftButton);
+  QTest::mouseClick(f->btnDisegna, Qt::LeftButton);
+  QCOMPARE(errori, QStringList());
+  QCOMPARE(Immagine().pixelColor(149, 169), clBlack);
+}
+
+void EsportaTest::Salva(const QString& percorso) {
+  f->Esporta->ChiediFileImmagine = [this, percorso] {
+    ++domande;
+    return percorso;
+  };
+  f->Esporta->azioneSalva->trigger();
+  QCOMPARE(domande, 1);
+}
+
+void EsportaTest::salvaLaSuperficie() {
+  DisegnaParabola();
+  const QImage prima = Immagine();
+  Salva(Percorso(QStringLiteral("parabola.png")));
+
+  QCOMPARE(errori, QStringList());
+  QImageReader lettore(Percorso(QStringLiteral("parabola.png")));
+  QCOMPARE(lettore.format(), QByteArray("png"));
+  const QImage salvata = lettore.read();
+  QCOMPARE(salvata.size(), QSize(600, 450));
+  QCOMPARE(ComeRgb(salvata), ComeRgb(Immagine()));
+  QCOMPARE(Immagine(), prima);
+}
+
+void EsportaTest::formatoDalSuffisso_data() {
+  QTest::addColumn<QString>("nome");
+  QTest::addColumn<QByteArray>("formato");
+  QTest::addColumn<bool>("esatta");  // false: a lossy format, only size and format count
+
+  QTest::newRow("bmp") << "grafico.bmp" << QByteArray("bmp") << true;
+  QTest::newRow("jpg") << "grafico.jpg" << QByteArray("jpeg") << false;
+  QTest::newRow("suffisso maiuscolo") << "GRAFICO.PNG" << QByteArray("png") << true;
+  QTest::newRow("senza suffisso") << "grafico" << QByteArray("png") << true;
+}
+
+void EsportaTest::formatoDalSuffisso() {
+  QFETCH(QString, nome);
+  QFETCH(QByteArray, formato);
+  QFETCH(bool, esatta);
+
+  DisegnaParabola();
+  Salva(Percorso(nome));
+
+  QCOMPARE(errori, QStringList());
+  QImageReader lettore(Percorso(nome));
+  QCOMPARE(lettore.format(), formato);
+  const QImage salvata = lettore.read();
+  QCOMPARE(salvata.size(), QSize(600, 450));
+  if (esatta) QCOMPARE(ComeRgb(salvata), ComeRgb(Immagine()));
+}
+
+void EsportaTest::salvataggioFallito_data() {
+  QTest::addColumn<QString>("nome");
+  QTest::addColumn<bool>("esisteGia");  // a file of that name is there before the save
+  QTest::addColumn<QString>("motivo");  // a pattern for what follows "»: "
+
+  QTest::newRow("formato sconosciuto") << "grafico.xyz" << true
+                                       << QStringLiteral("formato «xyz» non supportato\\.");
+  QTest::newRow("cartella inesistente") << "manca/grafico.png" << false << QStringLiteral(".+\\.");
+  QTest::newRow("una cartella") << "cartella.png" << false << QStringLiteral(".+\\.");
+}
+
+// A save that cannot be done shows the box with the file and the reason, and
+// leaves the file, the surface and the window as they were.
+void EsportaTest::salvataggioFallito() {
+  QFETCH(QString, nome);
+  QFETCH(bool, esisteGia);
+  QFETCH(QString, motivo);
+
+  const QString percorso = Percorso(nome);
+  const QByteArray vecchio = "il file di prima";
+  if (esisteGia) {
+    QFile file(percorso);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(vecchio);
+  }
+  // The target of "una cartella": a folder with an image's name.
+  QVERIFY(QDir(cartella->path()).mkdir(QStringLiteral("cartella.png")));
+  DisegnaParabola();
+  const QImage prima = Immagine();
+
+  Salva(percorso);
+
+  QCOMPARE(errori.size(), 1);
+  const QRegularExpression atteso(
+      QStringLiteral("^Impossibile salvare l'immagine in «%1»: %2$")
+          .arg(QRegularExpression::escape(QDir::toNativeSeparators(percorso)), motivo));
+  QVERIFY2(atteso.match(errori.front()).hasMatch(), qPrintable(errori.front()));
+  if (esisteGia) {
+    QFile file(percorso);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), vecchio);
+  }
+  QCOMPARE(Immagine(), prima);
+  // Nothing is left behind beside the target, and the window goes on.
+  QDir dentro(cartella->path());
+  QCOMPARE(dentro.entryList(QDir::Files).size(), esisteGia ? 1 : 0);
+  errori.clear();
+  domande = 0;
+  Salva(Percorso(QStringLiteral("dopo.png")));
+  QCOMPARE(errori, QStringList());
+  QVERIFY(QFile::exists(Percorso(QStringLiteral("dopo.png"))));
+}
+
+// A disk that fills up half-way, made by a limit on the size of the files the
+// process may write: the existing picture is kept whole.
+void EsportaTest::discoPieno() {
+  const QString percorso = Percorso(QStringLiteral("grafico.png"));
+  QFile vecchio(percorso);
+  QVERIFY(vecchio.open(QIODevice::WriteOnly));
+  vecchio.write("il file di prima");
+  vecchio.close();
+  DisegnaParabola();
+
+  rlimit limite{};
+  QCOMPARE(getrlimit(RLIMIT_FSIZE, &limite), 0);
+  const rlimit stretto{1000, limite.rlim_max};
+  const auto segnale = std::signal(SIGXFSZ, SIG_IGN);
+  QCOMPARE(setrlimit(RLIMIT_FSIZE, &stretto), 0);
+  Salva(percorso);
+  setrlimit(RLIMIT_FSIZE, &limite);
+  std::signal(SIGXFSZ, segnale);
+
+  QCOMPARE(errori.size(), 1);
+  QVERIFY2(errori.front().startsWith(
+               QStringLiteral("Impossibile salvare l'immagine in «%1»: ").arg(percorso)),
+           qPrintable(errori.front()));
+  QVERIFY(vecchio.open(QIODevice::ReadOnly));
+  QCOMPARE(vecchio.readAll(), QByteArray("il file di prima"));
+  QCOMPARE(QDir(cartella->path()).entryList(QDir::Files), QStringList{"grafico.png"});
+}
+
+void EsportaTest::annullatoNonScriveNulla() {
+  DisegnaParabola();
+  Salva(QString());
+  QCOMPARE(errori, QStringList());
+  QCOMPARE(QDir(cartella->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+           QStringList());
+}
+
+void EsportaTest::copiaNegliAppunti() {
+  DisegnaParabola();
+  f->Esporta->azioneCopia->trigger();
+  QCOMPARE(ComeRgb(QApplication::clipboard()->image()), ComeRgb(Immagine()));
+}
+
+// The surface's context menu: "Copia immagine", then "Salva immagine…"; Down
+// and Enter choose the first. (The real right click is driven under Xvfb.)
+void EsportaTest::menuContestuale() {
+  DisegnaParabola();
+  QApplication::clipboard()->clear();
+  QStringList voci;
+  QuandoSiApre<QMenu>([&voci](QMenu* menu) {
+    for (QAction* voce : menu->actions()) voci << voce->text();
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Return);
+  });
+  const QPoint punto(300, 200);
+  QContextMenuEvent clicDestro(QContextMenuEvent::Mouse, punto,
+                               f->pntPianoCartesiano->mapToGlobal(punto));
+  QApplication::sendEvent(f->pntPianoCartesiano, &clicDestro);
+  QTRY_COMPARE(voci, QStringList({QStringLiteral("Copia immagine"),
+                                  QStringLiteral("Salva immagine…")}));
+  QTRY_VERIFY(!QApplication::clipboard()->image().isNull());
+  QCOMPARE(ComeRgb(QApplication::clipboard()->image()), ComeRgb(Immagine()));
+  QCOMPARE(f->Esporta->azioneSalva->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+}
+
+void EsportaTest::ctrlSDaOgniControllo_data() {
+  QTest::addColumn<QString>("fuoco");
+  QTest::newRow("casella della funzione") << "txtFunzione";
+  QTest::newRow("casella di una coordinata") << "txtAsseY";
+  QTest::newRow("pulsante") << "btnDisegna";
+}
+
+// Ctrl+S asks for the file wherever the focus is; an edit box keeps its text
+// and the focus stays where it was.
+void EsportaTest::ctrlSDaOgniControllo() {
+  QFETCH(QString, fuoco);
+  DisegnaParabola();
+  auto* partenza = f->findChild<QWidget*>(fuoco);
+  partenza->setFocus(Qt::OtherFocusReason);
+  auto* casella = qobject_cast<QLineEdit*>(partenza);
+  const QString testo = casella ? casella->text() : QString();
+  const QString percorso = Percorso(QStringLiteral("tasti.png"));
+  f->Esporta->ChiediFileImmagine = [this, percorso] {
+    ++domande;
+    return percorso;
+  };
+
+  QTest::keyClick(partenza, Qt::Key_S, Qt::ControlModifier);
+
+  QCOMPARE(domande, 1);
+  QCOMPARE(ComeRgb(QImage(percorso)), ComeRgb(Immagine()));
+  QCOMPARE(QApplication::focusWidget(), partenza);
+  if (casella) QCOMPARE(casella->text(), testo);
+}
+
+// Ctrl+C in an edit box still copies its text, and an access key still
+// presses its button.
+void EsportaTest::tastiDellaFinestraInvariati() {
+  f->txtFunzione->setText(QStringLiteral("SIN(X)"));
+  f->txtFunzione->setFocus(Qt::OtherFocusReason);
+  f->txtFunzione->selectAll();
+  QTest::keyClick(f->txtFunzione, Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("SIN(X)"));
+  QVERIFY(QApplication::clipboard()->image().isNull());
+
+  QTest::keyClick(f->txtFunzione, Qt::Key_A, Qt::AltModifier);
+  QTRY_COMPARE(Immagine().pixelColor(0, 0), clBlack);
+  QCOMPARE(QApplication::focusWidget(), f->txtFunzione);
+  QCOMPARE(errori, QStringList());
+}
+
+// The real dialog: it opens on Ctrl+S with the cursor in the empty file-name
+// field, a typed path and Enter save the picture there (".png" added), and
+// no settings file is written on the way.
+void EsportaTest::dialogoConIlNomeFileAttivo() {
+  DisegnaParabola();
+  const QString percorso = Percorso(QStringLiteral("dal dialogo"));
+  QString titolo;
+  bool nelCampoDelNome = false;
+  QuandoSiApre<QFileDialog>([&](QFileDialog* dialogo) {
+    titolo = dialogo->windowTitle();
+    auto* nome = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    nelCampoDelNome = nome && dialogo->isAncestorOf(nome) && nome->text().isEmpty();
+    if (!nelCampoDelNome) {
+      dialogo->reject();
+      return;
+    }
+    QTest::keyClicks(nome, percorso);
+    QTest::keyClick(nome, Qt::Key_Return);
+  });
+  QTest::keyClick(f->txtFunzione, Qt::Key_S, Qt::ControlModifier);
+
+  QCOMPARE(titolo, QStringLiteral("Salva immagine"));
+  QVERIFY(nelCampoDelNome);
+  QCOMPARE(errori, QStringList());
+  QImageReader lettore(percorso + QStringLiteral(".png"));
+  QCOMPARE(lettore.format(), QByteArray("png"));
+  QCOMPARE(ComeRgb(lettore.read()), ComeRgb(Immagine()));
+  QCOMPARE(QDir(impostazioni.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+           QStringList());
+}
+
+QTEST_MAIN(EsportaTest)
+#include "esporta_test.moc"

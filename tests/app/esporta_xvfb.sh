@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# The picture out of the real program under a virtual X server, by real key
+# presses and clicks: after drawing the worked request, Ctrl+S, a path typed
+# into the save dialog and Enter write a file; a right click on the surface
+# and the menu's first item put the picture on the clipboard. Both must
+# equal, pixel for pixel, the picture of `funzioni-cli plot` for the same
+# request.
+# Usage: esporta_xvfb.sh FUNZIONI FUNZIONI_CLI CONFRONTA_IMMAGINI
+# Exit code 77 (skipped) when there is no Xvfb on this machine.
+set -euo pipefail
+
+funzioni=$1 cli=$2 confronta=$3
+comune=$(cd "$(dirname "$0")" && pwd)/xvfb_comune.sh
+source "$comune"
+richiedi_xvfb xclip
+
+lavoro=$(mktemp -d)
+trap 'rm -rf "$lavoro"' EXIT
+
+riferimento_parabola "$cli" "$lavoro/riferimento.png"
+
+cat > "$lavoro/guida.sh" <<'GUIDA'
+set -euo pipefail
+funzioni=$1 lavoro=$2
+source "$3"
+
+avvia_programma "$funzioni" "$lavoro/superficie.png"
+disegna_parabola "$lavoro/superficie.png"
+
+# Ctrl+S from the last coordinate field: the dialog must take the keyboard
+# by itself, with the cursor in its file-name field.
+xdotool key ctrl+s
+dialogo=$(timeout 30 xdotool search --sync --name '^Salva immagine$' | head -n 1)
+for _ in $(seq 100); do
+  [ "$(xdotool getwindowfocus)" = "$dialogo" ] && break
+  sleep 0.1
+done
+xdotool type --delay 30 "$lavoro/salvata.png"
+xdotool key Return
+attendi_file "$lavoro/salvata.png"
+
+# A right click on the surface (112, 104 in the window); once the menu is on
+# screen, a second window of the program, its first item.
+xdotool mousemove --window "$finestra" 412 304 click 3
+for _ in $(seq 100); do
+  [ "$(xdotool search --onlyvisible --class funzioni | wc -l)" -ge 2 ] && break
+  sleep 0.1
+done
+xdotool key Down Return
+# The program owns the clipboard: it must still run while xclip reads it.
+for _ in $(seq 50); do
+  xclip -selection clipboard -t image/png -o > "$lavoro/appunti.png" 2>/dev/null && break
+  sleep 0.2
+done
+
+esci_dal_programma
+GUIDA
+
+sotto_xvfb "$lavoro/guida.sh" "$funzioni" "$lavoro" "$comune"
+"$confronta" "$lavoro/salvata.png" "$lavoro/riferimento.png"
+echo "file salvato uguale al riferimento"
+"$confronta" "$lavoro/appunti.png" "$lavoro/riferimento.png"
+echo "appunti uguali al riferimento"

@@ -1,0 +1,23 @@
+// What every subcommand of funzioni-cli shares: how errors are worded and how
+// TEXT is read. Every error line starts with "funzioni-cli: " and names the
+// argument or option at fault, so scripts can tell one from another.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Prints "funzioni-cli: MESSAGE" as one line on stderr.
+void Segnala(std::string_view messaggio);
+
+// A misused command line: prints "funzioni-cli: MESSAGE (see funzioni-cli
+// [SUBCOMMAND ]--help)" and gives the exit code of usage errors, 2.
+// `sottocomando` is empty for faults before the subcommand.
+int ErroreUso(std::string_view sottocomando, std::string_view messaggio);
+
+// The function text as given on the command line; "-" reads one line from
+// standard input instead, without its trailing newline.
+std::string LeggiTesto(std::string_view argomento);
+
+// For a wrong text, "funzioni-cli: position N: REASON" on stderr, where the
+// text's first fault stands and why; nothing for a right one.
+void SegnalaDiagnosi(std::string_view testo);
