@@ -364,11 +364,6 @@ void FinestraTest::motivoDellErrore() {
 
 // One reason word for word: the power's exponent must be in parentheses.
 void FinestraTest::motivoDiUnaFunzioneNota() {
-  // Until the engine names the fault, its diagnosis says only that the text
-  // is wrong, at position 1; then there is no reason to compare yet.
-  if (FCALCD::DiagnosticaFunzione("X^2").motivo == "funzione errata") {
-    QSKIP("the engine's diagnosis does not name faults yet");
-  }
   f->txtFunzione->setText(QStringLiteral("X^2"));
   QTest::mouseClick(f->btnInserisciFn, Qt::LeftButton);
   QCOMPARE(f->txtValidita->toolTip(), QStringLiteral("Carattere 2: dopo «^» ci vuole «(»"));
