@@ -60,10 +60,10 @@ for lato in 32 64 128 256; do
 done
 
 for pagina in funzioni funzioni-cli; do
-  man1=$u/share/man/man1/$pagina.1
-  grep -q "^\.TH \"\?${pagina^^}\"\? \"\?1\"\?" "$man1" 2>/dev/null || fallisce "man page $pagina(1)"
+  man1=$u/share/man/man1/$pagina.1.gz
+  zcat "$man1" 2>/dev/null | grep -q "^\.TH \"\?${pagina^^}\"\? \"\?1\"\?" || fallisce "man page $pagina(1)"
 done
-grep -q 'plot TEXT' "$u/share/man/man1/funzioni-cli.1" || fallisce "man page lacks the plot usage"
+zcat "$u/share/man/man1/funzioni-cli.1.gz" | grep -q 'plot TEXT' || fallisce "man page lacks the plot usage"
 
 cmp -s "$u/share/doc/funzioni/copyright" "$(dirname "$0")/../../LICENSE" || fallisce "licence not installed"
 
@@ -106,7 +106,7 @@ else
     for file in ./usr/bin/funzioni ./usr/bin/funzioni-cli \
                 ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
                 ./usr/share/icons/hicolor/256x256/apps/$id.png ./usr/share/icons/hicolor/32x32/apps/$id.png \
-                ./usr/share/man/man1/funzioni.1 ./usr/share/man/man1/funzioni-cli.1 \
+                ./usr/share/man/man1/funzioni.1.gz ./usr/share/man/man1/funzioni-cli.1.gz \
                 ./usr/share/bash-completion/completions/funzioni-cli ./usr/share/doc/funzioni/copyright; do
       grep -qx -- "$file" "$lavoro/elenco" || fallisce "package lacks $file"
     done
