@@ -13,7 +13,6 @@
 #include <map>
 
 #include "FCALCD.h"
-#include "diagnosi.h"
 #include "colori.h"
 #include "erroreapplicazione.h"
 #include "esporta.h"
@@ -353,12 +352,12 @@ void TfrmFunzioni::FormCreate(QObject* /*Sender*/) {
 void TfrmFunzioni::btnInserisciFnClick(QObject* /*Sender*/) {
   FunzioneErrata = 0;
   TestoFunzione = txtFunzione->text().toStdString();
-  FCALCD::ControllaFunzione(TestoFunzione, FunzioneErrata);
+  funzioneControllata_ = FCALCD::ControllaFunzione(TestoFunzione, FunzioneErrata);
   // Where and why a wrong text is wrong, for the pointer and for assistive
-  // technology; the diagnosis leaves the prepared text of this check alone.
+  // technology.
   QString perche;
   if (FunzioneErrata == 1) {
-    const FCALCD::Diagnosi diagnosi = FCALCD::DiagnosticaFunzione(TestoFunzione);
+    const FCALCD::Diagnosi& diagnosi = funzioneControllata_.diagnosi();
     perche = QStringLiteral("Carattere ") + QString::number(diagnosi.posizione) +
              QStringLiteral(": ") + QString::fromStdString(diagnosi.motivo);
   }
@@ -377,7 +376,7 @@ void TfrmFunzioni::btnInserisciXYClick(QObject* /*Sender*/) {
                       txtSpostamentoY->text());
 }
 
-void TfrmFunzioni::btnDisegnaClick(QObject* /*Sender*/) { piano_->Disegna(); }
+void TfrmFunzioni::btnDisegnaClick(QObject* /*Sender*/) { piano_->Disegna(funzioneControllata_); }
 
 void TfrmFunzioni::btnCancellaClick(QObject* /*Sender*/) {
   piano_->Cancella();

@@ -14,6 +14,7 @@
 #include <string>
 #include <variant>
 
+#include "FCALCD.h"
 #include "geometria.h"
 
 class QLabel;
@@ -92,6 +93,10 @@ class TfrmFunzioni : public QWidget {
   std::string TestoFunzione;
   std::uint8_t FunzioneErrata = 0;
 
+  // The function of the latest check, whatever its verdict: what "&Disegna"
+  // plots. Before the first check it holds no text.
+  const FCALCD::Funzione& FunzioneControllata() const { return funzioneControllata_; }
+
   // The box that shows an error that stopped a handler. By default the
   // standard modal box; tests put a recorder in its place.
   std::function<void(const QString& messaggio)> MostraEccezione;
@@ -120,6 +125,7 @@ class TfrmFunzioni : public QWidget {
   void Collega(QPushButton* pulsante, void (TfrmFunzioni::*gestore)(QObject*), Disegno disegno);
   void DescriviGrafico(Disegno disegno, const std::optional<QString>& errore);
 
+  FCALCD::Funzione funzioneControllata_;
   std::unique_ptr<PianoCartesiano> piano_;
   TastiAccesso* tastiAccesso_ = nullptr;
   bool limitiNormaliApplicati_ = false;

@@ -29,12 +29,11 @@ std::vector<double> ValoriX() {
 
 void Nostro(benchmark::State& stato, const FunzioneBench& f) {
   const std::vector<double> xs = ValoriX();
-  std::uint8_t errata = 0;
-  FCALCD::ControllaFunzione(f.nostra, errata);
+  const FCALCD::Funzione funzione(f.nostra);
   for (auto _ : stato) {
     for (double x : xs) {
       std::uint8_t errore = 0;
-      benchmark::DoNotOptimize(FCALCD::CalcolaY(x, errore));
+      benchmark::DoNotOptimize(funzione.CalcolaY(x, errore));
     }
   }
   stato.SetItemsProcessed(stato.iterations() * Campioni);
@@ -42,9 +41,7 @@ void Nostro(benchmark::State& stato, const FunzioneBench& f) {
 
 void Controllo(benchmark::State& stato, const FunzioneBench& f) {
   for (auto _ : stato) {
-    std::uint8_t errata = 0;
-    FCALCD::ControllaFunzione(f.nostra, errata);
-    benchmark::DoNotOptimize(errata);
+    benchmark::DoNotOptimize(FCALCD::Funzione(f.nostra));
   }
 }
 

@@ -18,16 +18,18 @@ struct Piano {
   Tela tela{QSize(LarghezzaSuperficie, AltezzaSuperficie), clBtnFace};
   PianoCartesiano piano{tela, CalcolaGeometria(LarghezzaSuperficie, AltezzaSuperficie), u'.'};
 
-  explicit Piano(const char* funzione) {
+  FCALCD::Funzione funzione;
+
+  explicit Piano(const char* testo) : funzione(testo) {
     const CampiXY campi{QStringLiteral("2"), QStringLiteral("-2"), QStringLiteral("4"), QStringLiteral("0")};
-    DisegnaGrafico(piano, funzione, &campi);
+    DisegnaGrafico(piano, testo, &campi);
   }
 };
 
-void Disegna(benchmark::State& stato, const char* funzione) {
-  Piano p(funzione);
+void Disegna(benchmark::State& stato, const char* testo) {
+  Piano p(testo);
   for (auto _ : stato) {
-    p.piano.Disegna();
+    p.piano.Disegna(p.funzione);
     benchmark::DoNotOptimize(p.tela.immagine().constBits());
   }
 }

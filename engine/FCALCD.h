@@ -1,37 +1,61 @@
 // The expression engine: the syntax checker, which judges a function text and
-// leaves its prepared form, and the evaluator, which computes y = f(x) from
-// that prepared form. Pure C++, no user-interface code.
+// prepares it, and the evaluator, which computes y = f(x) from the prepared
+// form. A check gives a value, Funzione, that the caller keeps and evaluates
+// as often as it likes; the engine itself keeps nothing between calls. Pure
+// C++, no user-interface code.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "diagnosi.h"
 #include "guasti.h"
 
 namespace FCALCD {
-
-// The prepared text of the latest check: upper case, "0" in front of a leading
-// "-(", "$" at both ends. Empty until the first check. Every check replaces it,
-// whatever the verdict; every evaluation reads it.
-extern std::string FunzionePreparata;
 
 // Parentheses may nest this deep in a text the checker accepts; deeper texts
 // are wrong, and the evaluator refuses to follow them (flag 1, value 0), so
 // no text can exhaust the stack.
 inline constexpr int ProfonditaMassima = 1000;
 
-// Checks `testo` and leaves its prepared form in FunzionePreparata.
-// `errata` becomes 1 when the text is wrong, 0 when it is right. Never throws.
-void ControllaFunzione(std::string_view testo, std::uint8_t& errata);
+// A function text after its check: the text as typed, its verdict, its
+// prepared form (upper case, "0" in front of a leading "-(", "$" at both
+// ends), why it is wrong if it is, and what evaluating it needs. Immutable:
+// copies share one state, so copying and moving cost a reference count, and
+// any number of threads may evaluate one value at once.
+class Funzione {
+ public:
+  // No check yet: no text at all. The prepared text is empty, and every
+  // evaluation gives 0 with the flag set.
+  Funzione() noexcept = default;
 
-// y = f(x) for the prepared text of the latest check. `Errore` belongs to the
-// caller, who sets it to 0 before the call; it only ever goes from 0 to 1, and
-// the result is 0 whenever it is 1 on return. A floating-point fault that no
-// guard prevents ends the evaluation with ErroreVirgolaMobile.
-double CalcolaY(double x, std::uint8_t& Errore);
+  // Checks `testo` as typed. Never throws but for lack of memory.
+  explicit Funzione(std::string_view testo);
 
-// The same evaluation on a given prepared text (tools and tests).
-double CalcolaY(std::string_view preparata, double x, std::uint8_t& Errore);
+  // The verdict: true when the text is wrong. Evaluation does not look at it:
+  // a wrong text is evaluated all the same.
+  bool errata() const noexcept;
+  const std::string& testo() const noexcept;
+  const std::string& preparata() const noexcept;
+  // The first fault of a wrong text; Difetto::Nessuno for a right one.
+  const Diagnosi& diagnosi() const noexcept;
+
+  // y = f(x). `Errore` belongs to the caller, who sets it to 0 before the
+  // call; it only ever goes from 0 to 1, and the result is 0 whenever it is 1
+  // on return. A floating-point fault that no guard prevents ends the
+  // evaluation with ErroreVirgolaMobile. Touches nothing but its arguments.
+  double CalcolaY(double x, std::uint8_t& Errore) const;
+
+ private:
+  struct Stato;
+  std::shared_ptr<const Stato> stato_;
+};
+
+// Checks `testo` as typed: `errata` becomes 1 when the text is wrong, 0 when
+// it is right, and the result is the checked function. Never throws but for
+// lack of memory.
+Funzione ControllaFunzione(std::string_view testo, std::uint8_t& errata);
 
 }  // namespace FCALCD

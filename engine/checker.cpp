@@ -9,8 +9,6 @@
 
 namespace FCALCD {
 
-std::string FunzionePreparata;
-
 namespace {
 
 // Rows: class of the current character; columns: class of the next one; in
@@ -179,9 +177,5 @@ Esame Esamina(std::string_view preparata) {
   return controllo.esame;
 }
 
-void ControllaFunzione(std::string_view testo, std::uint8_t& errata) {
-  FunzionePreparata = Prepara(testo);
-  errata = Esamina(FunzionePreparata).difetto == Difetto::Nessuno ? 0 : 1;
-}
 
 }  // namespace FCALCD

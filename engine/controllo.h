@@ -51,6 +51,9 @@ std::string Prepara(std::string_view testo);
 // The scan over the pairs of the prepared text, stopped at the first fault.
 Esame Esamina(std::string_view preparata);
 
+// The diagnosis of a scan of `preparata`, the prepared form of `testo`.
+Diagnosi Descrivi(std::string_view testo, std::string_view preparata, const Esame& e);
+
 Classe ClasseRiga(unsigned char c, bool marcatore);
 Classe ClasseColonna(unsigned char c, bool marcatore);
 

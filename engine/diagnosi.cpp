@@ -154,7 +154,10 @@ Diagnosi Coppia(const Testo& t, std::string_view preparata, const Esame& e) {
 
 Diagnosi DiagnosticaFunzione(std::string_view testo) {
   const std::string preparata = Prepara(testo);
-  const Esame e = Esamina(preparata);
+  return Descrivi(testo, preparata, Esamina(preparata));
+}
+
+Diagnosi Descrivi(std::string_view testo, std::string_view preparata, const Esame& e) {
   const Testo t{testo, static_cast<std::int64_t>(preparata.size() - testo.size()) - 1};
   const std::int64_t dove = t.Scritta(e.posizione);
   const auto indice = static_cast<std::size_t>(dove - 1);

@@ -34,9 +34,8 @@ struct Diagnosi {
   std::string motivo;
 };
 
-// The first fault of `testo`, as ControllaFunzione would find it: Nessuno
-// exactly when ControllaFunzione judges the text right. Leaves
-// FunzionePreparata as it was.
+// The first fault of `testo`, as ControllaFunzione finds it: Nessuno exactly
+// when ControllaFunzione judges the text right.
 Diagnosi DiagnosticaFunzione(std::string_view testo);
 
 }  // namespace FCALCD

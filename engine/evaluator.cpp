@@ -296,11 +296,9 @@ int Valutazione::SegnoPotenza() const {
   return Dispari(*this, barra + 1, q) ? 2 : 0;
 }
 
-double CalcolaY(std::string_view preparata, double x, std::uint8_t& Errore) {
+double ValutaLeggendo(std::string_view preparata, double x, std::uint8_t& Errore) {
   Valutazione valutazione(preparata, x, Errore);
   return valutazione.Valuta();
 }
-
-double CalcolaY(double x, std::uint8_t& Errore) { return CalcolaY(FunzionePreparata, x, Errore); }
 
 }  // namespace FCALCD

@@ -45,6 +45,10 @@ struct Valutazione {
 
 double Fattoriale(std::int64_t n);
 
+// The reader: evaluates a prepared text (with its "$" at both ends; an empty
+// one before any check) by reading it from its first character.
+double ValutaLeggendo(std::string_view preparata, double x, std::uint8_t& Errore);
+
 // The characters that begin a number or the variable, and make up a literal.
 inline bool CaratteriNumero(unsigned char c) { return (c >= '0' && c <= '9') || c == '.' || c == 'X'; }
 

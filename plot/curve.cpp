@@ -32,12 +32,12 @@ std::int64_t RigaZero(std::int32_t centroY, std::int64_t spostamentoPixel) {
 
 }  // namespace
 
-double CalcolaPunto(double x) {
+double CalcolaPunto(const FCALCD::Funzione& funzione, double x) {
   std::uint8_t errore = 0;
-  return FCALCD::CalcolaY(x, errore);
+  return funzione.CalcolaY(x, errore);
 }
 
-void PianoCartesiano::Disegna() {
+void PianoCartesiano::Disegna(const FCALCD::Funzione& funzione) {
   using FCALCD::Memorizza;
   const GeometriaTela& g = geometria_;
   const FinestraGrafico& f = finestra;
@@ -59,7 +59,7 @@ void PianoCartesiano::Disegna() {
   // column past the right edge.
   for (std::int64_t i = 0; i <= g.Larghezza; ++i) {
     ValoreX = Memorizza(static_cast<long double>(ValoreX) + IncrementoX);
-    ValoreY = CalcolaPunto(ValoreX);
+    ValoreY = CalcolaPunto(funzione, ValoreX);
     const std::int64_t riga = FCALCD::ArrotondaPari(
         static_cast<long double>(rigaZero) - static_cast<long double>(ValoreY) / ScalaY);
     tela_.LineTo(i, riga);

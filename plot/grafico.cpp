@@ -32,8 +32,7 @@ CampoErrato PrimoCampoErrato(const CampiXY& campi, QChar separatore) {
 }  // namespace
 
 EsitoGrafico DisegnaGrafico(PianoCartesiano& piano, std::string_view funzione, const CampiXY* campi) {
-  std::uint8_t errata = 0;
-  FCALCD::ControllaFunzione(funzione, errata);
+  const FCALCD::Funzione controllata(funzione);
   EsitoGrafico esito;
   if (campi != nullptr) {
     try {
@@ -45,7 +44,7 @@ EsitoGrafico DisegnaGrafico(PianoCartesiano& piano, std::string_view funzione, c
     }
   }
   try {
-    piano.Disegna();
+    piano.Disegna(controllata);
   } catch (const std::exception& e) {
     esito.messaggio = e.what();
   }

@@ -25,7 +25,7 @@ struct EsitoGrafico {
   CampoErrato campo = CampoErrato::Nessuno;
 };
 
-// Checks `funzione` with ControllaFunzione, enters `campi` (a null pointer
+// Checks `funzione`, enters `campi` (a null pointer
 // keeps the plot window as it is) and draws. Whatever the verdict, the text
 // is plotted, as the window does. A fault stops the work where it arose and
 // leaves what was drawn; the result names it.

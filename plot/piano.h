@@ -6,6 +6,7 @@
 #include <QChar>
 #include <QString>
 
+#include "FCALCD.h"
 #include "canvas.h"
 #include "geometria.h"
 
@@ -43,10 +44,11 @@ class PianoCartesiano {
   // The surface cleared to the window's colour, then a fresh frame.
   void Cancella();
 
-  // A fresh frame, then the curve of the latest checked function sampled at
-  // every column and the closing line at its zero row. A floating-point fault
+  // A fresh frame, then the curve of `funzione` sampled at every column and
+  // the closing line at its zero row. The verdict is not looked at: a wrong
+  // text is plotted all the same. A floating-point fault
   // (FCALCD::ErroreVirgolaMobile) stops it, leaving what was drawn.
-  void Disegna();
+  void Disegna(const FCALCD::Funzione& funzione);
 
  private:
   QString Testo(double valore) const;
@@ -56,6 +58,6 @@ class PianoCartesiano {
   QChar separatore_;
 };
 
-// One sample: the prepared function at x, 0 where the evaluation reports a
-// domain error. Floating-point faults pass through.
-double CalcolaPunto(double x);
+// One sample: the function at x, 0 where the evaluation reports a domain
+// error. Floating-point faults pass through.
+double CalcolaPunto(const FCALCD::Funzione& funzione, double x);

@@ -137,9 +137,9 @@ int Check(int argc, char** argv) {
   if (argc > 2) return ErroreUso("check", "check: unexpected argument '" + std::string(argv[2]) + "'");
   const std::string testo = LeggiTesto(argv[1]);
   std::uint8_t errata = 0;
-  FCALCD::ControllaFunzione(testo, errata);
+  const FCALCD::Funzione funzione = FCALCD::ControllaFunzione(testo, errata);
   Scrivi(errata == 1 ? "F(x) errata\n" : "F(x) esatta\n");
-  Scrivi(FCALCD::FunzionePreparata);
+  Scrivi(funzione.preparata());
   Scrivi("\n");
   if (errata == 1) SegnalaDiagnosi(testo);
   return errata == 1 ? 1 : 0;
@@ -156,14 +156,13 @@ int Eval(int argc, char** argv) {
   }
   // The verdict stops nothing: like the plot, the evaluation reads the text
   // of this check, right or wrong.
-  std::uint8_t errata = 0;
-  FCALCD::ControllaFunzione(LeggiTesto(argv[1]), errata);
+  const FCALCD::Funzione funzione(LeggiTesto(argv[1]));
   for (std::size_t i = 0; i < valori.size(); ++i) {
     std::string riga = argv[2 + i];
     riga += '\t';
     std::uint8_t errore = 0;
     try {
-      const double y = FCALCD::CalcolaY(valori[i], errore);
+      const double y = funzione.CalcolaY(valori[i], errore);
       char numero[64];
       const auto r = std::to_chars(numero, numero + sizeof numero, y, std::chars_format::general, 17);
       riga.append(numero, r.ptr);

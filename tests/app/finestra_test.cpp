@@ -313,7 +313,7 @@ void FinestraTest::verdetti() {
   } else {
     QCOMPARE(f->FunzioneErrata, std::uint8_t{0});
     QCOMPARE(QApplication::focusWidget(), f->btnInserisciFn);
-    QCOMPARE(QString::fromStdString(FCALCD::FunzionePreparata), preparata);
+    QCOMPARE(QString::fromStdString(f->FunzioneControllata().preparata()), preparata);
   }
 }
 
@@ -322,7 +322,7 @@ void FinestraTest::testoModificatoDopoIlControllo() {
   QTest::mouseClick(f->btnInserisciFn, Qt::LeftButton);
   QTest::keyClicks(f->txtFunzione, QStringLiteral("*("));
   QCOMPARE(f->txtValidita->text(), QStringLiteral("F(x) esatta"));
-  QCOMPARE(FCALCD::FunzionePreparata, std::string("$X*X$"));
+  QCOMPARE(f->FunzioneControllata().preparata(), std::string("$X*X$"));
 }
 
 void FinestraTest::motivoDellErrore_data() {
@@ -342,7 +342,7 @@ void FinestraTest::motivoDellErrore() {
 
   f->txtFunzione->setText(testo);
   QTest::mouseClick(f->btnInserisciFn, Qt::LeftButton);
-  const std::string dopoIlControllo = FCALCD::FunzionePreparata;
+  const std::string dopoIlControllo = f->FunzioneControllata().preparata();
 
   QCOMPARE(f->txtValidita->text(), QStringLiteral("F(x) errata"));
   const QString motivo = f->txtValidita->toolTip();
@@ -357,9 +357,7 @@ void FinestraTest::motivoDellErrore() {
   QCOMPARE(f->txtFunzione->selectedText(), testo);
   QCOMPARE(f->txtFunzione->cursorPosition(), int(testo.size()));
   // The prepared text is the checker's own for this text.
-  std::uint8_t errata = 0;
-  FCALCD::ControllaFunzione(testo.toStdString(), errata);
-  QCOMPARE(dopoIlControllo, FCALCD::FunzionePreparata);
+  QCOMPARE(dopoIlControllo, FCALCD::Funzione(testo.toStdString()).preparata());
 }
 
 // One reason word for word: the power's exponent must be in parentheses.

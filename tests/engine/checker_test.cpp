@@ -23,8 +23,8 @@ class Verdetti : public ::testing::TestWithParam<Caso> {};
 TEST_P(Verdetti, PreparesTheTextAndJudgesIt) {
   const Caso& c = GetParam();
   std::uint8_t errata = 7;  // the check sets it whatever it held
-  FCALCD::ControllaFunzione(c.testo, errata);
-  EXPECT_EQ(FCALCD::FunzionePreparata, c.preparata);
+  const FCALCD::Funzione funzione = FCALCD::ControllaFunzione(c.testo, errata);
+  EXPECT_EQ(funzione.preparata(), c.preparata);
   EXPECT_EQ(errata, c.giusta ? 0 : 1);
 }
 
@@ -106,19 +106,25 @@ TEST(Checker, ExaminesALongTextInFull) {
   for (int i = 0; i < 20000; ++i) testo += "x+";
   testo += "1";
   std::uint8_t errata = 1;
-  FCALCD::ControllaFunzione(testo, errata);
+  const FCALCD::Funzione funzione = FCALCD::ControllaFunzione(testo, errata);
   EXPECT_EQ(errata, 0);
-  EXPECT_EQ(FCALCD::FunzionePreparata.size(), testo.size() + 2);
-  EXPECT_EQ(FCALCD::FunzionePreparata.substr(1, 2), "X+");
+  EXPECT_EQ(funzione.preparata().size(), testo.size() + 2);
+  EXPECT_EQ(funzione.preparata().substr(1, 2), "X+");
   FCALCD::ControllaFunzione(testo + " ", errata);
   EXPECT_EQ(errata, 1);
 }
 
-TEST(Checker, EveryCheckReplacesThePreparedText) {
-  std::uint8_t errata = 0;
-  FCALCD::ControllaFunzione("X*X", errata);
-  FCALCD::ControllaFunzione("2X", errata);
-  EXPECT_EQ(FCALCD::FunzionePreparata, "$2X$");
+// A check gives a value of its own: another check, before or after, leaves
+// it as it is.
+TEST(Checker, EveryCheckIsAValueOfItsOwn) {
+  const FCALCD::Funzione prima("X*X");
+  const FCALCD::Funzione seconda("2X");
+  EXPECT_EQ(prima.preparata(), "$X*X$");
+  EXPECT_FALSE(prima.errata());
+  EXPECT_EQ(seconda.preparata(), "$2X$");
+  EXPECT_TRUE(seconda.errata());
+  EXPECT_EQ(seconda.testo(), "2X");
+  EXPECT_EQ(seconda.diagnosi().posizione, 1);
 }
 
 }  // namespace

@@ -97,16 +97,14 @@ TEST(Evaluator, TinyLiteralUnderflowsQuietly) {
 }
 
 TEST(Evaluator, FlagSetOnEntryGivesZero) {
-  std::uint8_t errata = 0;
-  FCALCD::ControllaFunzione("X+1", errata);
   std::uint8_t errore = 1;
-  EXPECT_EQ(FCALCD::CalcolaY(2, errore), 0.0);
+  EXPECT_EQ(FCALCD::Funzione("X+1").CalcolaY(2, errore), 0.0);
   EXPECT_EQ(errore, 1);
 }
 
 TEST(Evaluator, EmptyPreparedTextBeforeAnyCheckGivesZeroWithTheFlag) {
   std::uint8_t errore = 0;
-  EXPECT_EQ(FCALCD::CalcolaY(std::string_view{}, 3, errore), 0.0);
+  EXPECT_EQ(FCALCD::Funzione().CalcolaY(3, errore), 0.0);
   EXPECT_EQ(errore, 1);
 }
 
@@ -200,11 +198,10 @@ TEST(Evaluator, HostileNestingNeitherCrashesNorHangs) {
       }(),
   };
   for (const std::string& t : testi) {
-    std::uint8_t errata = 0;
-    FCALCD::ControllaFunzione(t, errata);
-    EXPECT_EQ(errata, 1);
+    const FCALCD::Funzione funzione(t);
+    EXPECT_TRUE(funzione.errata());
     std::uint8_t errore = 0;
-    EXPECT_EQ(FCALCD::CalcolaY(1.5, errore), 0.0);
+    EXPECT_EQ(funzione.CalcolaY(1.5, errore), 0.0);
     EXPECT_EQ(errore, 1);
   }
 }
@@ -243,7 +240,7 @@ TEST(Evaluator, LiteralsAreCorrectlyRounded) {
     double atteso = 0.0;
     std::from_chars(testo.data(), testo.data() + testo.size(), atteso, std::chars_format::fixed);
     std::uint8_t errore = 0;
-    const double y = FCALCD::CalcolaY("$" + testo + "$", 0.0, errore);
+    const double y = FCALCD::Funzione(testo).CalcolaY(0.0, errore);
     ASSERT_EQ(errore, 0) << testo;
     ASSERT_EQ(y, atteso) << testo;
   }

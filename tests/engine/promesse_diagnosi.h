@@ -47,17 +47,16 @@ inline bool Utf8Valido(std::string_view s) {
 
 // nullptr when the diagnosis of `testo` keeps every promise; otherwise the
 // promise it breaks. The diagnosis agrees with the checker's verdict, places
-// a fault inside the text as typed, gives a reason in valid UTF-8 and
-// leaves FunzionePreparata alone.
+// a fault inside the text as typed, gives a reason in valid UTF-8, and is
+// the one the checked function holds.
 inline const char* PromessaMancata(std::string_view testo) {
   std::uint8_t errata = 0;
-  FCALCD::ControllaFunzione(testo, errata);
-  const std::string preparata = FCALCD::FunzionePreparata;
-  FCALCD::FunzionePreparata = "$X$";  // what a check of another text left behind
+  const FCALCD::Funzione funzione = FCALCD::ControllaFunzione(testo, errata);
   const FCALCD::Diagnosi d = FCALCD::DiagnosticaFunzione(testo);
-  const bool intatta = FCALCD::FunzionePreparata == "$X$";
-  FCALCD::FunzionePreparata = preparata;
-  if (!intatta) return "the diagnosis changed FunzionePreparata";
+  const FCALCD::Diagnosi& tenuta = funzione.diagnosi();
+  if (tenuta.difetto != d.difetto || tenuta.posizione != d.posizione || tenuta.motivo != d.motivo) {
+    return "the checked function holds another diagnosis";
+  }
   if ((d.difetto == FCALCD::Difetto::Nessuno) != (errata == 0)) return "the diagnosis and the verdict disagree";
   if (errata == 0) {
     if (d.posizione != 0 || !d.motivo.empty()) return "a right text has a position or a reason";

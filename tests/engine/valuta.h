@@ -26,10 +26,8 @@ inline std::string Breve(const std::string& testo) {
 inline void PrintTo(const Atteso& a, std::ostream* os) { *os << Breve(a.testo) << " at x = " << a.x; }
 
 inline double Valuta(const std::string& testo, double x, std::uint8_t& errore) {
-  std::uint8_t errata = 0;
-  FCALCD::ControllaFunzione(testo, errata);
   errore = 0;
-  return FCALCD::CalcolaY(x, errore);
+  return FCALCD::Funzione(testo).CalcolaY(x, errore);
 }
 
 inline void Verifica(const Atteso& a) {

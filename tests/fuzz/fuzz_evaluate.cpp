@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "FCALCD.h"
+#include "valutazione.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ void Valuta(std::string_view copia, double x) {
   for (std::uint8_t entrata : {std::uint8_t{0}, std::uint8_t{1}}) {
     std::uint8_t errore = entrata;
     try {
-      const double y = FCALCD::CalcolaY(copia, x, errore);
+      const double y = FCALCD::ValutaLeggendo(copia, x, errore);
       if (errore > 1 || errore < entrata) std::abort();
       if (errore == 1 && !(y == 0.0 && !std::signbit(y))) std::abort();
       if (!std::isfinite(y)) std::abort();  // a value beyond the range is a fault, never a result
@@ -63,17 +64,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
     if (!std::isfinite(x)) x = static_cast<double>(dati[0]) - 128.0;
   }
   const std::string_view testo(reinterpret_cast<const char*>(dati + inizio), n - inizio);
-  std::uint8_t errata = 0;
-  FCALCD::ControllaFunzione(testo, errata);
+  const FCALCD::Funzione funzione(testo);
 
-  const std::string& p = FCALCD::FunzionePreparata;
+  const std::string& p = funzione.preparata();
   auto copia = std::make_unique<char[]>(p.size());
   std::memcpy(copia.get(), p.data(), p.size());
   Valuta(std::string_view(copia.get(), p.size()), x);
-  // The same through the module's own prepared text.
+  // The same through the checked function.
   std::uint8_t errore = 0;
   try {
-    (void)FCALCD::CalcolaY(x, errore);
+    (void)funzione.CalcolaY(x, errore);
   } catch (const FCALCD::ErroreVirgolaMobile&) {
   }
   return 0;
