@@ -1,10 +1,13 @@
-// Our canvas over a QImage: the handful of drawing operations the frame and
-// the curve use, each doing exactly what the picture needs of it, the same
-// pixels on every platform.
+// Our canvas: the handful of drawing operations the frame and the curve use,
+// each doing exactly what the picture needs of it. TelaBase names them; Tela
+// carries them out on a QImage, the same pixels on every platform, and
+// TelaVettoriale (vettoriale.h) as lines and text on any paint device.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include <QColor>
 #include <QFont>
@@ -14,41 +17,85 @@
 #include <QSize>
 #include <QString>
 
-// The labels' font: Liberation Sans at 11 pixels, monochrome and fully hinted,
-// so that the window and the command-line picture get the very same pixels.
-QFont FontSuperficie();
+// The labels' font: Liberation Sans at 11 pixels times the scale, rounded,
+// monochrome and fully hinted, so that the window and the command-line
+// picture get the very same pixels.
+QFont FontSuperficie(double scala = 1.0);
 
-class Tela {
+// What the frame's picture depends on, so that a canvas can keep one frame
+// and give it back when the same one is asked for again.
+struct ChiaveCornice {
+  double AsseXmax, AsseYmax, AsseXmin, AsseYmin;
+  char16_t separatore;
+  std::int32_t larghezza, altezza;
+  double scala;
+
+  // Bit for bit: -0 and 0 are told apart, as any value that might be
+  // written differently.
+  bool operator==(const ChiaveCornice& altra) const;
+};
+
+class TelaBase {
+ public:
+  virtual ~TelaBase() = default;
+
+  // The surface's size in the canvas's own units (pixels of the picture).
+  virtual QSize Dimensione() const = 0;
+
+  // The pen's colour for the lines and rectangles that follow; solid, one
+  // unit wide.
+  virtual void ImpostaPenna(QColor colore) = 0;
+
+  // Fills x1 <= x < x2, y1 <= y < y2 with the brush (white) and draws the
+  // outermost pixels of that area with the pen.
+  virtual void Rectangle(int x1, int y1, int x2, int y2) = 0;
+
+  virtual void MoveTo(std::int64_t x, std::int64_t y) = 0;
+
+  // A line from the current position to (x, y) without its end point, which
+  // becomes the current position. End points may lie anywhere in the 64-bit
+  // plane.
+  virtual void LineTo(std::int64_t x, std::int64_t y) = 0;
+
+  // Writes the text with the top left corner of its cell at (x, y), the cell
+  // filled with the brush first, and moves the current position to the end
+  // of the text.
+  virtual void TextOut(int x, int y, const QString& testo) = 0;
+
+  // The window's background over the whole surface at once.
+  virtual void Repaint() = 0;
+
+  // A canvas that keeps pictures may give back the picture last kept under
+  // the same key instead of drawing it again: true when it did. The pen and
+  // the position are the caller's to set as the drawing would leave them.
+  virtual bool RipristinaCornice(const ChiaveCornice& /*chiave*/) { return false; }
+  // Keeps the picture as it stands as the frame of `chiave`.
+  virtual void ConservaCornice(const ChiaveCornice& /*chiave*/) {}
+};
+
+class Tela : public TelaBase {
  public:
   // The image starts in the window's background colour, as the empty surface.
-  Tela(QSize dimensione, QColor sfondoFinestra);
+  // At a scale above 1 only the labels' font grows; every other rule works
+  // on the pixels as they are.
+  Tela(QSize dimensione, QColor sfondoFinestra, double scala = 1.0);
 
   const QImage& immagine() const { return immagine_; }
   std::int64_t PosizioneX() const { return posizioneX_; }
   std::int64_t PosizioneY() const { return posizioneY_; }
   QColor Penna() const;
 
-  // The pen's colour for the lines and rectangles that follow; 1 pixel, solid.
-  void ImpostaPenna(QColor colore);
-
-  // Fills x1 <= x < x2, y1 <= y < y2 with the brush (white) and draws the
-  // outermost pixels of that area with the pen.
-  void Rectangle(int x1, int y1, int x2, int y2);
-
-  void MoveTo(std::int64_t x, std::int64_t y);
-
-  // A line from the current position to (x, y) without its end point, which
-  // becomes the current position. End points may lie anywhere in the 64-bit
-  // plane: the pixels on the surface are exactly those of the whole line.
-  void LineTo(std::int64_t x, std::int64_t y);
-
-  // Writes the text with the top left corner of its cell at (x, y), the cell
-  // filled with the brush first, and moves the current position to the end
-  // of the text.
-  void TextOut(int x, int y, const QString& testo);
-
-  // The window's background over the whole surface at once.
-  void Repaint();
+  QSize Dimensione() const override { return immagine_.size(); }
+  void ImpostaPenna(QColor colore) override;
+  void Rectangle(int x1, int y1, int x2, int y2) override;
+  void MoveTo(std::int64_t x, std::int64_t y) override;
+  // The pixels on the surface are exactly those of the whole line: for each
+  // step along its longer axis, the pixel nearest to the true line.
+  void LineTo(std::int64_t x, std::int64_t y) override;
+  void TextOut(int x, int y, const QString& testo) override;
+  void Repaint() override;
+  bool RipristinaCornice(const ChiaveCornice& chiave) override;
+  void ConservaCornice(const ChiaveCornice& chiave) override;
 
   // Told the area that each operation touched (never empty, always on the surface).
   void setAggiornamento(std::function<void(const QRect&)> f) { aggiornamento_ = std::move(f); }
@@ -61,17 +108,23 @@ class Tela {
   QRgb sfondoFinestra_;
   QRgb penna_;
   QRgb pennello_;
+  double scala_;
   QFont font_;
   // The font's cell height and ascent, and each text's width and ink, measured
-  // once: the frame writes the same few labels dozens of times.
-  struct Misure {
+  // and drawn once: the frame writes the same few labels dozens of times.
+  struct Scritta {
     int larghezza;
-    QRect inchiostro;  // relative to the base line's start
+    QRect inchiostro;                  // relative to the base line's start
+    std::vector<std::int32_t> punti;   // inked pixels, as offsets within `inchiostro`
   };
+  const Scritta& Misura(const QString& testo);
   int altezzaCella_ = 0;
   int ascesa_ = 0;
-  QHash<QString, Misure> misure_;
+  QHash<QString, Scritta> scritte_;
   std::int64_t posizioneX_ = 0;
   std::int64_t posizioneY_ = 0;
   std::function<void(const QRect&)> aggiornamento_;
+  // The frame last kept, with its key.
+  std::unique_ptr<ChiaveCornice> chiaveCornice_;
+  QImage cornice_;
 };

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdint>
 
 #include "colori.h"
@@ -16,10 +17,17 @@ double ValoreGriglia(double massimo, double minimo, int i) {
 
 }  // namespace
 
-PianoCartesiano::PianoCartesiano(Tela& tela, GeometriaTela geometria, QChar separatoreDecimale)
-    : tela_(tela), geometria_(geometria), separatore_(separatoreDecimale) {}
+PianoCartesiano::PianoCartesiano(TelaBase& tela, GeometriaTela geometria, QChar separatoreDecimale,
+                                 double scala)
+    : tela_(tela), geometria_(geometria), separatore_(separatoreDecimale), scala_(scala) {}
 
 QString PianoCartesiano::Testo(double valore) const { return FloatToStr(valore, separatore_); }
+
+// An offset of the labels at scale 1, at this scale: the nearest whole
+// pixel, halves to the even neighbour.
+int PianoCartesiano::Scarto(int pixel) const {
+  return static_cast<int>(std::nearbyint(static_cast<long double>(pixel) * scala_));
+}
 
 void PianoCartesiano::InserisciXY(const QString& xmax, const QString& xmin, const QString& y,
                                   const QString& spostamento) {
@@ -33,10 +41,21 @@ void PianoCartesiano::InserisciXY(const QString& xmax, const QString& xmin, cons
 
 // The end labels are written again in every pass of their loop, and every
 // text hides what lies under its cell, so the order of these steps decides
-// which pixels stay visible where labels and grid lines cross.
+// which pixels stay visible where labels and grid lines cross. The picture
+// depends only on the plot window, the geometry, the separator and the scale,
+// so a canvas that keeps it gives it back instead of drawing it again.
 void PianoCartesiano::DisegnaPiano() {
   const GeometriaTela& g = geometria_;
   const FinestraGrafico& f = finestra;
+  const ChiaveCornice chiave{f.AsseXmax, f.AsseYmax, f.AsseXmin, f.AsseYmin, separatore_.unicode(),
+                             g.Larghezza, g.Altezza, scala_};
+  if (tela_.RipristinaCornice(chiave)) {
+    // What drawing it leaves: the pen black, at the foot of the vertical axis.
+    tela_.ImpostaPenna(clBlack);
+    tela_.MoveTo(g.CentroX, g.Altezza);
+    return;
+  }
+  const int due = Scarto(2), tredici = Scarto(13), venti = Scarto(20), quattordici = Scarto(14);
   tela_.ImpostaPenna(clBlack);
   tela_.Rectangle(0, 0, g.Larghezza, g.Altezza);
   tela_.ImpostaPenna(clSkyBlue);
@@ -45,9 +64,9 @@ void PianoCartesiano::DisegnaPiano() {
     tela_.MoveTo(std::int64_t{i} * g.PassoX, std::int64_t{5} * g.PassoY - g.CentroY);
     tela_.LineTo(std::int64_t{i} * g.PassoX, std::int64_t{5} * g.PassoY + g.CentroY);
     const double v = ValoreGriglia(f.AsseXmax, f.AsseXmin, i);
-    tela_.TextOut(i * g.PassoX, g.CentroY + 2, Testo(v));
-    tela_.TextOut(2, g.CentroY - 13, Testo(f.AsseXmin));
-    tela_.TextOut(10 * g.PassoX - 20, g.CentroY - 13, Testo(f.AsseXmax));
+    tela_.TextOut(i * g.PassoX, g.CentroY + due, Testo(v));
+    tela_.TextOut(due, g.CentroY - tredici, Testo(f.AsseXmin));
+    tela_.TextOut(10 * g.PassoX - venti, g.CentroY - tredici, Testo(f.AsseXmax));
   }
 
   // No line and no label at the middle row: the horizontal axis lies there.
@@ -57,9 +76,9 @@ void PianoCartesiano::DisegnaPiano() {
     tela_.LineTo(std::int64_t{5} * g.PassoX + g.CentroX, std::int64_t{i} * g.PassoY);
     const double v = ValoreGriglia(f.AsseYmax, f.AsseYmin, i);
     // Rows grow downward: the label of row i is the value mirrored.
-    tela_.TextOut(g.CentroX + 2, i * g.PassoY, Testo(-v));
-    tela_.TextOut(g.CentroX + 2, 2, Testo(f.AsseYmax));
-    tela_.TextOut(g.CentroX + 2, 10 * g.PassoY - 14, Testo(f.AsseYmin));
+    tela_.TextOut(g.CentroX + due, i * g.PassoY, Testo(-v));
+    tela_.TextOut(g.CentroX + due, due, Testo(f.AsseYmax));
+    tela_.TextOut(g.CentroX + due, 10 * g.PassoY - quattordici, Testo(f.AsseYmin));
   }
 
   tela_.ImpostaPenna(clBlack);
@@ -67,6 +86,7 @@ void PianoCartesiano::DisegnaPiano() {
   tela_.LineTo(g.Larghezza, g.CentroY);
   tela_.MoveTo(g.CentroX, 0);
   tela_.LineTo(g.CentroX, g.Altezza);
+  tela_.ConservaCornice(chiave);
 }
 
 // The first rectangle uses whatever pen the last drawing left (red after a

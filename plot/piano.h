@@ -18,7 +18,10 @@ struct FinestraGrafico {
 
 class PianoCartesiano {
  public:
-  PianoCartesiano(Tela& tela, GeometriaTela geometria, QChar separatoreDecimale);
+  // At a scale above 1 the geometry is that of the scaled surface, and the
+  // labels' offsets from their places grow with the scale, rounded.
+  PianoCartesiano(TelaBase& tela, GeometriaTela geometria, QChar separatoreDecimale,
+                  double scala = 1.0);
 
   FinestraGrafico finestra;  // written only by InserisciXY
   double ValoreX = 0.0;      // the x of the latest sample
@@ -26,6 +29,7 @@ class PianoCartesiano {
 
   const GeometriaTela& geometria() const { return geometria_; }
   QChar separatore() const { return separatore_; }
+  double scala() const { return scala_; }
 
   // Reads the four field texts into the plot window, each value stored as soon
   // as it is converted, then draws the frame. A text that is no number stops
@@ -52,10 +56,12 @@ class PianoCartesiano {
 
  private:
   QString Testo(double valore) const;
+  int Scarto(int pixel) const;
 
-  Tela& tela_;
+  TelaBase& tela_;
   GeometriaTela geometria_;
   QChar separatore_;
+  double scala_;
 };
 
 // One sample: the function at x, 0 where the evaluation reports a domain

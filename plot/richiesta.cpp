@@ -1,0 +1,141 @@
+#include "richiesta.h"
+
+#include <cmath>
+#include <exception>
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+#include "colori.h"
+#include "geometria.h"
+#include "vettoriale.h"
+
+namespace {
+
+// 600 x 450 pixels at 96 per inch.
+constexpr int PuntiPerPollice = 96;
+
+int Scalato(std::int32_t lato, double scala) {
+  return static_cast<int>(std::nearbyint(static_cast<long double>(lato) * scala));
+}
+
+// Qt's PDF writer keeps page sizes in whole points and rounds 337.5 up to 338;
+// the drawing hangs from the page's top edge, so the picture fills the page
+// but for half a point of white at its foot. The page box is set to the
+// picture's own box instead, written in the same number of bytes so that
+// every offset in the file still holds.
+void RitagliaPagina(QByteArray& pdf, double altezzaPunti) {
+  const QByteArray chiave = QByteArrayLiteral("/MediaBox [");
+  const qsizetype inizio = pdf.indexOf(chiave);
+  if (inizio < 0) return;
+  const qsizetype daNumeri = inizio + chiave.size();
+  const qsizetype fine = pdf.indexOf(']', daNumeri);
+  if (fine < 0) return;
+  const QList<QByteArray> numeri = pdf.mid(daNumeri, fine - daNumeri).simplified().split(' ');
+  if (numeri.size() != 4) return;
+  const double larghezza = numeri[2].toDouble();
+  const double alta = numeri[3].toDouble();
+  if (alta <= altezzaPunti) return;
+  QByteArray scatola = QByteArray::number(0) + ' ' + QByteArray::number(alta - altezzaPunti, 'g', 10) + ' ' +
+                       QByteArray::number(larghezza, 'g', 10) + ' ' + QByteArray::number(alta, 'g', 10);
+  if (scatola.size() > fine - daNumeri) return;
+  scatola.append(QByteArray(fine - daNumeri - scatola.size(), ' '));
+  pdf.replace(daNumeri, fine - daNumeri, scatola);
+}
+
+void Annota(std::string* guasto, const std::string& messaggio) {
+  if (guasto != nullptr) *guasto = messaggio;
+}
+
+std::string DisegnaVettoriale(const Richiesta& richiesta, QPainter& pittore) {
+  TelaVettoriale tela(pittore, DimensioneScalata(1.0), clBtnFace);
+  return DisegnaRichiesta(richiesta, tela, 1.0);
+}
+
+}  // namespace
+
+QSize DimensioneScalata(double scala) {
+  return {Scalato(LarghezzaSuperficie, scala), Scalato(AltezzaSuperficie, scala)};
+}
+
+std::string DisegnaRichiesta(const Richiesta& richiesta, TelaBase& tela, double scala) {
+  const QSize dimensione = tela.Dimensione();
+  PianoCartesiano piano(tela, CalcolaGeometria(dimensione.width(), dimensione.height()),
+                        richiesta.separatore, scala);
+  piano.finestra = richiesta.finestra;
+  try {
+    switch (richiesta.contenuto) {
+      case Contenuto::Nessuno:
+        break;
+      case Contenuto::Piano:
+        piano.DisegnaPiano();
+        break;
+      case Contenuto::Curva:
+        piano.Disegna(richiesta.funzione);
+        break;
+    }
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return {};
+}
+
+QImage ImmagineRichiesta(const Richiesta& richiesta, double scala, std::string* guasto) {
+  Tela tela(DimensioneScalata(scala), clBtnFace, scala);
+  Annota(guasto, DisegnaRichiesta(richiesta, tela, scala));
+  return tela.immagine();
+}
+
+QByteArray SvgRichiesta(const Richiesta& richiesta, std::string* guasto) {
+  QByteArray dati;
+  QBuffer memoria(&dati);
+  memoria.open(QIODevice::WriteOnly);
+  const QSize dimensione = DimensioneScalata(1.0);
+  QSvgGenerator svg;
+  svg.setOutputDevice(&memoria);
+  svg.setSize(dimensione);
+  svg.setViewBox(QRect(QPoint(0, 0), dimensione));
+  svg.setResolution(PuntiPerPollice);
+  svg.setTitle(QStringLiteral("Grafici di funzioni"));
+  QPainter pittore(&svg);
+  Annota(guasto, DisegnaVettoriale(richiesta, pittore));
+  pittore.end();
+  return dati;
+}
+
+QByteArray PdfRichiesta(const Richiesta& richiesta, std::string* guasto) {
+  QByteArray dati;
+  QBuffer memoria(&dati);
+  memoria.open(QIODevice::WriteOnly);
+  const QSize dimensione = DimensioneScalata(1.0);
+  QPdfWriter pdf(&memoria);
+  pdf.setResolution(PuntiPerPollice);
+  // The page is the picture: its size in points, no margins.
+  const QSizeF punti(dimensione.width() * 72.0 / PuntiPerPollice, dimensione.height() * 72.0 / PuntiPerPollice);
+  pdf.setPageLayout(QPageLayout(QPageSize(punti, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                                QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+  pdf.setTitle(QStringLiteral("Grafici di funzioni"));
+  pdf.setCreator(QStringLiteral("Grafici di funzioni"));
+  QPainter pittore(&pdf);
+  Annota(guasto, DisegnaVettoriale(richiesta, pittore));
+  pittore.end();
+  memoria.close();
+  RitagliaPagina(dati, punti.height());
+  return dati;
+}
+
+void DisegnaAdattata(const Richiesta& richiesta, QPainter& pittore, const QRectF& area) {
+  const QSize dimensione = DimensioneScalata(1.0);
+  const double scala = std::min(area.width() / dimensione.width(), area.height() / dimensione.height());
+  const QSizeF occupata(dimensione.width() * scala, dimensione.height() * scala);
+  pittore.save();
+  pittore.translate(area.center() - QPointF(occupata.width() / 2, occupata.height() / 2));
+  pittore.scale(scala, scala);
+  pittore.setClipRect(QRectF(QPointF(0, 0), QSizeF(dimensione)));
+  DisegnaVettoriale(richiesta, pittore);
+  pittore.restore();
+}

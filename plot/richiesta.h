@@ -1,0 +1,52 @@
+// One picture as a value: what the surface shows after a drawing button
+// (nothing yet, the frame, or the frame and a curve), for which plot window,
+// function and decimal separator. Drawn by the one set of frame and curve
+// rules onto any device: pixels at any scale, SVG, PDF, paper.
+#pragma once
+
+#include <string>
+
+#include <QByteArray>
+#include <QChar>
+#include <QImage>
+#include <QRectF>
+#include <QSize>
+
+#include "FCALCD.h"
+#include "canvas.h"
+#include "piano.h"
+
+class QPainter;
+
+enum class Contenuto { Nessuno, Piano, Curva };
+
+struct Richiesta {
+  Contenuto contenuto = Contenuto::Nessuno;
+  FinestraGrafico finestra;
+  FCALCD::Funzione funzione;  // plotted when contenuto is Curva, whatever its verdict
+  QChar separatore = u'.';
+};
+
+// The surface at a scale: round(600 s) x round(450 s) pixels, halves to the
+// even neighbour. Scale 1 is the stock 600 x 450.
+QSize DimensioneScalata(double scala);
+
+// Draws the request on `tela`, whose size is the surface's at `scala`: a
+// fresh frame and the curve, as the buttons draw them on that geometry. A
+// floating-point fault stops the curve where it arose, as it stops the
+// button; its message (without the error box's full stop) is returned,
+// empty when the drawing ran to its end.
+std::string DisegnaRichiesta(const Richiesta& richiesta, TelaBase& tela, double scala);
+
+// The picture in pixels at `scala`. `guasto`, if given, receives the fault's
+// message as DisegnaRichiesta returns it.
+QImage ImmagineRichiesta(const Richiesta& richiesta, double scala, std::string* guasto = nullptr);
+
+// The picture as a document of the surface's size, 600 x 450 pixels at 96
+// dots per inch (450 x 337.5 points): lines and text.
+QByteArray SvgRichiesta(const Richiesta& richiesta, std::string* guasto = nullptr);
+QByteArray PdfRichiesta(const Richiesta& richiesta, std::string* guasto = nullptr);
+
+// Draws the picture as lines and text into `area` of the painter's device,
+// as large as fits with its proportions kept, centred (for paper).
+void DisegnaAdattata(const Richiesta& richiesta, QPainter& pittore, const QRectF& area);

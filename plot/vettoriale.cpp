@@ -1,0 +1,142 @@
+#include "vettoriale.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPen>
+#include <QPointF>
+#include <QRectF>
+
+#include "colori.h"
+
+namespace {
+
+// The centre of a pixel, where a line through it runs. Far-off ends keep
+// their direction to far more digits than a picture shows.
+struct Punto {
+  long double x, y;
+};
+
+Punto Centro(std::int64_t x, std::int64_t y) {
+  return {static_cast<long double>(x) + 0.5L, static_cast<long double>(y) + 0.5L};
+}
+
+// The part of the segment from a to b that lies on the surface [0, w] x [0, h],
+// as the fractions t0 < t1 of its length; false when no part of it does.
+bool Ritaglia(Punto a, Punto b, long double w, long double h, long double& t0, long double& t1) {
+  const long double dx = b.x - a.x;
+  const long double dy = b.y - a.y;
+  const long double p[] = {-dx, dx, -dy, dy};
+  const long double q[] = {a.x, w - a.x, a.y, h - a.y};
+  t0 = 0.0L;
+  t1 = 1.0L;
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0.0L) {
+      if (q[i] < 0.0L) return false;
+      continue;
+    }
+    const long double r = q[i] / p[i];
+    if (p[i] < 0.0L) {
+      if (r > t0) t0 = r;
+    } else if (r < t1) {
+      t1 = r;
+    }
+  }
+  return t0 < t1;
+}
+
+QPointF Lungo(Punto a, Punto b, long double t) {
+  if (t == 0.0L) return {static_cast<double>(a.x), static_cast<double>(a.y)};
+  if (t == 1.0L) return {static_cast<double>(b.x), static_cast<double>(b.y)};
+  return {static_cast<double>(a.x + (b.x - a.x) * t), static_cast<double>(a.y + (b.y - a.y) * t)};
+}
+
+QPen Penna(const QColor& colore) {
+  QPen penna(colore, 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+  penna.setCosmetic(false);
+  return penna;
+}
+
+}  // namespace
+
+TelaVettoriale::TelaVettoriale(QPainter& pittore, QSize dimensione, QColor sfondoFinestra)
+    : pittore_(pittore),
+      dimensione_(dimensione),
+      sfondoFinestra_(sfondoFinestra),
+      penna_(clBlack),
+      font_(FontSuperficie()) {
+  pittore_.setRenderHint(QPainter::Antialiasing, true);
+  Repaint();
+}
+
+TelaVettoriale::~TelaVettoriale() { Traccia(); }
+
+void TelaVettoriale::Traccia() {
+  if (linea_.size() >= 2) {
+    pittore_.setPen(Penna(penna_));
+    pittore_.setBrush(Qt::NoBrush);
+    pittore_.drawPolyline(linea_);
+  }
+  linea_.clear();
+}
+
+void TelaVettoriale::ImpostaPenna(QColor colore) {
+  if (colore != penna_) Traccia();
+  penna_ = colore;
+}
+
+void TelaVettoriale::Rectangle(int x1, int y1, int x2, int y2) {
+  Traccia();
+  if (x2 < x1) std::swap(x1, x2);
+  if (y2 < y1) std::swap(y1, y2);
+  if (x1 == x2 || y1 == y2) return;
+  const QRectF area(x1, y1, static_cast<double>(x2) - x1, static_cast<double>(y2) - y1);
+  const QRectF visibile = area & QRectF(QPointF(0, 0), QSizeF(dimensione_));
+  if (visibile.isEmpty()) return;
+  pittore_.fillRect(visibile, clWhite);
+  // The outline through the centres of the outermost pixels.
+  pittore_.setPen(Penna(penna_));
+  pittore_.setBrush(Qt::NoBrush);
+  pittore_.drawRect(area.adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+void TelaVettoriale::MoveTo(std::int64_t x, std::int64_t y) {
+  posizioneX_ = x;
+  posizioneY_ = y;
+}
+
+void TelaVettoriale::LineTo(std::int64_t x, std::int64_t y) {
+  const Punto a = Centro(posizioneX_, posizioneY_);
+  const Punto b = Centro(x, y);
+  MoveTo(x, y);
+  long double t0 = 0.0L, t1 = 0.0L;
+  if ((a.x == b.x && a.y == b.y) ||
+      !Ritaglia(a, b, dimensione_.width(), dimensione_.height(), t0, t1)) {
+    // Nothing of it on the surface: the polyline breaks here.
+    if (!(a.x == b.x && a.y == b.y)) Traccia();
+    return;
+  }
+  const QPointF inizio = Lungo(a, b, t0);
+  if (linea_.isEmpty() || linea_.back() != inizio) {
+    Traccia();
+    linea_ << inizio;
+  }
+  linea_ << Lungo(a, b, t1);
+  if (t1 < 1.0L) Traccia();  // it leaves the surface
+}
+
+void TelaVettoriale::TextOut(int x, int y, const QString& testo) {
+  Traccia();
+  // Whole pixels, as the pixel canvas measures: the cells stand where its do.
+  const QFontMetrics metriche(font_);
+  const int larghezza = metriche.horizontalAdvance(testo);
+  pittore_.fillRect(QRect(x, y, larghezza, metriche.height()), clWhite);
+  pittore_.setFont(font_);
+  pittore_.setPen(clWindowText);
+  pittore_.drawText(QPointF(x, y + metriche.ascent()), testo);
+  MoveTo(std::int64_t{x} + larghezza, y);
+}
+
+void TelaVettoriale::Repaint() {
+  Traccia();
+  pittore_.fillRect(QRectF(QPointF(0, 0), QSizeF(dimensione_)), sfondoFinestra_);
+}

@@ -1,0 +1,50 @@
+// The canvas as lines and text on any paint device (SVG, PDF, a printer):
+// the same operations as the pixel canvas, in the units of the picture's
+// pixels. Every line runs through the centres of the pixels the pixel canvas
+// would set, cut where it leaves the surface; consecutive lines of one colour
+// become one polyline; a text is real text on its white cell.
+#pragma once
+
+#include <cstdint>
+
+#include <QColor>
+#include <QFont>
+#include <QPolygonF>
+#include <QSize>
+
+#include "canvas.h"
+
+class QPainter;
+
+class TelaVettoriale : public TelaBase {
+ public:
+  // Draws with `pittore`, whose units are the picture's pixels, on a surface
+  // of `dimensione`, which it first covers with the window's colour.
+  TelaVettoriale(QPainter& pittore, QSize dimensione, QColor sfondoFinestra);
+  // Draws what is still pending.
+  ~TelaVettoriale() override;
+
+  TelaVettoriale(const TelaVettoriale&) = delete;
+  TelaVettoriale& operator=(const TelaVettoriale&) = delete;
+
+  QSize Dimensione() const override { return dimensione_; }
+  void ImpostaPenna(QColor colore) override;
+  void Rectangle(int x1, int y1, int x2, int y2) override;
+  void MoveTo(std::int64_t x, std::int64_t y) override;
+  void LineTo(std::int64_t x, std::int64_t y) override;
+  void TextOut(int x, int y, const QString& testo) override;
+  void Repaint() override;
+
+ private:
+  // Draws the polyline being gathered, if any, and starts none.
+  void Traccia();
+
+  QPainter& pittore_;
+  QSize dimensione_;
+  QColor sfondoFinestra_;
+  QColor penna_;
+  QFont font_;
+  std::int64_t posizioneX_ = 0;
+  std::int64_t posizioneY_ = 0;
+  QPolygonF linea_;  // the visible part of the lines drawn since the last break
+};
