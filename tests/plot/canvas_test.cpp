@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <QFontMetrics>
+#include <QPainter>
 
 #include "aiuti.h"
 #include "canvas.h"
@@ -221,6 +222,37 @@ TEST(Tela, TextOutFillsTheCellWritesInBlackAndMovesToTheEnd) {
     }
   }
   EXPECT_GT(nere, 20);
+}
+
+// A label is drawn once to learn its glyphs' pixels; every TextOut then sets
+// exactly the pixels that the painter's own text drawing sets at that place,
+// at every scale, also where the text runs past the surface's edges.
+TEST(Tela, TextOutSetsThePixelsThePainterWouldDraw) {
+  const QString testi[] = {QStringLiteral("-1.6"), QStringLiteral("0,0001"), QStringLiteral("1.5E15"),
+                           QStringLiteral("-123456789012345"), QStringLiteral("8"), QStringLiteral("-4,9E-324")};
+  const QPoint posti[] = {{10, 5}, {-7, 3}, {70, -4}, {55, 30}};
+  for (const double scala : {1.0, 1.5, 2.0}) {
+    for (const QString& testo : testi) {
+      for (const QPoint& posto : posti) {
+        Tela tela(QSize(80, 40), clBtnFace, scala);
+        tela.TextOut(posto.x(), posto.y(), testo);
+        QImage attesa(80, 40, QImage::Format_RGB32);
+        attesa.fill(clBtnFace);
+        {
+          const QFont font = FontSuperficie(scala);
+          const QFontMetrics misure(font);
+          QPainter pittore(&attesa);
+          pittore.setRenderHint(QPainter::TextAntialiasing, false);
+          pittore.setFont(font);
+          pittore.fillRect(QRect(posto, QSize(misure.horizontalAdvance(testo), misure.height())), clWhite);
+          pittore.setPen(clWindowText);
+          pittore.drawText(posto + QPoint(0, misure.ascent()), testo);
+        }
+        ASSERT_EQ(tela.immagine(), attesa) << testo.toStdString() << " at " << posto.x() << "," << posto.y()
+                                           << " scale " << scala;
+      }
+    }
+  }
 }
 
 TEST(Tela, RepaintCoversEverythingWithTheWindowsColour) {

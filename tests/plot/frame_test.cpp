@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 
+#include "FCALCD.h"
 #include "aiuti.h"
 #include "canvas.h"
 #include "colori.h"
@@ -162,6 +163,40 @@ TEST(Assi, AndCancellaDrawAFreshFrameOverAnything) {
     ASSERT_FALSE(aree.empty());
     EXPECT_EQ(aree.front(), QRect(0, 0, Larghezza, Altezza));
   }
+}
+
+// The canvas keeps the frame of the latest plot window and gives it back
+// when the same frame is asked for again: over curves, after other frames,
+// after the surface was cleared, the picture and the pen's state are those
+// of a frame drawn afresh, and a frame that differs in any value is drawn anew.
+TEST(DisegnaPiano, AKeptFrameIsTheFrameDrawnAfresh) {
+  const auto Fresca = [](const char* xmax, const char* xmin, const char* y, QChar separatore) {
+    Piano p(separatore);
+    p.piano.InserisciXY(xmax, xmin, y, "0");
+    return p.tela.immagine();
+  };
+  Piano p;
+  const FCALCD::Funzione curva("SIN(X)*5");
+  p.piano.InserisciXY("2", "-2", "4", "0");
+  p.piano.Disegna(curva);
+  p.piano.InserisciXY("3", "-1", "2", "1");
+  p.piano.Disegna(curva);
+  p.tela.Repaint();
+  p.tela.ImpostaPenna(clRed);
+  p.tela.MoveTo(5, 5);
+  p.piano.InserisciXY("3", "-1", "2", "1");
+  EXPECT_EQ(p.tela.immagine(), Fresca("3", "-1", "2", u'.'));
+  EXPECT_EQ(p.tela.Penna(), clBlack);
+  EXPECT_EQ(p.tela.PosizioneX(), 300);
+  EXPECT_EQ(p.tela.PosizioneY(), Altezza);
+  // -0 is written as 0, yet it is another plot window.
+  p.piano.InserisciXY("-0", "-1", "2", "1");
+  EXPECT_EQ(p.tela.immagine(), Fresca("-0", "-1", "2", u'.'));
+  p.piano.InserisciXY("2", "-2", "4", "0");
+  EXPECT_EQ(p.tela.immagine(), Fresca("2", "-2", "4", u'.'));
+  Piano virgola(u',');
+  virgola.piano.InserisciXY("0,5", "-2", "4", "0");
+  EXPECT_EQ(virgola.tela.immagine(), Fresca("0,5", "-2", "4", u','));
 }
 
 TEST(InserisciXY, StoresEachValueAsSoonAsItIsRead) {

@@ -1,0 +1,252 @@
+// One request drawn for any device: pixels at scale 1 exactly as the buttons
+// draw them, at other scales by the same rules on the scaled geometry, and
+// as lines and text in SVG and PDF through the very samples of the pixels.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPointF>
+#include <QStringList>
+#include <QXmlStreamReader>
+
+#include "aiuti.h"
+#include "canvas.h"
+#include "colori.h"
+#include "geometria.h"
+#include "grafico.h"
+#include "piano.h"
+#include "richiesta.h"
+
+namespace {
+
+Richiesta Curva(const char* funzione, FinestraGrafico finestra, QChar separatore = u'.') {
+  return {Contenuto::Curva, finestra, FCALCD::Funzione(funzione), separatore};
+}
+
+// The worked example: X*X over -2 ... 2, y from -4 to 4.
+const FinestraGrafico Esempio{2, 4, -2, -4, 0};
+
+// The picture the buttons leave: check, enter the fields, draw.
+QImage ComeIPulsanti(const char* funzione, const CampiXY& campi, QChar separatore = u'.') {
+  Tela tela(QSize(Larghezza, Altezza), clBtnFace);
+  PianoCartesiano piano(tela, CalcolaGeometria(Larghezza, Altezza), separatore);
+  DisegnaGrafico(piano, funzione, &campi);
+  return tela.immagine();
+}
+
+TEST(Richiesta, AtScaleOneIsThePictureOfTheButtons) {
+  const struct {
+    const char* funzione;
+    CampiXY campi;
+    FinestraGrafico finestra;
+    QChar separatore;
+  } casi[] = {
+      {"X*X", {"2", "-2", "4", "0"}, Esempio, u'.'},
+      {"1/X", {"2", "-2", "4", "1"}, {2, 4, -2, -4, 1}, u','},
+      {"SIN(X)*EXP(X/(5))", {"10", "-10", "3", "0.5"}, {10, 3, -10, -3, 0.5}, u'.'},
+      // A fault stops the curve after its frame, in both.
+      {"X*X", {"1e300", "1e299", "1", "0"}, {1e300, 1, 1e299, -1, 0}, u'.'},
+  };
+  for (const auto& c : casi) {
+    std::string guasto;
+    const QImage immagine = ImmagineRichiesta(Curva(c.funzione, c.finestra, c.separatore), 1.0, &guasto);
+    EXPECT_EQ(immagine, ComeIPulsanti(c.funzione, c.campi, c.separatore)) << c.funzione;
+    EXPECT_EQ(guasto.empty(), std::string(c.funzione) != "X*X" || c.finestra.AsseXmax != 1e300);
+  }
+  // Nothing drawn yet: the window's colour.
+  const QImage vuota = ImmagineRichiesta(Richiesta{}, 1.0);
+  EXPECT_EQ(vuota.size(), QSize(Larghezza, Altezza));
+  EXPECT_EQ(vuota.pixel(300, 225), clBtnFace.rgb());
+}
+
+TEST(Richiesta, TheSurfaceGrowsByTheScaleRoundedHalfToEven) {
+  const std::pair<double, QSize> casi[] = {
+      {1.0, {600, 450}}, {2.0, {1200, 900}}, {1.5, {900, 675}}, {1.25, {750, 562}}, {3.0, {1800, 1350}}};
+  for (const auto& [scala, attesa] : casi) EXPECT_EQ(DimensioneScalata(scala), attesa) << scala;
+}
+
+// At scale 2 the rules run on the 1200 x 900 geometry: one-pixel lines, the
+// grid every 120 columns and 90 rows, a sample per column, a font of 22
+// pixels; no upscaling of the picture at scale 1 gives it.
+TEST(Richiesta, AtScaleTwoIsDrawnForTheDevice) {
+  const QImage doppia = ImmagineRichiesta(Curva("X*X", Esempio), 2.0);
+  ASSERT_EQ(doppia.size(), QSize(1200, 900));
+  const QImage semplice = ImmagineRichiesta(Curva("X*X", Esempio), 1.0);
+  EXPECT_NE(doppia, semplice.scaled(1200, 900, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+  EXPECT_NE(doppia, semplice.scaled(1200, 900, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+
+  // One-pixel lines: the grid at column 120, the axes at row 450 and column 600.
+  const int riga = 700;  // clear of every label
+  EXPECT_EQ(doppia.pixel(120, riga), clSkyBlue.rgb());
+  EXPECT_EQ(doppia.pixel(119, riga), clWhite.rgb());
+  EXPECT_EQ(doppia.pixel(121, riga), clWhite.rgb());
+  EXPECT_EQ(doppia.pixel(1000, 450), clBlack.rgb());
+  EXPECT_EQ(doppia.pixel(1000, 449), clWhite.rgb());
+  EXPECT_EQ(doppia.pixel(1000, 451), clWhite.rgb());
+  EXPECT_EQ(doppia.pixel(600, 300), clBlack.rgb());
+  EXPECT_EQ(doppia.pixel(601, 300), clWhite.rgb());
+  // The parabola: row 450 - y / (8/900), rounded, at the accumulated x.
+  EXPECT_EQ(doppia.pixel(0, 2), clBlack.rgb());    // x = -1.99667: 450 - 448.125 = 1.875
+  EXPECT_EQ(doppia.pixel(1199, 0), clBlack.rgb());  // x = 2.0
+  EXPECT_EQ(FontSuperficie(2.0).pixelSize(), 22);
+}
+
+TEST(Richiesta, LabelsGrowWithTheScaleAndKeepTheirPlaces) {
+  // The label of the first vertical grid line: at (PassoX, CentroY + round(2 s)).
+  for (const double scala : {1.0, 1.5, 2.0}) {
+    const QSize dimensione = DimensioneScalata(scala);
+    const GeometriaTela g = CalcolaGeometria(dimensione.width(), dimensione.height());
+    const QImage immagine = ImmagineRichiesta({Contenuto::Piano, Esempio, {}, u'.'}, scala);
+    Tela campione(dimensione, clWhite, scala);
+    const int y = g.CentroY + static_cast<int>(std::nearbyint(2 * scala));
+    campione.TextOut(g.PassoX, y, QStringLiteral("-1.6"));
+    const int larghezza = static_cast<int>(campione.PosizioneX()) - g.PassoX;
+    const int altezza = QFontMetrics(FontSuperficie(scala)).height();
+    int nere = 0;
+    for (int py = y; py < y + altezza; ++py) {
+      for (int px = g.PassoX + 1; px < g.PassoX + larghezza; ++px) {
+        ASSERT_EQ(immagine.pixel(px, py), campione.immagine().pixel(px, py)) << scala << " " << px << "," << py;
+        nere += immagine.pixel(px, py) == clBlack.rgb();
+      }
+    }
+    EXPECT_GT(nere, 10 * scala * scala) << scala;
+  }
+}
+
+struct Polilinea {
+  QString colore;
+  std::vector<QPointF> punti;
+};
+
+std::vector<Polilinea> Polilinee(const QByteArray& svg) {
+  std::vector<Polilinea> linee;
+  std::vector<QString> colori{QStringLiteral("none")};
+  QXmlStreamReader lettore(svg);
+  while (!lettore.atEnd()) {
+    lettore.readNext();
+    if (lettore.isStartElement() && lettore.name() == QStringLiteral("g")) {
+      const QString tratto = lettore.attributes().value(QStringLiteral("stroke")).toString();
+      colori.push_back(tratto.isEmpty() ? colori.back() : tratto);
+    } else if (lettore.isEndElement() && lettore.name() == QStringLiteral("g")) {
+      colori.pop_back();
+    } else if (lettore.isStartElement() && lettore.name() == QStringLiteral("polyline")) {
+      Polilinea linea{colori.back(), {}};
+      const QStringList coppie =
+          lettore.attributes().value(QStringLiteral("points")).toString().split(u' ', Qt::SkipEmptyParts);
+      for (const QString& coppia : coppie) {
+        const QStringList xy = coppia.split(u',');
+        linea.punti.emplace_back(xy[0].toDouble(), xy[1].toDouble());
+      }
+      linee.push_back(std::move(linea));
+    }
+  }
+  EXPECT_FALSE(lettore.hasError()) << lettore.errorString().toStdString();
+  return linee;
+}
+
+// The SVG's curve is the polyline through the centres of the pixels of the
+// curve's samples, from the pen's start on the zero row, cut where it leaves
+// the surface; the closing line follows. The samples are those of the worked
+// example, and each is a black pixel of the picture at scale 1.
+TEST(Richiesta, TheSvgCurveRunsThroughTheSamplesOfThePixels) {
+  const Richiesta richiesta = Curva("X*X", Esempio);
+  const std::vector<Polilinea> linee = Polilinee(SvgRichiesta(richiesta));
+  std::vector<const Polilinea*> nere;
+  for (const Polilinea& l : linee) {
+    if (l.colore == QStringLiteral("#000000")) nere.push_back(&l);
+  }
+  // The two axes, the curve, the closing line.
+  ASSERT_EQ(nere.size(), 4u);
+  const Polilinea& linea = *nere[2];
+  ASSERT_EQ(linea.punti.size(), 602u);  // the start, 600 samples on the surface, the edge
+  EXPECT_EQ(linea.punti.front(), QPointF(0.5, 225.5));
+  const QImage immagine = ImmagineRichiesta(richiesta, 1.0);
+  for (int colonna = 0; colonna < Larghezza; ++colonna) {
+    const QPointF p = linea.punti[static_cast<std::size_t>(colonna) + 1];
+    ASSERT_EQ(p.x(), colonna + 0.5);
+    const int riga = static_cast<int>(p.y() - 0.5);
+    ASSERT_EQ(p.y(), riga + 0.5) << colonna;
+    ASSERT_EQ(immagine.pixel(colonna, riga), clBlack.rgb()) << colonna;
+  }
+  // The rows of the worked example.
+  const std::pair<int, int> esempio[] = {{0, 1}, {1, 3}, {149, 169}, {285, 225}, {449, 169}, {598, 1}, {599, 0}};
+  for (const auto& [colonna, riga] : esempio) {
+    EXPECT_EQ(linea.punti[static_cast<std::size_t>(colonna) + 1], QPointF(colonna + 0.5, riga + 0.5)) << colonna;
+  }
+  // Column 600 lies at row -2, past the top right corner: the polyline ends
+  // where the line from (599.5, 0.5) to (600.5, -1.5) leaves the surface.
+  EXPECT_EQ(linea.punti.back(), QPointF(599.75, 0));
+  ASSERT_EQ(nere[3]->punti.size(), 2u);
+  EXPECT_EQ(nere[3]->punti[0], QPointF(0.5, 225.5));
+  EXPECT_EQ(nere[3]->punti[1], QPointF(600, 225.5));
+}
+
+// A pole takes the curve off the surface and back: the polyline breaks there
+// and starts again at the edge, and no coordinate lies far outside.
+TEST(Richiesta, TheSvgCurveBreaksWhereItLeavesTheSurface) {
+  const std::vector<Polilinea> linee = Polilinee(SvgRichiesta(Curva("1/X", Esempio)));
+  int curve = 0;
+  for (const Polilinea& l : linee) {
+    for (const QPointF& p : l.punti) {
+      ASSERT_GE(p.x(), 0);
+      ASSERT_LE(p.x(), Larghezza);
+      ASSERT_GE(p.y(), 0);
+      ASSERT_LE(p.y(), Altezza);
+    }
+    curve += l.colore == QStringLiteral("#000000") && l.punti.size() > 2;
+  }
+  EXPECT_GE(curve, 2);
+}
+
+TEST(Richiesta, TheSvgHasThePicturesSizeAndItsLabelsAsText) {
+  const QByteArray svg = SvgRichiesta(Curva("X*X", Esempio, u','));
+  QXmlStreamReader lettore(svg);
+  QStringList testi;
+  QString viewBox;
+  while (!lettore.atEnd()) {
+    lettore.readNext();
+    if (lettore.isStartElement() && lettore.name() == QStringLiteral("svg")) {
+      viewBox = lettore.attributes().value(QStringLiteral("viewBox")).toString();
+    }
+    if (lettore.isStartElement() && lettore.name() == QStringLiteral("text")) {
+      testi << lettore.readElementText().trimmed();
+    }
+  }
+  ASSERT_FALSE(lettore.hasError());
+  EXPECT_EQ(viewBox, QStringLiteral("0 0 600 450"));
+  for (const char* etichetta : {"-1,6", "0,4", "3,2", "-3,2", "-2", "2", "4", "-4"}) {
+    EXPECT_TRUE(testi.contains(QString::fromLatin1(etichetta))) << etichetta;
+  }
+}
+
+TEST(Richiesta, ThePdfIsOnePageOfThePicturesSize) {
+  const QByteArray pdf = PdfRichiesta(Curva("X*X", Esempio));
+  ASSERT_TRUE(pdf.startsWith("%PDF-"));
+  EXPECT_TRUE(pdf.contains("/Count 1"));
+  // 600 x 450 pixels at 96 per inch: 450 x 337.5 points.
+  EXPECT_TRUE(pdf.contains("/MediaBox [0 0.5 450 338")) << pdf.mid(pdf.indexOf("/MediaBox"), 40).toStdString();
+}
+
+// On paper the picture is as large as fits, proportions kept, centred.
+TEST(Richiesta, FittedIntoAnAreaItIsCentredAndScaled) {
+  QImage foglio(1200, 500, QImage::Format_RGB32);
+  foglio.fill(Qt::green);
+  {
+    QPainter pittore(&foglio);
+    DisegnaAdattata({Contenuto::Piano, Esempio, {}, u'.'}, pittore, QRectF(0, 0, 1200, 500));
+  }
+  // 600 x 450 scaled by 500/450 is 666.7 x 500, from column 266.7.
+  EXPECT_EQ(foglio.pixel(250, 250), QColor(Qt::green).rgb());
+  EXPECT_EQ(foglio.pixel(950, 250), QColor(Qt::green).rgb());
+  EXPECT_NE(foglio.pixel(300, 100), QColor(Qt::green).rgb());
+  EXPECT_NE(foglio.pixel(900, 400), QColor(Qt::green).rgb());
+  // The vertical axis runs down the middle.
+  EXPECT_EQ(QColor(foglio.pixel(600, 50)).lightness() < 100, true);
+}
+
+}  // namespace
