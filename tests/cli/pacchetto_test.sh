@@ -58,6 +58,12 @@ for lato in 32 64 128 256; do
   misure=$(od -An -tu1 -j16 -N8 "$icona" | awk '{print $3*256+$4 "x" $7*256+$8}')
   [ "$misure" = "${lato}x${lato}" ] || fallisce "icon ${lato}x${lato} is $misure"
 done
+# The sizes are rendered from the scalable drawing, not enlarged from a small
+# picture: their edges are smooth, so the large one holds many shades.
+scalabile=$u/share/icons/hicolor/scalable/apps/$id.svg
+grep -q '<svg' "$scalabile" 2>/dev/null || fallisce "no scalable icon"
+sfumature=$(identify -format '%k' "$u/share/icons/hicolor/256x256/apps/$id.png" 2>/dev/null || echo 0)
+[ "$sfumature" -gt 100 ] || fallisce "the 256 x 256 icon has only $sfumature colours"
 
 for pagina in funzioni funzioni-cli; do
   man1=$u/share/man/man1/$pagina.1.gz
@@ -106,6 +112,7 @@ else
     for file in ./usr/bin/funzioni ./usr/bin/funzioni-cli \
                 ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
                 ./usr/share/icons/hicolor/256x256/apps/$id.png ./usr/share/icons/hicolor/32x32/apps/$id.png \
+                ./usr/share/icons/hicolor/scalable/apps/$id.svg \
                 ./usr/share/man/man1/funzioni.1.gz ./usr/share/man/man1/funzioni-cli.1.gz \
                 ./usr/share/bash-completion/completions/funzioni-cli ./usr/share/doc/funzioni/copyright; do
       grep -qx -- "$file" "$lavoro/elenco" || fallisce "package lacks $file"
