@@ -34,9 +34,30 @@ void Disegna(benchmark::State& stato, const char* testo) {
   }
 }
 
-void Cornice(benchmark::State& stato) {
-  Piano p("X");
+// The same 601 evaluations alone, at the x the plot samples: what the
+// drawing adds is the rest of a whole "Disegna".
+void Valutazioni(benchmark::State& stato, const char* testo) {
+  Piano p(testo);
+  const FinestraGrafico& f = p.piano.finestra;
+  const double passo = (f.AsseXmax - f.AsseXmin) / LarghezzaSuperficie;
   for (auto _ : stato) {
+    double x = f.AsseXmin;
+    for (int i = 0; i <= LarghezzaSuperficie; ++i) {
+      x += passo;
+      benchmark::DoNotOptimize(CalcolaPunto(p.funzione, x));
+    }
+  }
+}
+
+// A frame for a new plot window, as every zoom or pan step draws it: the two
+// windows take turns, so that no kept frame can be given back.
+void CorniceNuova(benchmark::State& stato) {
+  Piano p("X");
+  const FinestraGrafico finestre[] = {{2, 4, -2, -4, 0}, {1.6, 3.2, -1.6, -3.2, 0}};
+  int turno = 0;
+  for (auto _ : stato) {
+    p.piano.finestra = finestre[turno];
+    turno = 1 - turno;
     p.piano.DisegnaPiano();
     benchmark::DoNotOptimize(p.tela.immagine().constBits());
   }
@@ -45,7 +66,8 @@ void Cornice(benchmark::State& stato) {
 BENCHMARK_CAPTURE(Disegna, sin_exp, "SIN(X)*EXP(X/(5))")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Disegna, square, "X*X")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Disegna, pole, "1/X")->Unit(benchmark::kMicrosecond);
-BENCHMARK(Cornice)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Valutazioni, sin_exp, "SIN(X)*EXP(X/(5))")->Unit(benchmark::kMicrosecond);
+BENCHMARK(CorniceNuova)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

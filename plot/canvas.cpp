@@ -21,6 +21,53 @@ Naturale128 Modulo(Intero128 v) {
   return v < 0 ? -static_cast<Naturale128>(v) : static_cast<Naturale128>(v);
 }
 
+// The walk along a line's longer axis over the steps that fall on the
+// surface: at each step the offset on the other axis is `minore`, plus one
+// in magnitude when the remainder passes half the divisor (exactly half goes
+// to the smaller coordinate); adding the numerator to the remainder moves to
+// the next step.
+struct Percorso {
+  uchar* bit;
+  std::size_t passoRiga;
+  QRgb penna;
+  bool lungoX;
+  std::int64_t limiteMinore;
+  QRect toccato;
+
+  template <class N>
+  void Percorri(std::int64_t passo, std::int64_t verso, std::int64_t minore, N passi, N resto, N numeratore,
+                N divisore, bool negativo) {
+    const std::int64_t avanzo = negativo ? -1 : 1;
+    int xMinimo = 0, yMinimo = 0, xMassimo = -1, yMassimo = -1;
+    for (N k = 0;; ++k) {
+      const bool arrotondaSu = 2 * resto > divisore || (2 * resto == divisore && resto != 0 && negativo);
+      const std::int64_t dove = minore + (arrotondaSu ? avanzo : 0);
+      if (dove >= 0 && dove < limiteMinore) {
+        const int x = static_cast<int>(lungoX ? passo : dove);
+        const int y = static_cast<int>(lungoX ? dove : passo);
+        reinterpret_cast<QRgb*>(bit + static_cast<std::size_t>(y) * passoRiga)[x] = penna;
+        if (xMassimo < 0) {
+          xMinimo = xMassimo = x;
+          yMinimo = yMassimo = y;
+        } else {
+          xMinimo = std::min(xMinimo, x);
+          xMassimo = std::max(xMassimo, x);
+          yMinimo = std::min(yMinimo, y);
+          yMassimo = std::max(yMassimo, y);
+        }
+      }
+      if (k == passi) break;
+      passo += verso;
+      resto += numeratore;
+      if (resto >= divisore) {
+        resto -= divisore;
+        minore += avanzo;
+      }
+    }
+    if (xMassimo >= 0) toccato = QRect(QPoint(xMinimo, yMinimo), QPoint(xMassimo, yMassimo));
+  }
+};
+
 // Sizes scale by the nearest whole pixel, halves to the even neighbour.
 int Scalato(int pixel, double scala) {
   return static_cast<int>(std::nearbyint(static_cast<long double>(pixel) * scala));
@@ -65,8 +112,19 @@ QColor Tela::Penna() const { return QColor(penna_); }
 
 void Tela::ImpostaPenna(QColor colore) { penna_ = colore.rgb(); }
 
+// Beyond this many areas drawn over the frame, giving it back copies it whole.
+constexpr std::size_t MassimoAreeToccate = 4096;
+
 void Tela::Aggiorna(const QRect& area) {
-  if (!area.isEmpty() && aggiornamento_) aggiornamento_(area);
+  if (area.isEmpty()) return;
+  if (!tuttaToccata_) {
+    if (toccate_.size() < MassimoAreeToccate) {
+      toccate_.push_back(area);
+    } else {
+      tuttaToccata_ = true;
+    }
+  }
+  if (aggiornamento_) aggiornamento_(area);
 }
 
 void Tela::Rectangle(int x1, int y1, int x2, int y2) {
@@ -140,35 +198,41 @@ QRect Tela::TracciaLinea(std::int64_t x0, std::int64_t y0, std::int64_t x1, std:
   // Halfway goes toward smaller coordinates: up in magnitude when the offset
   // is negative.
   const bool negativo = scarto < 0;
-  Naturale128 quoziente = numeratore * kMinimo / divisore;
-  Naturale128 resto = numeratore * kMinimo % divisore;
-
-  uchar* bit = immagine_.bits();
-  const auto passoRiga = static_cast<std::size_t>(immagine_.bytesPerLine());
-  int xMinimo = immagine_.width(), yMinimo = immagine_.height(), xMassimo = -1, yMassimo = -1;
-  for (Naturale128 k = kMinimo;; ++k) {
-    const bool arrotondaSu = 2 * resto > divisore || (2 * resto == divisore && resto != 0 && negativo);
-    const Naturale128 modulo = quoziente + (arrotondaSu ? 1 : 0);
-    const Intero128 minore = inizioMinore + (negativo ? -static_cast<Intero128>(modulo) : static_cast<Intero128>(modulo));
-    if (minore >= 0 && minore < limiteMinore) {
-      const Intero128 passo = avanti ? inizio + static_cast<Intero128>(k) : inizio - static_cast<Intero128>(k);
-      const int x = static_cast<int>(lungoX ? passo : minore);
-      const int y = static_cast<int>(lungoX ? minore : passo);
-      reinterpret_cast<QRgb*>(bit + static_cast<std::size_t>(y) * passoRiga)[x] = penna_;
-      xMinimo = std::min(xMinimo, x);
-      xMassimo = std::max(xMassimo, x);
-      yMinimo = std::min(yMinimo, y);
-      yMassimo = std::max(yMassimo, y);
-    }
-    if (k == kMassimo) break;
-    resto += numeratore;
-    if (resto >= divisore) {
-      resto -= divisore;
-      ++quoziente;
-    }
+  const Naturale128 prodotto = numeratore * kMinimo;
+  Naturale128 quoziente = 0;
+  Naturale128 resto = 0;
+  if ((prodotto >> 64) == 0 && (divisore >> 64) == 0) {
+    // The usual line, near the surface: one 64-bit division.
+    const auto p64 = static_cast<std::uint64_t>(prodotto);
+    const auto d64 = static_cast<std::uint64_t>(divisore);
+    quoziente = p64 / d64;
+    resto = p64 % d64;
+  } else {
+    quoziente = prodotto / divisore;
+    resto = prodotto % divisore;
   }
-  if (xMassimo < 0) return {};
-  return QRect(QPoint(xMinimo, yMinimo), QPoint(xMassimo, yMassimo));
+
+  // The offset of the first step, whole part; each later step adds at most
+  // one to it, so when it starts farther off the surface than the steps can
+  // make up for, nothing shows.
+  const Naturale128 passi = kMassimo - kMinimo;  // fewer than the surface is long
+  const Intero128 base = inizioMinore + (negativo ? -static_cast<Intero128>(quoziente) : static_cast<Intero128>(quoziente));
+  if (base < -static_cast<Intero128>(passi) - 1 || base > limiteMinore + static_cast<Intero128>(passi)) return {};
+
+  Percorso percorso{immagine_.bits(), static_cast<std::size_t>(immagine_.bytesPerLine()), penna_,
+                    lungoX, static_cast<std::int64_t>(limiteMinore), QRect()};
+  const auto primoPasso = static_cast<std::int64_t>(avanti ? primo : ultimo);
+  const std::int64_t verso = avanti ? 1 : -1;
+  if ((divisore >> 62) == 0) {
+    // Remainders below 2^62: the whole walk in 64 bits.
+    percorso.Percorri<std::uint64_t>(primoPasso, verso, static_cast<std::int64_t>(base), static_cast<std::uint64_t>(passi),
+                                     static_cast<std::uint64_t>(resto), static_cast<std::uint64_t>(numeratore),
+                                     static_cast<std::uint64_t>(divisore), negativo);
+  } else {
+    percorso.Percorri<Naturale128>(primoPasso, verso, static_cast<std::int64_t>(base), passi, resto, numeratore,
+                                   divisore, negativo);
+  }
+  return percorso.toccato;
 }
 
 // A text is drawn once, on white, to learn which pixels its glyphs ink; every
@@ -242,14 +306,34 @@ void Tela::Repaint() {
   Aggiorna(immagine_.rect());
 }
 
+// Only what was drawn over the kept frame is copied back from it: a curve
+// touches a few thousand pixels of the surface's hundreds of thousands.
 bool Tela::RipristinaCornice(const ChiaveCornice& chiave) {
   if (!chiaveCornice_ || !(*chiaveCornice_ == chiave) || cornice_.size() != immagine_.size()) return false;
-  std::memcpy(immagine_.bits(), cornice_.constBits(), static_cast<std::size_t>(immagine_.sizeInBytes()));
-  Aggiorna(immagine_.rect());
+  const auto passoRiga = static_cast<std::size_t>(immagine_.bytesPerLine());
+  if (tuttaToccata_) {
+    std::memcpy(immagine_.bits(), cornice_.constBits(), static_cast<std::size_t>(immagine_.sizeInBytes()));
+  } else {
+    uchar* destinazione = immagine_.bits();
+    const uchar* origine = cornice_.constBits();
+    for (const QRect& area : toccate_) {
+      const auto inizio = static_cast<std::size_t>(area.left()) * sizeof(QRgb);
+      const auto lunghezza = static_cast<std::size_t>(area.width()) * sizeof(QRgb);
+      for (int y = area.top(); y <= area.bottom(); ++y) {
+        const std::size_t scarto = static_cast<std::size_t>(y) * passoRiga + inizio;
+        std::memcpy(destinazione + scarto, origine + scarto, lunghezza);
+      }
+    }
+  }
+  toccate_.clear();
+  tuttaToccata_ = false;
+  if (aggiornamento_) aggiornamento_(immagine_.rect());
   return true;
 }
 
 void Tela::ConservaCornice(const ChiaveCornice& chiave) {
   cornice_ = immagine_.copy();
   chiaveCornice_ = std::make_unique<ChiaveCornice>(chiave);
+  toccate_.clear();
+  tuttaToccata_ = false;
 }

@@ -124,7 +124,10 @@ class Tela : public TelaBase {
   std::int64_t posizioneX_ = 0;
   std::int64_t posizioneY_ = 0;
   std::function<void(const QRect&)> aggiornamento_;
-  // The frame last kept, with its key.
+  // The frame last kept, with its key, and the areas drawn over since the
+  // picture last was that frame (all of it when they grow too many).
   std::unique_ptr<ChiaveCornice> chiaveCornice_;
   QImage cornice_;
+  std::vector<QRect> toccate_;
+  bool tuttaToccata_ = true;
 };

@@ -194,6 +194,14 @@ TEST(DisegnaPiano, AKeptFrameIsTheFrameDrawnAfresh) {
   EXPECT_EQ(p.tela.immagine(), Fresca("-0", "-1", "2", u'.'));
   p.piano.InserisciXY("2", "-2", "4", "0");
   EXPECT_EQ(p.tela.immagine(), Fresca("2", "-2", "4", u'.'));
+  // Whatever was drawn over the frame since, it comes back whole.
+  p.piano.Disegna(curva);
+  p.tela.TextOut(590, 440, QStringLiteral("-123,456"));
+  p.tela.Rectangle(-5, 400, 20, 500);
+  p.tela.MoveTo(-100000, 3);
+  p.tela.LineTo(100000, 400);
+  p.piano.DisegnaPiano();
+  EXPECT_EQ(p.tela.immagine(), Fresca("2", "-2", "4", u'.'));
   Piano virgola(u',');
   virgola.piano.InserisciXY("0,5", "-2", "4", "0");
   EXPECT_EQ(virgola.tela.immagine(), Fresca("0,5", "-2", "4", u','));
