@@ -1,6 +1,7 @@
-// What every subcommand of funzioni-cli shares: how errors are worded and how
-// TEXT is read. Every error line starts with "funzioni-cli: " and names the
-// argument or option at fault, so scripts can tell one from another.
+// What every subcommand of funzioni-cli shares: how errors are worded, how
+// TEXT is read and how standard output is written. Every error line starts
+// with "funzioni-cli: " and names the argument or option at fault, so scripts
+// can tell one from another.
 #pragma once
 
 #include <string>
@@ -15,7 +16,7 @@ void Segnala(std::string_view messaggio);
 int ErroreUso(std::string_view sottocomando, std::string_view messaggio);
 
 // The exit code of an output that could not be written whole: it wins over
-// every other, since nothing, or not all, was delivered.
+// the others, since nothing, or not all, was delivered.
 inline constexpr int CodiceScritturaFallita = 3;
 
 // Writes to standard output through its C stream. Every write is checked; the
