@@ -10,7 +10,6 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QKeySequence>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStringList>
 #include <exception>
@@ -18,6 +17,7 @@
 
 #include "erroreapplicazione.h"
 #include "mainwindow.h"
+#include "scrittura.h"
 #include "superficie.h"
 
 namespace {
@@ -52,19 +52,9 @@ void ScriviImmagine(const QImage& immagine, const QString& percorso) {
   QImageWriter scrittore(&memoria, formato);
   if (!scrittore.write(immagine)) NonSalvata(percorso, scrittore.errorString());
 
-  // The bytes go to a temporary file beside the target, which takes the
-  // target's name only once all of them are on the disk. Unbuffered, a short
-  // write (a full disk) shows at once, and the next write gives its reason.
-  QSaveFile file(percorso);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    NonSalvata(percorso, file.errorString());
-  }
-  for (qint64 scritti = 0; scritti < dati.size();) {
-    const qint64 n = file.write(dati.constData() + scritti, dati.size() - scritti);
-    if (n <= 0) NonSalvata(percorso, file.errorString());
-    scritti += n;
-  }
-  if (!file.commit()) NonSalvata(percorso, file.errorString());
+  // A regular file is replaced only once the new one is whole; a device is
+  // written in place.
+  if (const auto motivo = ScriviFile(percorso, dati)) NonSalvata(percorso, *motivo);
 }
 
 EsportaImmagine::EsportaImmagine(TfrmFunzioni* finestra)

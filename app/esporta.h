@@ -14,8 +14,9 @@ class QImage;
 class TfrmFunzioni;
 
 // Writes the picture in the format that the file's suffix names, PNG when it
-// has none. The file is replaced in one step, so a write that fails leaves an
-// existing file as it was. Throws std::runtime_error with the whole message:
+// has none. A file is replaced in one step, so a write that fails leaves an
+// existing file as it was; a device such as /dev/null stays a device. Throws
+// std::runtime_error with the whole message:
 // "Impossibile salvare l'immagine in «<file>»: <reason>".
 void ScriviImmagine(const QImage& immagine, const QString& percorso);
 

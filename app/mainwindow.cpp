@@ -4,7 +4,6 @@
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
@@ -208,13 +207,6 @@ class CreaControllo {
   TfrmFunzioni& finestra_;
   const VoceDisposizione& voce_;
 };
-
-// The coordinate fields are read, and the frame's labels written, with the
-// user's decimal separator ("," with an Italian locale).
-QChar SeparatoreDecimale() {
-  const QString separatore = QLocale::system().decimalPoint();
-  return separatore.isEmpty() ? QChar(u'.') : separatore.front();
-}
 
 }  // namespace
 

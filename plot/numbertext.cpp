@@ -26,6 +26,11 @@ constexpr int CifreSignificative = 15;
 
 }  // namespace
 
+QChar SeparatoreDecimale(const QLocale& locale) {
+  const QString separatore = locale.decimalPoint();
+  return separatore.isEmpty() ? QChar(u'.') : separatore.front();
+}
+
 double StrToFloat(const QString& testo, QChar separatore) {
   const qsizetype n = testo.size();
   qsizetype i = 0;

@@ -5,7 +5,13 @@
 #pragma once
 
 #include <QChar>
+#include <QLocale>
 #include <QString>
+
+// The separator that the coordinate fields are read and the labels written
+// with: the locale's decimal point ("," with an Italian locale), "." when it
+// names none. The window and funzioni-cli plot both take the user's.
+QChar SeparatoreDecimale(const QLocale& locale = QLocale::system());
 
 // Blanks, an optional sign, digits with at most one separator (at least one
 // digit or the separator), an optional exponent "E"/"e" with optional sign and

@@ -49,14 +49,19 @@ constexpr Sottocomando Sottocomandi[] = {
      "      Draws the 600 x 450 surface as the window shows it after \"Disegna\" and\n"
      "      writes it to FILE. A fault stops the drawing as in the window: its message\n"
      "      goes to stderr, the picture drawn so far is still written, the exit code is 1.\n"
-     "      The numbers use \".\" as decimal point; \"--y=4\" works as \"--y 4\".\n",
+     "      The numbers are read as the window's fields read them, with \".\" or the\n"
+     "      locale's decimal separator (\",\" in Italian), and the labels are written\n"
+     "      with the latter, as in the window; \"--y=4\" works as \"--y 4\". A number\n"
+     "      the window would refuse is a usage error, and no file is made.\n",
      "  --xmax A     the largest x\n"
      "  --xmin B     the smallest x\n"
      "  --y C        the half-range of y: y runs from -C to C\n"
      "  --shift D    moves the curve up by D (default 0)\n"
      "  -o FILE      the picture's file; its suffix names the format (.png, .jpg,\n"
      "               .bmp, .ppm and whatever else Qt writes), PNG without a suffix;\n"
-     "               \"-\" writes PNG to standard output\n",
+     "               \"-\" writes PNG to standard output. A file is replaced only\n"
+     "               once the new one is whole; a device such as /dev/null is\n"
+     "               written in place\n",
      EseguiPlot},
 #endif
 };
@@ -66,7 +71,9 @@ constexpr std::string_view Generale =
     "of Grafici di funzioni, without a display.\n"
     "\n"
     "TEXT is a function of X such as 'X*X' or 'SIN(X)^(2)'; \"-\" reads it from\n"
-    "standard input (one line, the trailing newline dropped).\n"
+    "standard input (one line, the trailing newline dropped). Options may stand\n"
+    "before or after TEXT; \"--\" ends them, and every argument after it is TEXT\n"
+    "or an X: \"funzioni-cli check -- -h\" checks the text \"-h\".\n"
     "\n"
     "Subcommands:\n";
 
@@ -76,9 +83,13 @@ constexpr std::string_view Conclusione =
     "      --version  print the name and version and exit\n"
     "\n"
     "Exit status:\n"
-    "  0 done (check: the text is right); 1 check: the text is wrong, plot: a fault\n"
-    "  stopped the drawing or the file could not be written; 2 a misused command line.\n"
-    "  Every error line on stderr starts with \"funzioni-cli: \".\n"
+    "  0  done (check: the text is right)\n"
+    "  1  check: the text is wrong; plot: a fault stopped the drawing\n"
+    "  2  a misused command line; nothing is drawn or written\n"
+    "  3  an output (standard output or FILE) could not be written whole; FILE is\n"
+    "     then left as it was, and this code wins over 1\n"
+    "  Every error line on stderr starts with \"funzioni-cli: \" and says what went\n"
+    "  wrong; a failed write names the output and the system's reason.\n"
     "\n"
     "Examples:\n"
     "  funzioni-cli check 'SIN(X)^(2)'\n"
@@ -86,8 +97,6 @@ constexpr std::string_view Conclusione =
     "  funzioni-cli eval 'X^(1/3)' -8 0 27\n"
     "\n"
     "  echo 'X*X' | funzioni-cli plot - --xmax 2 --xmin -2 --y 4 -o parabola.png\n";
-
-void Scrivi(std::string_view testo) { std::fwrite(testo.data(), 1, testo.size(), stdout); }
 
 void ScriviAiuto() {
   std::string testo = "Usage: funzioni-cli SUBCOMMAND ARGUMENTS...\n";
@@ -132,10 +141,30 @@ bool LeggiX(std::string_view testo, double& x) {
   return ec == std::errc() && p == fine && !testo.empty() && std::isfinite(x);
 }
 
+// The arguments after the subcommand, all positional: neither check nor eval
+// has an option of its own, so "-X" is a text and "-1" an X. The first "--"
+// only ends the options, as it does for every subcommand, and is dropped.
+std::vector<std::string_view> Posizionali(int argc, char** argv) {
+  std::vector<std::string_view> argomenti;
+  bool fineOpzioni = false;
+  for (int k = 1; k < argc; ++k) {
+    const std::string_view argomento = argv[k];
+    if (argomento == "--" && !fineOpzioni) {
+      fineOpzioni = true;
+      continue;
+    }
+    argomenti.push_back(argomento);
+  }
+  return argomenti;
+}
+
 int Check(int argc, char** argv) {
-  if (argc < 2) return ErroreUso("check", "check: missing TEXT");
-  if (argc > 2) return ErroreUso("check", "check: unexpected argument '" + std::string(argv[2]) + "'");
-  const std::string testo = LeggiTesto(argv[1]);
+  const std::vector<std::string_view> argomenti = Posizionali(argc, argv);
+  if (argomenti.empty()) return ErroreUso("check", "check: missing TEXT");
+  if (argomenti.size() > 1) {
+    return ErroreUso("check", "check: unexpected argument '" + std::string(argomenti[1]) + "'");
+  }
+  const std::string testo = LeggiTesto(argomenti[0]);
   std::uint8_t errata = 0;
   const FCALCD::Funzione funzione = FCALCD::ControllaFunzione(testo, errata);
   Scrivi(errata == 1 ? "F(x) errata\n" : "F(x) esatta\n");
@@ -146,19 +175,22 @@ int Check(int argc, char** argv) {
 }
 
 int Eval(int argc, char** argv) {
-  if (argc < 2) return ErroreUso("eval", "eval: missing TEXT");
-  if (argc < 3) return ErroreUso("eval", "eval: missing X");
+  const std::vector<std::string_view> argomenti = Posizionali(argc, argv);
+  if (argomenti.empty()) return ErroreUso("eval", "eval: missing TEXT");
+  if (argomenti.size() < 2) return ErroreUso("eval", "eval: missing X");
   std::vector<double> valori;
-  for (int i = 2; i < argc; ++i) {
+  for (std::size_t i = 1; i < argomenti.size(); ++i) {
     double x = 0.0;
-    if (!LeggiX(argv[i], x)) return ErroreUso("eval", "X: '" + std::string(argv[i]) + "' is not a finite number");
+    if (!LeggiX(argomenti[i], x)) {
+      return ErroreUso("eval", "X: '" + std::string(argomenti[i]) + "' is not a finite number");
+    }
     valori.push_back(x);
   }
   // The verdict stops nothing: like the plot, the evaluation reads the text
   // of this check, right or wrong.
-  const FCALCD::Funzione funzione(LeggiTesto(argv[1]));
+  const FCALCD::Funzione funzione(LeggiTesto(argomenti[0]));
   for (std::size_t i = 0; i < valori.size(); ++i) {
-    std::string riga = argv[2 + i];
+    std::string riga(argomenti[1 + i]);
     riga += '\t';
     std::uint8_t errore = 0;
     try {
@@ -180,9 +212,7 @@ int Eval(int argc, char** argv) {
 
 bool ChiedeAiuto(std::string_view argomento) { return argomento == "--help" || argomento == "-h"; }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Esegui(int argc, char** argv) {
   if (argc < 2) return ErroreUso({}, "missing SUBCOMMAND");
   const std::string_view comando = argv[1];
   if (ChiedeAiuto(comando) || comando == "help") {
@@ -203,3 +233,9 @@ int main(int argc, char** argv) {
   }
   return ErroreUso({}, "'" + std::string(comando) + "': unknown subcommand");
 }
+
+}  // namespace
+
+// Whatever the subcommand, standard output is checked at the end: a help text
+// lost on a full disk is a failure like any other.
+int main(int argc, char** argv) { return ChiudiUscitaStandard(Esegui(argc, argv)); }

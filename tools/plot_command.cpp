@@ -1,12 +1,13 @@
 // Draws what the window's "Disegna" draws for the function TEXT and the four
 // coordinate fields, on a surface of the stock size, and saves it. The same
 // frame and curve code as the window, on the same canvas; no display is
-// needed. The field values are texts read as the window reads them, with "."
-// as the decimal separator.
+// needed. The field values are texts read as the window reads them, with the
+// locale's decimal separator, and with "." besides, so that a script works
+// under any locale; the labels are written with the locale's separator.
 #include "plot_command.h"
 
 #include <array>
-#include <cstdio>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,7 +27,9 @@
 #include "errori.h"
 #include "geometria.h"
 #include "grafico.h"
+#include "numbertext.h"
 #include "piano.h"
+#include "scrittura.h"
 
 namespace {
 
@@ -35,7 +38,7 @@ constexpr std::string_view Sottocomando = "plot";
 // The options in the order the window's fields are entered; the first four
 // are those fields.
 struct Argomenti {
-  std::string testo;
+  std::optional<std::string> testo;
   std::optional<std::string> xmax, xmin, y, spostamento, file;
 };
 
@@ -52,49 +55,75 @@ constexpr std::array<Opzione, 5> Opzioni{{
     {"-o", &Argomenti::file},
 }};
 
-// The option of the field that stopped the entry of the fields.
-std::string_view NomeCampo(CampoErrato campo) {
-  switch (campo) {
-    case CampoErrato::Xmax: return "--xmax";
-    case CampoErrato::Xmin: return "--xmin";
-    case CampoErrato::Y: return "--y";
-    case CampoErrato::Spostamento: return "--shift";
-    case CampoErrato::Nessuno: break;
+const Opzione* TrovaOpzione(std::string_view nome) {
+  for (const Opzione& o : Opzioni) {
+    if (nome == o.nome) return &o;
   }
-  return {};
+  return nullptr;
 }
 
 // Every option takes the next argument as its value, whatever it looks like,
-// so "--xmin -2" is a value of -2; "--xmin=-2" works too. TEXT is always the
-// first argument, so a function such as "-X" needs no quoting trick.
-// Returns the usage error's message, if any.
+// so "--xmin -2" is a value of -2; "--xmin=-2" works too. Options may stand
+// before or after TEXT, and an argument that names no option is TEXT, so a
+// function such as "-X" needs no quoting trick; once TEXT is there, another
+// argument that begins with "-" is an unknown option. After "--" every
+// argument is positional. Returns the usage error's message, if any.
 std::optional<std::string> LeggiArgomenti(int argc, char** argv, Argomenti& a) {
-  if (argc < 2) return "missing TEXT";
-  a.testo = argv[1];
-  for (int k = 2; k < argc; ++k) {
-    std::string_view argomento = argv[k];
-    std::optional<std::string_view> valore;
-    if (const auto uguale = argomento.find('='); argomento.starts_with("--") && uguale != argomento.npos) {
-      valore = argomento.substr(uguale + 1);
-      argomento = argomento.substr(0, uguale);
+  bool fineOpzioni = false;
+  for (int k = 1; k < argc; ++k) {
+    const std::string_view argomento = argv[k];
+    if (!fineOpzioni) {
+      if (argomento == "--") {
+        fineOpzioni = true;
+        continue;
+      }
+      std::string_view nome = argomento;
+      std::optional<std::string_view> valore;
+      if (const auto uguale = argomento.find('='); argomento.starts_with("--") && uguale != argomento.npos) {
+        nome = argomento.substr(0, uguale);
+        valore = argomento.substr(uguale + 1);
+      }
+      if (const Opzione* opzione = TrovaOpzione(nome)) {
+        std::optional<std::string>& destinazione = a.*(opzione->campo);
+        if (destinazione.has_value()) return std::string(nome) + ": given twice";
+        if (!valore) {
+          if (k + 1 == argc) return std::string(nome) + ": missing value";
+          valore = argv[++k];
+        }
+        destinazione = std::string(*valore);
+        continue;
+      }
+      if (a.testo && argomento.size() > 1 && argomento.starts_with('-')) {
+        return "'" + std::string(argomento) + "': unknown option";
+      }
     }
-    const Opzione* opzione = nullptr;
-    for (const Opzione& o : Opzioni) {
-      if (argomento == o.nome) opzione = &o;
-    }
-    if (opzione == nullptr) return "'" + std::string(argv[k]) + "': unknown option";
-    std::optional<std::string>& destinazione = a.*(opzione->campo);
-    if (destinazione.has_value()) return std::string(argomento) + ": given twice";
-    if (!valore) {
-      if (k + 1 == argc) return std::string(argomento) + ": missing value";
-      valore = argv[++k];
-    }
-    destinazione = std::string(*valore);
+    if (a.testo) return "unexpected argument '" + std::string(argomento) + "'";
+    a.testo = std::string(argomento);
   }
+  if (!a.testo) return "missing TEXT";
   for (const Opzione& o : Opzioni) {
     if (o.nome != "--shift" && !(a.*(o.campo)).has_value()) return std::string(o.nome) + ": missing";
   }
   return std::nullopt;
+}
+
+// A coordinate option's value as the window's field takes it, with the
+// locale's separator, or else with "."; given back as the field's text, with
+// the locale's separator. Throws what the field's conversion throws, for the
+// text as given: ErroreConversione for no number, the overflow fault for a
+// number beyond the double range.
+QString TestoDelCampo(const std::string& valore, QChar separatore) {
+  const QString testo = QString::fromLocal8Bit(valore);
+  try {
+    StrToFloat(testo, separatore);
+    return testo;
+  } catch (const ErroreConversione&) {
+    if (separatore == u'.') throw;
+  }
+  StrToFloat(testo, u'.');
+  QString conSeparatore = testo;
+  conSeparatore.replace(u'.', separatore);
+  return conSeparatore;
 }
 
 // The picture's format, named by the file's suffix: PNG when there is none
@@ -108,18 +137,6 @@ QByteArray Formato(const std::string& file) {
   return QImageWriter::supportedImageFormats().contains(suffisso) ? suffisso : QByteArray();
 }
 
-bool Salva(const QImage& immagine, const std::string& file, const QByteArray& formato) {
-  if (file == "-") {
-    QByteArray byte;
-    QBuffer memoria(&byte);
-    memoria.open(QIODevice::WriteOnly);
-    if (!immagine.save(&memoria, formato.constData())) return false;
-    const auto scritti = std::fwrite(byte.constData(), 1, static_cast<std::size_t>(byte.size()), stdout);
-    return scritti == static_cast<std::size_t>(byte.size()) && std::fflush(stdout) == 0;
-  }
-  return immagine.save(QString::fromLocal8Bit(file), formato.constData());
-}
-
 QtMessageHandler gestorePrecedente = nullptr;
 
 // Drawing offscreen needs no runtime directory: Qt's complaint that none is
@@ -131,9 +148,35 @@ void FiltraMessaggi(QtMsgType tipo, const QMessageLogContext& contesto, const QS
 
 }  // namespace
 
-int EseguiPlot(int argc, char** argv) {
+int EseguiPlot(int argc, char** argv) { return EseguiPlot(argc, argv, QLocale::system()); }
+
+int EseguiPlot(int argc, char** argv, const QLocale& locale) {
   Argomenti a;
   if (const auto errore = LeggiArgomenti(argc, argv, a)) return ErroreUso(Sottocomando, *errore);
+
+  // The fields are read before anything is drawn: a value that the window's
+  // field would refuse is a misused command line, and no file is made.
+  const QChar separatore = SeparatoreDecimale(locale);
+  CampiXY campi;
+  const std::string spostamento = a.spostamento.value_or("0");
+  const struct {
+    std::string_view opzione;
+    const std::string& valore;
+    QString& campo;
+  } ordine[] = {
+      {"--xmax", *a.xmax, campi.xmax},
+      {"--xmin", *a.xmin, campi.xmin},
+      {"--y", *a.y, campi.y},
+      {"--shift", spostamento, campi.spostamento},
+  };
+  for (const auto& c : ordine) {
+    try {
+      c.campo = TestoDelCampo(c.valore, separatore);
+    } catch (const std::exception& e) {
+      // As the window's error box words it, after the option at fault.
+      return ErroreUso(Sottocomando, std::string(c.opzione) + ": " + ConPuntoFinale(e.what()));
+    }
+  }
 
   std::unique_ptr<QGuiApplication> applicazione;
   if (QCoreApplication::instance() == nullptr) {
@@ -149,26 +192,32 @@ int EseguiPlot(int argc, char** argv) {
     return ErroreUso(Sottocomando, "-o: '" + *a.file + "': no image format for this suffix");
   }
 
-  const std::string testo = LeggiTesto(a.testo);
+  const std::string testo = LeggiTesto(*a.testo);
   // The window plots a rejected text all the same; so does this command.
   SegnalaDiagnosi(testo);
 
   Tela tela(QSize(LarghezzaSuperficie, AltezzaSuperficie), clBtnFace);
-  PianoCartesiano piano(tela, CalcolaGeometria(LarghezzaSuperficie, AltezzaSuperficie), u'.');
-  const CampiXY campi{QString::fromLocal8Bit(*a.xmax), QString::fromLocal8Bit(*a.xmin),
-                      QString::fromLocal8Bit(*a.y), QString::fromLocal8Bit(a.spostamento.value_or("0"))};
+  PianoCartesiano piano(tela, CalcolaGeometria(LarghezzaSuperficie, AltezzaSuperficie), separatore);
   const EsitoGrafico esito = DisegnaGrafico(piano, testo, &campi);
-  if (!esito.messaggio.empty()) {
-    // As the window's error box words it, after the option at fault; the
-    // picture drawn so far is kept.
-    std::string riga;
-    if (esito.campo != CampoErrato::Nessuno) riga = std::string(NomeCampo(esito.campo)) + ": ";
-    Segnala(riga + ConPuntoFinale(esito.messaggio));
-  }
+  // As the window's error box words it; the picture drawn so far is kept.
+  if (!esito.messaggio.empty()) Segnala(ConPuntoFinale(esito.messaggio));
 
-  if (!Salva(tela.immagine(), *a.file, formato)) {
-    Segnala("-o: cannot write '" + *a.file + "'");
-    return 1;
-  }
+  // Encoded in memory first, so that a failure of the format and one of the
+  // output are told apart and neither leaves half a file.
+  QByteArray dati;
+  QBuffer memoria(&dati);
+  memoria.open(QIODevice::WriteOnly);
+  QImageWriter codificatore(&memoria, formato);
+  const bool suUscita = *a.file == "-";
+  const auto nonScritto = [&](const QString& motivo) {
+    Segnala((suUscita ? std::string("cannot write standard output: ")
+                      : "-o: cannot write '" + *a.file + "': ") +
+            motivo.toStdString());
+    return CodiceScritturaFallita;
+  };
+  if (!codificatore.write(tela.immagine())) return nonScritto(codificatore.errorString());
+  const std::optional<QString> motivo =
+      suUscita ? ScriviUscitaStandard(dati) : ScriviFile(QString::fromLocal8Bit(*a.file), dati);
+  if (motivo) return nonScritto(*motivo);
   return esito.messaggio.empty() ? 0 : 1;
 }

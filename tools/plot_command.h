@@ -1,7 +1,12 @@
 // funzioni-cli plot TEXT --xmax A --xmin B --y C [--shift D] -o FILE
 #pragma once
 
+#include <QLocale>
+
 // Runs the plot subcommand; argv[0] is "plot", the arguments follow it.
-// Returns the exit code: 0 drawn, 1 a fault stopped the drawing or the file
-// could not be written, 2 a misused command line.
-int EseguiPlot(int argc, char** argv);
+// Returns the exit code: 0 drawn and written, 1 a fault stopped the drawing,
+// 2 a misused command line (nothing written), 3 the picture could not be
+// written. `locale` gives the decimal separator of the labels and of the
+// option values, as the user's locale gives the window's.
+int EseguiPlot(int argc, char** argv, const QLocale& locale);
+int EseguiPlot(int argc, char** argv);  // with the user's locale

@@ -1,6 +1,7 @@
 // The picture out of the window: the surface's context menu, Ctrl+S, the save
 // dialog, the file formats by suffix, the clipboard, and failed saves, which
-// go to the error box and damage nothing.
+// go to the error box and damage nothing; and the picture saved is the one
+// funzioni-cli plot writes for the same request, in the locale of the run.
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -10,15 +11,20 @@
 #include <QFileDialog>
 #include <QImageReader>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <memory>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "colori.h"
 #include "esporta.h"
@@ -63,6 +69,10 @@ class EsportaTest : public QObject {
   void salvataggioFallito_data();
   void salvataggioFallito();
   void discoPieno();
+  void scritturaNegata_data();
+  void scritturaNegata();
+  void unDispositivoRestaUnDispositivo();
+  void ugualeAFunzioniCli();
   void annullatoNonScriveNulla();
   void copiaNegliAppunti();
   void menuContestuale();
@@ -77,10 +87,14 @@ class EsportaTest : public QObject {
   void DisegnaParabola();
   // Saves through the menu's action with `percorso` as the user's answer.
   void Salva(const QString& percorso);
+  // A 12 KiB tmpfs on `percorso` (made if missing), unmounted in cleanup();
+  // false where none can be mounted.
+  bool Monta(const QString& percorso);
 
   QTemporaryDir impostazioni;
   std::unique_ptr<QTemporaryDir> cartella;
   std::unique_ptr<TfrmFunzioni> f;
+  QStringList montati;
   QStringList errori;
   int domande = 0;
 };
@@ -105,7 +119,22 @@ void EsportaTest::init() {
 
 void EsportaTest::cleanup() {
   f.reset();
+  for (const QString& m : montati) QProcess::execute(QStringLiteral("umount"), {m});
+  montati.clear();
+  // A folder made unwritable by its mode is given back, to be removed.
+  QFile::setPermissions(Percorso(QStringLiteral("sola lettura")),
+                        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   cartella.reset();
+}
+
+bool EsportaTest::Monta(const QString& percorso) {
+  QDir().mkpath(percorso);
+  QProcess mount;  // what it says on failure is read here and dropped
+  mount.start(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=12k", "tmpfs", percorso});
+  if (!mount.waitForFinished() || mount.exitStatus() != QProcess::NormalExit) return false;
+  if (mount.exitCode() != 0) return false;
+  montati.prepend(percorso);
+  return true;
 }
 
 // The worked request, typed and pressed as the user does it.
@@ -250,6 +279,115 @@ void EsportaTest::discoPieno() {
   QVERIFY(vecchio.open(QIODevice::ReadOnly));
   QCOMPARE(vecchio.readAll(), QByteArray("il file di prima"));
   QCOMPARE(QDir(cartella->path()).entryList(QDir::Files), QStringList{"grafico.png"});
+}
+
+void EsportaTest::scritturaNegata_data() {
+  QTest::addColumn<QString>("luogo");  // "pieno", "sola lettura" or a device's path
+  QTest::addColumn<bool>("esisteGia");
+  QTest::addColumn<int>("errore");  // the errno whose text the box gives as the reason
+
+  QTest::newRow("disco pieno, file nuovo") << "pieno" << false << ENOSPC;
+  QTest::newRow("disco pieno, file esistente") << "pieno" << true << ENOSPC;
+  // As root only a read-only mount refuses; for anybody else, the folder's mode.
+  const int negato = geteuid() == 0 ? EROFS : EACCES;
+  QTest::newRow("cartella non scrivibile, file nuovo") << "sola lettura" << false << negato;
+  QTest::newRow("cartella non scrivibile, file esistente") << "sola lettura" << true << negato;
+  QTest::newRow("/dev/full") << "/dev/full" << false << ENOSPC;
+}
+
+// A real disk that fills up half-way, a folder that may not be written, a
+// device that takes no byte: the box gives the file and the system's reason,
+// an existing file keeps every byte, nothing is left beside it, and the
+// device is still a device.
+void EsportaTest::scritturaNegata() {
+  QFETCH(QString, luogo);
+  QFETCH(bool, esisteGia);
+  QFETCH(int, errore);
+
+  const QByteArray vecchio = "il file di prima";
+  QString percorso = luogo;
+  QString dentro;  // the folder to watch; none for a device
+  if (!luogo.startsWith(u'/')) {
+    dentro = Percorso(luogo);
+    percorso = dentro + QStringLiteral("/grafico.png");
+    const bool root = geteuid() == 0;
+    if ((luogo == QStringLiteral("pieno") || root) && !Monta(dentro)) {
+      QSKIP("no tmpfs can be mounted here (mounting needs root)");
+    }
+    QDir().mkpath(dentro);
+    if (esisteGia) {
+      QFile file(percorso);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(vecchio);
+    }
+    if (luogo == QStringLiteral("pieno")) {
+      // 8 of the 12 KiB taken: the picture, about 4.7 KiB, stops half-way.
+      QFile riempimento(dentro + QStringLiteral("/riempimento"));
+      QVERIFY(riempimento.open(QIODevice::WriteOnly));
+      QCOMPARE(riempimento.write(QByteArray(8192, '\0')), 8192);
+    } else if (root) {
+      QCOMPARE(QProcess::execute(QStringLiteral("mount"), {"-o", "remount,ro", dentro}), 0);
+    } else {
+      QVERIFY(QFile::setPermissions(dentro, QFile::ReadOwner | QFile::ExeOwner));
+    }
+  }
+  const QStringList prima =
+      dentro.isEmpty() ? QStringList() : QDir(dentro).entryList(QDir::Files | QDir::Hidden);
+  DisegnaParabola();
+  const QImage immagine = Immagine();
+
+  Salva(percorso);
+
+  QCOMPARE(errori, QStringList{QStringLiteral("Impossibile salvare l'immagine in «%1»: %2.")
+                                   .arg(percorso, QString::fromLocal8Bit(std::strerror(errore)))});
+  if (dentro.isEmpty()) {
+    QVERIFY(QFileInfo(percorso).exists() && !QFileInfo(percorso).isFile());
+  } else {
+    QCOMPARE(QDir(dentro).entryList(QDir::Files | QDir::Hidden), prima);
+    if (esisteGia) {
+      QFile file(percorso);
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      QCOMPARE(file.readAll(), vecchio);
+    }
+  }
+  QCOMPARE(Immagine(), immagine);
+}
+
+// A save to /dev/null writes into the device, which is still a device after.
+void EsportaTest::unDispositivoRestaUnDispositivo() {
+  DisegnaParabola();
+  Salva(QStringLiteral("/dev/null"));
+  QCOMPARE(errori, QStringList());
+  const QFileInfo nulla(QStringLiteral("/dev/null"));
+  QVERIFY(nulla.exists() && !nulla.isFile() && !nulla.isSymLink());
+}
+
+// The same request, typed into the window and given to funzioni-cli plot with
+// the locale's separator, gives the same picture: under an Italian locale the
+// labels of both carry a comma.
+void EsportaTest::ugualeAFunzioniCli() {
+  const QString s = QLocale::system().decimalPoint();
+  const QString xmax = QStringLiteral("1") + s + QStringLiteral("5");
+  const QString xmin = QStringLiteral("-0") + s + QStringLiteral("3");
+  QTest::keyClicks(f->txtFunzione, QStringLiteral("SIN(X)"));
+  QTest::mouseClick(f->btnInserisciFn, Qt::LeftButton);
+  QTest::keyClicks(f->txtAsseXmax, xmax);
+  QTest::keyClicks(f->txtAsseXmin, xmin);
+  QTest::keyClicks(f->txtAsseY, QStringLiteral("2"));
+  QTest::mouseClick(f->btnInserisciXY, Qt::LeftButton);
+  QTest::mouseClick(f->btnDisegna, Qt::LeftButton);
+  QCOMPARE(errori, QStringList());
+  Salva(Percorso(QStringLiteral("finestra.png")));
+
+  // The child inherits this run's locale from the environment.
+  const QString file = Percorso(QStringLiteral("funzioni-cli.png"));
+  QProcess cli;
+  cli.start(QStringLiteral(FUNZIONI_CLI), {"plot", "SIN(X)", "--xmax", xmax, "--xmin", xmin,
+                                           "--y", "2", "-o", file});
+  QVERIFY(cli.waitForFinished());
+  QCOMPARE(cli.exitCode(), 0);
+  QCOMPARE(ComeRgb(QImage(file)), ComeRgb(QImage(Percorso(QStringLiteral("finestra.png")))));
+  QCOMPARE(ComeRgb(QImage(file)), ComeRgb(Immagine()));
 }
 
 void EsportaTest::annullatoNonScriveNulla() {

@@ -55,6 +55,14 @@ expect eval-rejected-text 0 '3\t0\t1' -- eval '2X' 3
 expect eval-text-like-option 0 '2\t-2\t0' -- eval '-X' 2
 expect eval-negative-zero 0 '0\t-0\t0' -- eval '-X' 0
 
+# "--" ends the options: every argument after it is TEXT, then the X values.
+expect check-dashdash-h 1 'F(x) errata\n$-H$' -- check -- -h
+expect check-dashdash-help 1 'F(x) errata\n$--HELP$' -- check -- --help
+expect check-dashdash-twice 1 'F(x) errata\n$--$' -- check -- --
+expect check-dashdash-after-text 0 'F(x) esatta\n$X*X$' -- check 'X*X' --
+expect eval-dashdash 0 '-1\t1\t0\n2\t-2\t0' -- eval -- -X -1 2
+expect eval-dashdash-before-x 0 '-1\t1\t0' -- eval -X -- -1
+
 expect_usage no-subcommand --
 expect_usage unknown-subcommand -- frobnicate X
 expect_usage check-missing-text -- check
@@ -65,6 +73,9 @@ expect_usage eval-x-not-a-number -- eval 'X' 1 abc
 expect_usage eval-x-comma -- eval 'X' 1,5
 expect_usage eval-x-infinite -- eval 'X' inf
 expect_usage eval-x-out-of-range -- eval 'X' 1e400
+expect_usage check-dashdash-no-text -- check --
+expect_usage check-dashdash-two-texts -- check -- X Y
+expect_usage eval-dashdash-no-x -- eval -- X
 
 # expect_stderr NAME PATTERN -- ARGS...: stderr is exactly the lines that the
 # extended regular expression PATTERN matches in full ('' for none)
@@ -118,6 +129,30 @@ expect_output version '^funzioni-cli \(Grafici di funzioni\) [0-9]+\.[0-9]+' -- 
 expect_output check-help '^Usage: funzioni-cli check TEXT$' -- check --help
 expect_output eval-help '^Usage: funzioni-cli eval TEXT X' -- eval --help
 expect_output plot-help '^Usage: funzioni-cli plot TEXT .* -o FILE$' -- plot -h
+
+# A standard output that takes no byte (/dev/full: "No space left on device")
+# is an error of its own, exit 3, whatever the subcommand and however short
+# its output; it wins over the wrong text's 1.
+# expect_full NAME -- ARGS...: exit 3, and stderr ends with that line
+expect_full() {
+  local nome=$1
+  shift 2
+  printf '%s' "$ingresso" | "$cli" "$@" >/dev/full 2>/tmp/cli_test_err.$$
+  local rc=$?
+  local ultima
+  ultima=$(tail -n 1 /tmp/cli_test_err.$$)
+  if [ "$rc" -ne 3 ] ||
+     [ "$ultima" != 'funzioni-cli: cannot write standard output: No space left on device' ]; then
+    echo "FAIL $nome: exit $rc, stderr $(printf '%q' "$(cat /tmp/cli_test_err.$$)")"
+    fallite=$((fallite + 1))
+  fi
+}
+expect_full check-full -- check 'X*X'
+expect_full check-wrong-full -- check '2X'
+expect_full eval-full -- eval 'X*X' 2 3
+expect_full help-full -- --help
+expect_full check-help-full -- check --help
+expect_full version-full -- --version
 
 rm -f /tmp/cli_test_err.$$
 [ "$fallite" -eq 0 ] && echo "all cli cases passed"

@@ -77,15 +77,19 @@ completamento=$u/share/bash-completion/completions/funzioni-cli
 if [ ! -f "$completamento" ]; then
   fallisce "no bash completion"
 else
-  # Completes as bash would after "funzioni-cli pl<TAB>" and "... plot X --x<TAB>".
+  # Completes as bash would after "funzioni-cli pl<TAB>", "... plot X --x<TAB>"
+  # and "... plot -- --x<TAB>", where "--" has ended the options.
   risposta=$(bash -c '
     source /usr/share/bash-completion/bash_completion 2>/dev/null || exit 77
     source "$1"
     COMP_WORDS=(funzioni-cli pl); COMP_CWORD=1; COMP_LINE="funzioni-cli pl"; COMP_POINT=${#COMP_LINE}
     _funzioni_cli; echo "${COMPREPLY[*]}"
     COMP_WORDS=(funzioni-cli plot X --x); COMP_CWORD=3; COMP_LINE="funzioni-cli plot X --x"; COMP_POINT=${#COMP_LINE}
-    _funzioni_cli; echo "${COMPREPLY[*]}"' _ "$completamento")
-  [ "$risposta" = $'plot\n--xmax --xmin' ] || fallisce "bash completion gave $(printf '%q' "$risposta")"
+    _funzioni_cli; echo "${COMPREPLY[*]}"
+    COMPREPLY=()
+    COMP_WORDS=(funzioni-cli plot -- --x); COMP_CWORD=3; COMP_LINE="funzioni-cli plot -- --x"; COMP_POINT=${#COMP_LINE}
+    _funzioni_cli; echo "[${COMPREPLY[*]}]"' _ "$completamento")
+  [ "$risposta" = $'plot\n--xmax --xmin\n[]' ] || fallisce "bash completion gave $(printf '%q' "$risposta")"
 fi
 
 # The staged programs run, without a display, and draw what the build draws.

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QLocale>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -17,6 +20,7 @@
 #include "geometria.h"
 #include "grafico.h"
 #include "piano.h"
+#include "plot_command.h"
 
 namespace {
 
@@ -25,6 +29,7 @@ struct Esecuzione {
   std::string errori;
   QImage immagine;   // of the file @FILE, or of stdout with "-o -"
   bool fileFatto;    // whether a file named "-" appeared
+  QStringList cartella;  // every file in the folder afterwards
 };
 
 // Runs "funzioni-cli plot <argomenti>" in a fresh folder; @FILE names a file
@@ -37,9 +42,11 @@ Esecuzione Esegui(QStringList argomenti, const QString& suffisso = QStringLitera
   argomenti.prepend(QStringLiteral("plot"));
   QProcess processo;
   processo.setWorkingDirectory(cartella.path());
-  // A runtime folder of its own keeps Qt's complaint about a missing one off stderr.
+  // A runtime folder of its own keeps Qt's complaint about a missing one off
+  // stderr; the C locale gives the labels a decimal point whoever runs this.
   QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
   ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), cartella.path());
+  ambiente.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
   processo.setProcessEnvironment(ambiente);
   processo.start(QStringLiteral(FUNZIONI_CLI), argomenti);
   processo.write(ingresso);
@@ -51,14 +58,16 @@ Esecuzione Esegui(QStringList argomenti, const QString& suffisso = QStringLitera
   return {processo.exitStatus() == QProcess::NormalExit ? processo.exitCode() : -1,
           processo.readAllStandardError().toStdString(),
           suUscita ? QImage::fromData(uscita) : QImage(file),
-          QFile::exists(cartella.filePath(QStringLiteral("-")))};
+          QFile::exists(cartella.filePath(QStringLiteral("-"))),
+          QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden)};
 }
 
-// The same plot drawn here, in the process, through the window's routines.
+// The same plot drawn here, in the process, through the window's routines,
+// with the field texts and the labels in `separatore`.
 QImage InProcesso(const char* funzione, const char* xmax, const char* xmin, const char* y,
-                  const char* spostamento) {
+                  const char* spostamento, QChar separatore = u'.') {
   Tela tela(QSize(LarghezzaSuperficie, AltezzaSuperficie), clBtnFace);
-  PianoCartesiano piano(tela, CalcolaGeometria(LarghezzaSuperficie, AltezzaSuperficie), u'.');
+  PianoCartesiano piano(tela, CalcolaGeometria(LarghezzaSuperficie, AltezzaSuperficie), separatore);
   const CampiXY campi{xmax, xmin, y, spostamento};
   DisegnaGrafico(piano, funzione, &campi);
   return tela.immagine();
@@ -77,6 +86,12 @@ TEST(ComandoPlot, DrawsTheSamePictureAsTheWindow) {
       {{"-", "--xmax", "2", "--xmin", "-2", "--y", "4", "-o", "@FILE"}, "SIN(X)\n", "SIN(X)", "2", "-2", "4", "0"},
       {{"-", "--xmax", "2", "--xmin", "-2", "--y", "4", "-o", "@FILE"}, "X*X", "X*X", "2", "-2", "4", "0"},
       {{"X*X", "--xmax", "2", "--xmin", "-2", "--y", "4", "-o", "-"}, {}, "X*X", "2", "-2", "4", "0"},
+      // Options before TEXT, and "--", after which every argument is TEXT.
+      {{"--xmax", "2", "--xmin", "-2", "--y", "4", "-o", "@FILE", "X*X"}, {}, "X*X", "2", "-2", "4", "0"},
+      {{"--xmax", "2", "-o", "@FILE", "-X", "--xmin", "-2", "--y", "4"}, {}, "-X", "2", "-2", "4", "0"},
+      {{"--xmax", "2", "--xmin", "-2", "--y", "4", "-o", "@FILE", "--", "-X"}, {}, "-X", "2", "-2", "4", "0"},
+      {{"X*X", "--xmax", "2", "--xmin", "-2", "--y", "4", "-o", "@FILE", "--"}, {}, "X*X", "2", "-2", "4", "0"},
+      {{"--xmax", "2", "--xmin", "-2", "--y", "4", "-o", "@FILE", "--", "-"}, "SIN(X)\n", "SIN(X)", "2", "-2", "4", "0"},
   };
   for (const auto& c : casi) {
     const Esecuzione e = Esegui(c.argomenti, QStringLiteral(".png"), c.ingresso);
@@ -96,20 +111,15 @@ TEST(ComandoPlot, AFaultIsReportedAndThePictureSoFarKept) {
     const char* errori;
     const char *funzione, *xmax, *xmin, *y, *spostamento;
   } casi[] = {
-      {{"X", "--xmax", "2", "--xmin", "-2", "--y", "abc", "-o", "@FILE"},
-       "funzioni-cli: --y: 'abc' is not a valid floating point value.\n", "X", "2", "-2", "abc", "0"},
-      {{"X", "--xmax", "abc", "--xmin", "-2", "--y", "4", "-o", "@FILE"},
-       "funzioni-cli: --xmax: 'abc' is not a valid floating point value.\n", "X", "abc", "-2", "4", "0"},
-      {{"X", "--xmax", "2", "--xmin", "1E400", "--y", "4", "-o", "@FILE"},
-       "funzioni-cli: --xmin: Floating point overflow.\n", "X", "2", "1E400", "4", "0"},
-      {{"X", "--xmax", "2", "--xmin", "-2", "--y", "4", "--shift", "", "-o", "@FILE"},
-       "funzioni-cli: --shift: '' is not a valid floating point value.\n", "X", "2", "-2", "4", ""},
       {{"X", "--xmax", "2", "--xmin", "-2", "--y", "0", "-o", "@FILE"},
        "funzioni-cli: Invalid floating point operation.\n", "X", "2", "-2", "0", "0"},
       {{"X", "--xmax", "2", "--xmin", "-2", "--y", "0", "--shift", "1", "-o", "@FILE"},
        "funzioni-cli: Floating point division by zero.\n", "X", "2", "-2", "0", "1"},
       {{"X*X", "--xmax", "1E200", "--xmin", "-1E200", "--y", "4", "-o", "@FILE"},
        "funzioni-cli: Floating point overflow.\n", "X*X", "1E200", "-1E200", "4", "0"},
+      // The zero row beyond the 64-bit range: the frame is drawn, the curve is not.
+      {{"X", "--xmax", "1", "--xmin", "-1", "--y", "450", "--shift", "-18446744073709551616", "-o", "@FILE"},
+       "funzioni-cli: Invalid floating point operation.\n", "X", "1", "-1", "450", "-18446744073709551616"},
   };
   for (const auto& c : casi) {
     const Esecuzione e = Esegui(c.argomenti);
@@ -171,6 +181,11 @@ TEST(ComandoPlot, AMisusedCommandLineIsAUsageError) {
        "funzioni-cli: '--colour': unknown option"},
       {{"X", "--xmax", "2", "--xmax", "3", "--xmin", "-2", "--y", "4", "-o", "@FILE"},
        "funzioni-cli: --xmax: given twice"},
+      {{"X", "--xmax", "2", "--xmin", "-2", "--y", "4", "-o", "@FILE", "Y"},
+       "funzioni-cli: unexpected argument 'Y'"},
+      {{"--xmax", "2", "--xmin", "-2", "--y", "4", "-o", "@FILE", "--", "X", "--y"},
+       "funzioni-cli: unexpected argument '--y'"},
+      {{"--xmax", "2", "--xmin", "-2", "--y", "4", "-o", "@FILE", "--"}, "funzioni-cli: missing TEXT"},
   };
   for (const auto& c : casi) {
     const Esecuzione e = Esegui(c.argomenti);
@@ -178,8 +193,86 @@ TEST(ComandoPlot, AMisusedCommandLineIsAUsageError) {
     EXPECT_TRUE(e.errori.starts_with(c.inizio)) << e.errori;
     EXPECT_NE(e.errori.find("(see funzioni-cli plot --help)"), std::string::npos) << e.errori;
     EXPECT_EQ(e.errori.find('\n'), e.errori.size() - 1) << e.errori;  // one line
-    EXPECT_TRUE(e.immagine.isNull());
+    EXPECT_EQ(e.cartella, QStringList());
   }
+}
+
+// A coordinate whose text the window's field refuses stops the command before
+// anything is drawn, with the window's message after the option at fault.
+TEST(ComandoPlot, ACoordinateTheFieldRefusesIsAUsageError) {
+  const struct {
+    const char* valore;
+    const char* messaggio;
+  } valori[] = {
+      {"abc", "'abc' is not a valid floating point value."},
+      {"", "'' is not a valid floating point value."},
+      {"1E400", "Floating point overflow."},
+      {"1E5000", "'1E5000' is not a valid floating point value."},
+      {"1,5", "'1,5' is not a valid floating point value."},  // the C locale's separator is "."
+  };
+  for (const char* opzione : {"--xmax", "--xmin", "--y", "--shift"}) {
+    for (const auto& v : valori) {
+      QStringList argomenti{"X", "--xmax", "2", "--xmin", "-2", "--y", "4", "--shift", "0", "-o", "@FILE"};
+      argomenti[argomenti.indexOf(QString::fromLatin1(opzione)) + 1] = QString::fromLatin1(v.valore);
+      const Esecuzione e = Esegui(argomenti);
+      EXPECT_EQ(e.codice, 2) << opzione << " " << v.valore;
+      EXPECT_EQ(e.errori, std::string("funzioni-cli: ") + opzione + ": " + v.messaggio +
+                              " (see funzioni-cli plot --help)\n");
+      EXPECT_EQ(e.cartella, QStringList()) << opzione << " " << v.valore;
+    }
+  }
+}
+
+// The labels carry the locale's decimal separator, as in the window; the
+// values are read with it or with ".". Run in this process with the locale
+// given, since no system locale need be installed.
+TEST(ComandoPlot, TakesTheLocaleSeparatorLikeTheWindow) {
+  const QLocale italiano(QLocale::Italian, QLocale::Italy);
+  const struct {
+    QLocale locale;
+    const char *xmax, *xmin;
+    int codice;
+    QChar separatore;    // of the window's picture for the same request
+    const char* errore;  // on stderr after "funzioni-cli: --xmax: "
+  } casi[] = {
+      {italiano, "0,5", "-0,5", 0, u',', ""},
+      {italiano, "0.5", "-0.5", 0, u',', ""},
+      {italiano, "0.5", "-0,5", 0, u',', ""},
+      {QLocale::c(), "0.5", "-0.5", 0, u'.', ""},
+      {QLocale::c(), "0,5", "-0.5", 2, {}, "'0,5' is not a valid floating point value."},
+      {italiano, "0.5,5", "-0.5", 2, {}, "'0.5,5' is not a valid floating point value."},
+      {italiano, "1.5E400", "-0.5", 2, {}, "Floating point overflow."},
+  };
+  QImage conVirgola, conPunto;
+  for (const auto& c : casi) {
+    QTemporaryDir cartella;
+    const std::string file = cartella.filePath(QStringLiteral("grafico.png")).toStdString();
+    std::vector<std::string> argomenti{"plot", "X", "--xmax", c.xmax, "--xmin", c.xmin,
+                                       "--y", "4", "-o", file};
+    std::vector<char*> argv;
+    for (std::string& a : argomenti) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(EseguiPlot(static_cast<int>(argomenti.size()), argv.data(), c.locale), c.codice)
+        << c.xmax << " " << c.xmin;
+    const std::string errori = testing::internal::GetCapturedStderr();
+    if (c.codice != 0) {
+      EXPECT_EQ(errori, std::string("funzioni-cli: --xmax: ") + c.errore +
+                            " (see funzioni-cli plot --help)\n");
+      EXPECT_FALSE(QFile::exists(QString::fromStdString(file))) << c.xmax << " " << c.xmin;
+      continue;
+    }
+    EXPECT_EQ(errori, "");
+    const bool virgola = c.separatore == u',';
+    const QImage finestra = InProcesso("X", virgola ? "0,5" : "0.5", virgola ? "-0,5" : "-0.5", "4",
+                                       "0", c.separatore);
+    EXPECT_EQ(QImage(QString::fromStdString(file)).convertToFormat(QImage::Format_RGB32), finestra)
+        << c.xmax << " " << c.xmin;
+    (virgola ? conVirgola : conPunto) = finestra;
+  }
+  // The separator shows in the labels.
+  EXPECT_NE(conVirgola, conPunto);
 }
 
 // The field whose text stopped the entry is named; a fault of the frame or
