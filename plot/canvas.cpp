@@ -103,6 +103,13 @@ Tela::Tela(QSize dimensione, QColor sfondoFinestra, double scala)
       scala_(scala),
       font_(FontSuperficie(scala)) {
   immagine_.fill(sfondoFinestra_);
+  // A picture drawn for a denser screen says so, so that a viewer can show
+  // it at the size of the stock one: 96 dots per inch times the scale.
+  if (scala != 1.0) {
+    const int puntiPerMetro = static_cast<int>(std::lround(96.0 * scala / 0.0254));
+    immagine_.setDotsPerMeterX(puntiPerMetro);
+    immagine_.setDotsPerMeterY(puntiPerMetro);
+  }
   const QFontMetrics metriche(font_, &immagine_);
   altezzaCella_ = metriche.height();
   ascesa_ = metriche.ascent();

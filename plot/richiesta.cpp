@@ -8,6 +8,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QSvgGenerator>
 
 #include "colori.h"
@@ -104,6 +105,19 @@ QByteArray SvgRichiesta(const Richiesta& richiesta, std::string* guasto) {
   QPainter pittore(&svg);
   Annota(guasto, DisegnaVettoriale(richiesta, pittore));
   pittore.end();
+  // The generator gives the size in millimetres to three decimals, a
+  // thousandth of a pixel too tall here; a CSS pixel is exactly 1/96 inch,
+  // so the size in pixels is the exact one.
+  static const QRegularExpression misure(QStringLiteral("<svg width=\"[0-9.]+mm\" height=\"[0-9.]+mm\""));
+  const QString testa = QString::fromUtf8(dati.left(512));
+  const QRegularExpressionMatch trovate = misure.match(testa);
+  if (trovate.hasMatch()) {
+    dati.replace(trovate.capturedStart(), trovate.capturedLength(),
+                 QStringLiteral("<svg width=\"%1px\" height=\"%2px\"")
+                     .arg(dimensione.width())
+                     .arg(dimensione.height())
+                     .toUtf8());
+  }
   return dati;
 }
 

@@ -45,9 +45,9 @@ constexpr Sottocomando Sottocomandi[] = {
      "      when the evaluation raised a floating-point fault. X uses \".\" as decimal point.\n",
      {}, Eval},
 #ifdef FUNZIONI_CON_PLOT
-    {"plot", "plot TEXT --xmax A --xmin B --y C [--shift D] -o FILE",
+    {"plot", "plot TEXT --xmax A --xmin B --y C [--shift D] [--scale S] -o FILE",
      "      Draws the 600 x 450 surface as the window shows it after \"Disegna\" and\n"
-     "      writes it to FILE. A fault stops the drawing as in the window: its message\n"
+     "      writes it to FILE, as pixels, or as lines and text in SVG or PDF. A fault stops the drawing as in the window: its message\n"
      "      goes to stderr, the picture drawn so far is still written, the exit code is 1.\n"
      "      The numbers are read as the window's fields read them, with \".\" or the\n"
      "      locale's decimal separator (\",\" in Italian), and the labels are written\n"
@@ -57,8 +57,13 @@ constexpr Sottocomando Sottocomandi[] = {
      "  --xmin B     the smallest x\n"
      "  --y C        the half-range of y: y runs from -C to C\n"
      "  --shift D    moves the curve up by D (default 0)\n"
+     "  --scale S    draws the picture for a screen or printer S times as dense,\n"
+     "               from 0.5 to 8 (default 1): round(600 S) x round(450 S) pixels,\n"
+     "               one-pixel lines, labels S times as large; what the window\n"
+     "               saves on a screen of that scale. Not for SVG or PDF\n"
      "  -o FILE      the picture's file; its suffix names the format (.png, .jpg,\n"
-     "               .bmp, .ppm and whatever else Qt writes), PNG without a suffix;\n"
+     "               .bmp, .ppm and whatever else Qt writes; .svg and .pdf, a page\n"
+     "               of 450 x 337.5 points), PNG without a suffix;\n"
      "               \"-\" writes PNG to standard output. A file is replaced only\n"
      "               once the new one is whole; a device such as /dev/null is\n"
      "               written in place\n",

@@ -1,5 +1,6 @@
 // Draws what the window's "Disegna" draws for the function TEXT and the four
-// coordinate fields, on a surface of the stock size, and saves it. The same
+// coordinate fields, on a surface of the stock size or at a scale of it, or
+// as lines and text in SVG or PDF, and saves it. The same
 // frame and curve code as the window, on the same canvas; no display is
 // needed. The field values are texts read as the window reads them, with the
 // locale's decimal separator, and with "." besides, so that a script works
@@ -29,6 +30,7 @@
 #include "grafico.h"
 #include "numbertext.h"
 #include "piano.h"
+#include "richiesta.h"
 #include "scrittura.h"
 
 namespace {
@@ -39,7 +41,7 @@ constexpr std::string_view Sottocomando = "plot";
 // are those fields.
 struct Argomenti {
   std::optional<std::string> testo;
-  std::optional<std::string> xmax, xmin, y, spostamento, file;
+  std::optional<std::string> xmax, xmin, y, spostamento, file, scala;
 };
 
 struct Opzione {
@@ -47,12 +49,13 @@ struct Opzione {
   std::optional<std::string> Argomenti::*campo;
 };
 
-constexpr std::array<Opzione, 5> Opzioni{{
+constexpr std::array<Opzione, 6> Opzioni{{
     {"--xmax", &Argomenti::xmax},
     {"--xmin", &Argomenti::xmin},
     {"--y", &Argomenti::y},
     {"--shift", &Argomenti::spostamento},
     {"-o", &Argomenti::file},
+    {"--scale", &Argomenti::scala},
 }};
 
 const Opzione* TrovaOpzione(std::string_view nome) {
@@ -102,7 +105,9 @@ std::optional<std::string> LeggiArgomenti(int argc, char** argv, Argomenti& a) {
   }
   if (!a.testo) return "missing TEXT";
   for (const Opzione& o : Opzioni) {
-    if (o.nome != "--shift" && !(a.*(o.campo)).has_value()) return std::string(o.nome) + ": missing";
+    if (o.nome != "--shift" && o.nome != "--scale" && !(a.*(o.campo)).has_value()) {
+      return std::string(o.nome) + ": missing";
+    }
   }
   return std::nullopt;
 }
@@ -127,14 +132,30 @@ QString TestoDelCampo(const std::string& valore, QChar separatore) {
 }
 
 // The picture's format, named by the file's suffix: PNG when there is none
-// (and for "-", standard output), otherwise any format Qt can write. Empty
-// when Qt cannot write that suffix: a file is never given a name that
-// promises a format its bytes are not.
+// (and for "-", standard output); SVG and PDF as lines and text; otherwise
+// any format Qt can write. Empty when nothing here writes that suffix: a file
+// is never given a name that promises a format its bytes are not.
 QByteArray Formato(const std::string& file) {
   if (file == "-") return "png";
   const QByteArray suffisso = QFileInfo(QString::fromLocal8Bit(file)).suffix().toLower().toLatin1();
   if (suffisso.isEmpty()) return "png";
+  if (suffisso == "svg" || suffisso == "pdf") return suffisso;
   return QImageWriter::supportedImageFormats().contains(suffisso) ? suffisso : QByteArray();
+}
+
+// The scale of a picture in pixels: from half the surface to eight times it.
+constexpr double ScalaMinima = 0.5;
+constexpr double ScalaMassima = 8.0;
+
+// The value of --scale, read like the coordinates; nothing when it is no
+// number in that range.
+std::optional<double> LeggiScala(const std::string& valore, QChar separatore) {
+  try {
+    const double scala = StrToFloat(TestoDelCampo(valore, separatore), separatore);
+    if (scala >= ScalaMinima && scala <= ScalaMassima) return scala;
+  } catch (const std::exception&) {
+  }
+  return std::nullopt;
 }
 
 QtMessageHandler gestorePrecedente = nullptr;
@@ -191,23 +212,33 @@ int EseguiPlot(int argc, char** argv, const QLocale& locale) {
   if (formato.isEmpty()) {
     return ErroreUso(Sottocomando, "-o: '" + *a.file + "': no image format for this suffix");
   }
+  const bool vettoriale = formato == "svg" || formato == "pdf";
+  double scala = 1.0;
+  if (a.scala) {
+    if (vettoriale) return ErroreUso(Sottocomando, "--scale: an SVG or PDF picture has no pixels to scale");
+    const std::optional<double> letta = LeggiScala(*a.scala, separatore);
+    if (!letta) {
+      return ErroreUso(Sottocomando, "--scale: '" + *a.scala + "' is not a number from 0.5 to 8");
+    }
+    scala = *letta;
+  }
 
   const std::string testo = LeggiTesto(*a.testo);
   // The window plots a rejected text all the same; so does this command.
   SegnalaDiagnosi(testo);
 
-  Tela tela(QSize(LarghezzaSuperficie, AltezzaSuperficie), clBtnFace);
-  PianoCartesiano piano(tela, CalcolaGeometria(LarghezzaSuperficie, AltezzaSuperficie), separatore);
-  const EsitoGrafico esito = DisegnaGrafico(piano, testo, &campi);
-  // As the window's error box words it; the picture drawn so far is kept.
-  if (!esito.messaggio.empty()) Segnala(ConPuntoFinale(esito.messaggio));
+  // The fields as "I&nserisci X , Y" enters them, then what "&Disegna" draws.
+  Richiesta richiesta{Contenuto::Curva, {}, FCALCD::Funzione(testo), separatore};
+  richiesta.finestra.AsseXmax = StrToFloat(campi.xmax, separatore);
+  richiesta.finestra.AsseXmin = StrToFloat(campi.xmin, separatore);
+  richiesta.finestra.AsseYmax = StrToFloat(campi.y, separatore);
+  richiesta.finestra.AsseYmin = -richiesta.finestra.AsseYmax;
+  richiesta.finestra.SpostamentoY = StrToFloat(campi.spostamento, separatore);
 
   // Encoded in memory first, so that a failure of the format and one of the
   // output are told apart and neither leaves half a file.
+  std::string guasto;
   QByteArray dati;
-  QBuffer memoria(&dati);
-  memoria.open(QIODevice::WriteOnly);
-  QImageWriter codificatore(&memoria, formato);
   const bool suUscita = *a.file == "-";
   const auto nonScritto = [&](const QString& motivo) {
     Segnala((suUscita ? std::string("cannot write standard output: ")
@@ -215,9 +246,22 @@ int EseguiPlot(int argc, char** argv, const QLocale& locale) {
             motivo.toStdString());
     return CodiceScritturaFallita;
   };
-  if (!codificatore.write(tela.immagine())) return nonScritto(codificatore.errorString());
+  if (formato == "svg") {
+    dati = SvgRichiesta(richiesta, &guasto);
+  } else if (formato == "pdf") {
+    dati = PdfRichiesta(richiesta, &guasto);
+  } else {
+    const QImage immagine = ImmagineRichiesta(richiesta, scala, &guasto);
+    QBuffer memoria(&dati);
+    memoria.open(QIODevice::WriteOnly);
+    QImageWriter codificatore(&memoria, formato);
+    if (!codificatore.write(immagine)) return nonScritto(codificatore.errorString());
+  }
+  // As the window's error box words it; the picture drawn so far is kept.
+  if (!guasto.empty()) Segnala(ConPuntoFinale(guasto));
+
   const std::optional<QString> motivo =
       suUscita ? ScriviUscitaStandard(dati) : ScriviFile(QString::fromLocal8Bit(*a.file), dati);
   if (motivo) return nonScritto(*motivo);
-  return esito.messaggio.empty() ? 0 : 1;
+  return guasto.empty() ? 0 : 1;
 }

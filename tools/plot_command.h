@@ -1,4 +1,4 @@
-// funzioni-cli plot TEXT --xmax A --xmin B --y C [--shift D] -o FILE
+// funzioni-cli plot TEXT --xmax A --xmin B --y C [--shift D] [--scale S] -o FILE
 #pragma once
 
 #include <QLocale>

@@ -21,6 +21,7 @@
 #include "grafico.h"
 #include "piano.h"
 #include "plot_command.h"
+#include "richiesta.h"
 
 namespace {
 
@@ -273,6 +274,79 @@ TEST(ComandoPlot, TakesTheLocaleSeparatorLikeTheWindow) {
   }
   // The separator shows in the labels.
   EXPECT_NE(conVirgola, conPunto);
+}
+
+Richiesta Parabola() {
+  return {Contenuto::Curva, FinestraGrafico{2, 4, -2, -4, 0}, FCALCD::Funzione("X*X"), u'.'};
+}
+
+// --scale S draws the picture for a denser device, the very picture the
+// renderer gives at that scale; a scale out of its range, or one for a
+// picture of lines and text, is refused before anything is made.
+TEST(ComandoPlot, DrawsAtTheScaleAsked) {
+  const QStringList parabola{"X*X", "--xmax", "2", "--xmin", "-2", "--y", "4", "-o", "@FILE"};
+  const struct {
+    const char* scala;
+    QSize dimensione;
+  } casi[] = {{"2", {1200, 900}}, {"1.5", {900, 675}}, {"1", {600, 450}}, {"0.5", {300, 225}}, {"8", {4800, 3600}}};
+  for (const auto& c : casi) {
+    const Esecuzione e = Esegui(parabola + QStringList{"--scale", c.scala});
+    EXPECT_EQ(e.codice, 0) << e.errori;
+    ASSERT_EQ(e.immagine.size(), c.dimensione) << c.scala;
+    EXPECT_EQ(e.immagine.convertToFormat(QImage::Format_RGB32),
+              ImmagineRichiesta(Parabola(), QString::fromLatin1(c.scala).toDouble()))
+        << c.scala;
+  }
+  const struct {
+    const char* scala;
+    const char* suffisso;
+    const char* inizio;
+  } rifiutate[] = {
+      {"9", ".png", "funzioni-cli: --scale: '9' is not a number from 0.5 to 8"},
+      {"0.4", ".png", "funzioni-cli: --scale: '0.4' is not a number from 0.5 to 8"},
+      {"abc", ".png", "funzioni-cli: --scale: 'abc' is not a number from 0.5 to 8"},
+      {"", ".png", "funzioni-cli: --scale: '' is not a number from 0.5 to 8"},
+      {"2", ".svg", "funzioni-cli: --scale: an SVG or PDF picture has no pixels to scale"},
+      {"2", ".pdf", "funzioni-cli: --scale: an SVG or PDF picture has no pixels to scale"},
+  };
+  for (const auto& r : rifiutate) {
+    const Esecuzione e = Esegui(parabola + QStringList{"--scale", r.scala}, QString::fromLatin1(r.suffisso));
+    EXPECT_EQ(e.codice, 2) << r.scala;
+    EXPECT_TRUE(e.errori.starts_with(r.inizio)) << e.errori;
+    EXPECT_EQ(e.cartella, QStringList()) << r.scala;
+  }
+}
+
+// .svg and .pdf give the picture as lines and text: the SVG is the
+// renderer's own for the request; the PDF is one page of 450 x 337.5 points.
+// A fault stops the curve there as in a picture of pixels.
+TEST(ComandoPlot, WritesSvgAndPdf) {
+  const QStringList parabola{"X*X", "--xmax", "2", "--xmin", "-2", "--y", "4", "-o", "@FILE"};
+  QTemporaryDir cartella;
+  for (const char* suffisso : {".svg", ".pdf"}) {
+    const QString file = cartella.filePath(QStringLiteral("grafico") + QString::fromLatin1(suffisso));
+    QStringList argomenti = parabola;
+    argomenti.replaceInStrings(QStringLiteral("@FILE"), file);
+    QProcess processo;
+    processo.start(QStringLiteral(FUNZIONI_CLI), QStringList{"plot"} + argomenti);
+    processo.waitForFinished(-1);
+    EXPECT_EQ(processo.exitCode(), 0) << suffisso;
+    QFile scritto(file);
+    ASSERT_TRUE(scritto.open(QIODevice::ReadOnly)) << suffisso;
+    const QByteArray dati = scritto.readAll();
+    if (QByteArray(suffisso) == ".svg") {
+      EXPECT_EQ(dati, SvgRichiesta(Parabola()));
+    } else {
+      EXPECT_TRUE(dati.startsWith("%PDF-"));
+      EXPECT_TRUE(dati.contains("/Count 1"));
+      EXPECT_TRUE(dati.contains("/MediaBox [0 0.5 450 338"));
+    }
+  }
+  const Esecuzione guasto = Esegui({"X", "--xmax", "2", "--xmin", "-2", "--y", "0", "-o", "@FILE"},
+                                   QStringLiteral(".svg"));
+  EXPECT_EQ(guasto.codice, 1);
+  EXPECT_EQ(guasto.errori, "funzioni-cli: Invalid floating point operation.\n");
+  EXPECT_EQ(guasto.cartella, QStringList{QStringLiteral("grafico.svg")});
 }
 
 // The field whose text stopped the entry is named; a fault of the frame or

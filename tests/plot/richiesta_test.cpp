@@ -207,11 +207,13 @@ TEST(Richiesta, TheSvgHasThePicturesSizeAndItsLabelsAsText) {
   const QByteArray svg = SvgRichiesta(Curva("X*X", Esempio, u','));
   QXmlStreamReader lettore(svg);
   QStringList testi;
-  QString viewBox;
+  QString viewBox, larghezza, altezza;
   while (!lettore.atEnd()) {
     lettore.readNext();
     if (lettore.isStartElement() && lettore.name() == QStringLiteral("svg")) {
       viewBox = lettore.attributes().value(QStringLiteral("viewBox")).toString();
+      larghezza = lettore.attributes().value(QStringLiteral("width")).toString();
+      altezza = lettore.attributes().value(QStringLiteral("height")).toString();
     }
     if (lettore.isStartElement() && lettore.name() == QStringLiteral("text")) {
       testi << lettore.readElementText().trimmed();
@@ -219,6 +221,9 @@ TEST(Richiesta, TheSvgHasThePicturesSizeAndItsLabelsAsText) {
   }
   ASSERT_FALSE(lettore.hasError());
   EXPECT_EQ(viewBox, QStringLiteral("0 0 600 450"));
+  // CSS pixels, 96 to the inch: 6.25 x 4.6875 inches exactly.
+  EXPECT_EQ(larghezza, QStringLiteral("600px"));
+  EXPECT_EQ(altezza, QStringLiteral("450px"));
   for (const char* etichetta : {"-1,6", "0,4", "3,2", "-3,2", "-2", "2", "4", "-4"}) {
     EXPECT_TRUE(testi.contains(QString::fromLatin1(etichetta))) << etichetta;
   }
