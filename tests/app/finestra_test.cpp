@@ -75,6 +75,7 @@ class FinestraTest : public QObject {
   void nomiAccessibili();
   void descrizioneDelGrafico_data();
   void descrizioneDelGrafico();
+  void superficieMostraLaTela();
 
  private:
   QImage Immagine() const { return f->pntPianoCartesiano->tela().immagine(); }
@@ -745,6 +746,23 @@ void FinestraTest::descrizioneDelGrafico() {
     QTest::mouseClick(f->findChild<QPushButton*>(pulsante), Qt::LeftButton);
   }
   QCOMPARE(Accessibile(f->pntPianoCartesiano, QAccessible::Description), descrizione);
+}
+
+// The surface widget shows its canvas as it is, empty (the window's colour)
+// and after a frame, at its fixed size.
+void FinestraTest::superficieMostraLaTela() {
+  SuperficieDisegno* superficie = f->pntPianoCartesiano;
+  QCOMPARE(superficie->minimumSize(), QSize(600, 450));
+  QCOMPARE(superficie->maximumSize(), QSize(600, 450));
+  const auto mostrata = [superficie] {
+    return superficie->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  QCOMPARE(mostrata(), Immagine());
+  QCOMPARE(Pixel(10, 10), clBtnFace);
+
+  QTest::mouseClick(f->btnAssi, Qt::LeftButton);
+  QCOMPARE(mostrata(), Immagine());
+  QCOMPARE(Pixel(10, 10), clWhite);
 }
 
 QTEST_MAIN(FinestraTest)
