@@ -18,12 +18,13 @@
 #include <QtTest>
 #include <csignal>
 #include <memory>
+#include <optional>
 #include <sys/resource.h>
 
+#include "aiuti.h"
 #include "colori.h"
 #include "esporta.h"
 #include "mainwindow.h"
-#include "superficie.h"
 
 namespace {
 
@@ -72,8 +73,9 @@ class EsportaTest : public QObject {
   void dialogoConIlNomeFileAttivo();
 
  private:
-  QImage Immagine() const { return f->pntPianoCartesiano->tela().immagine(); }
+  QImage Immagine() const { return c->pntPianoCartesiano->tela().immagine(); }
   QString Percorso(const QString& nome) const { return cartella->filePath(nome); }
+  QAction* Azione(const char* nome) const { return f->findChild<QAction*>(QString::fromLatin1(nome)); }
   void DisegnaParabola();
   // Saves through the menu's action with `percorso` as the user's answer.
   void Salva(const QString& percorso);
@@ -81,7 +83,10 @@ class EsportaTest : public QObject {
   QTemporaryDir impostazioni;
   std::unique_ptr<QTemporaryDir> cartella;
   std::unique_ptr<TfrmFunzioni> f;
+  std::unique_ptr<Controlli> c;
   QStringList errori;
+  // What the user answers when asked where to save; none: the real dialog.
+  std::optional<QString> risposta;
   int domande = 0;
 };
 
@@ -96,37 +101,43 @@ void EsportaTest::init() {
   cartella = std::make_unique<QTemporaryDir>();
   QVERIFY(cartella->isValid());
   errori.clear();
+  risposta.reset();
   domande = 0;
-  f = std::make_unique<TfrmFunzioni>();
-  f->MostraEccezione = [this](const QString& messaggio) { errori << messaggio; };
+  Collaboratori collaboratori;
+  collaboratori.MostraEccezione = [this](QWidget*, const QString& messaggio) { errori << messaggio; };
+  collaboratori.ChiediFileImmagine = [this](QWidget* finestra) {
+    if (!risposta) return ChiediFileConDialogo(finestra);
+    ++domande;
+    return *risposta;
+  };
+  f = std::make_unique<TfrmFunzioni>(collaboratori);
+  c = std::make_unique<Controlli>(*f);
   f->show();
   QVERIFY(QTest::qWaitForWindowActive(f.get()));
 }
 
 void EsportaTest::cleanup() {
+  c.reset();
   f.reset();
   cartella.reset();
 }
 
 // The worked request, typed and pressed as the user does it.
 void EsportaTest::DisegnaParabola() {
-  QTest::keyClicks(f->txtFunzione, QStringLiteral("X*X"));
-  QTest::mouseClick(f->btnInserisciFn, Qt::LeftButton);
-  QTest::keyClicks(f->txtAsseXmax, QStringLiteral("2"));
-  QTest::keyClicks(f->txtAsseXmin, QStringLiteral("-2"));
-  QTest::keyClicks(f->txtAsseY, QStringLiteral("4"));
-  QTest::mouseClick(f->btnInserisciXY, Qt::LeftButton);
-  QTest::mouseClick(f->btnDisegna, Qt::LeftButton);
+  QTest::keyClicks(c->txtFunzione, QStringLiteral("X*X"));
+  QTest::mouseClick(c->btnInserisciFn, Qt::LeftButton);
+  QTest::keyClicks(c->txtAsseXmax, QStringLiteral("2"));
+  QTest::keyClicks(c->txtAsseXmin, QStringLiteral("-2"));
+  QTest::keyClicks(c->txtAsseY, QStringLiteral("4"));
+  QTest::mouseClick(c->btnInserisciXY, Qt::LeftButton);
+  QTest::mouseClick(c->btnDisegna, Qt::LeftButton);
   QCOMPARE(errori, QStringList());
   QCOMPARE(Immagine().pixelColor(149, 169), clBlack);
 }
 
 void EsportaTest::Salva(const QString& percorso) {
-  f->Esporta->ChiediFileImmagine = [this, percorso] {
-    ++domande;
-    return percorso;
-  };
-  f->Esporta->azioneSalva->trigger();
+  risposta = percorso;
+  Azione("azioneSalva")->trigger();
   QCOMPARE(domande, 1);
 }
 
@@ -262,7 +273,7 @@ void EsportaTest::annullatoNonScriveNulla() {
 
 void EsportaTest::copiaNegliAppunti() {
   DisegnaParabola();
-  f->Esporta->azioneCopia->trigger();
+  Azione("azioneCopia")->trigger();
   QCOMPARE(ComeRgb(QApplication::clipboard()->image()), ComeRgb(Immagine()));
 }
 
@@ -279,13 +290,13 @@ void EsportaTest::menuContestuale() {
   });
   const QPoint punto(300, 200);
   QContextMenuEvent clicDestro(QContextMenuEvent::Mouse, punto,
-                               f->pntPianoCartesiano->mapToGlobal(punto));
-  QApplication::sendEvent(f->pntPianoCartesiano, &clicDestro);
+                               c->pntPianoCartesiano->mapToGlobal(punto));
+  QApplication::sendEvent(c->pntPianoCartesiano, &clicDestro);
   QTRY_COMPARE(voci, QStringList({QStringLiteral("Copia immagine"),
                                   QStringLiteral("Salva immagine…")}));
   QTRY_VERIFY(!QApplication::clipboard()->image().isNull());
   QCOMPARE(ComeRgb(QApplication::clipboard()->image()), ComeRgb(Immagine()));
-  QCOMPARE(f->Esporta->azioneSalva->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+  QCOMPARE(Azione("azioneSalva")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
 }
 
 void EsportaTest::ctrlSDaOgniControllo_data() {
@@ -305,10 +316,7 @@ void EsportaTest::ctrlSDaOgniControllo() {
   auto* casella = qobject_cast<QLineEdit*>(partenza);
   const QString testo = casella ? casella->text() : QString();
   const QString percorso = Percorso(QStringLiteral("tasti.png"));
-  f->Esporta->ChiediFileImmagine = [this, percorso] {
-    ++domande;
-    return percorso;
-  };
+  risposta = percorso;
 
   QTest::keyClick(partenza, Qt::Key_S, Qt::ControlModifier);
 
@@ -321,16 +329,16 @@ void EsportaTest::ctrlSDaOgniControllo() {
 // Ctrl+C in an edit box still copies its text, and an access key still
 // presses its button.
 void EsportaTest::tastiDellaFinestraInvariati() {
-  f->txtFunzione->setText(QStringLiteral("SIN(X)"));
-  f->txtFunzione->setFocus(Qt::OtherFocusReason);
-  f->txtFunzione->selectAll();
-  QTest::keyClick(f->txtFunzione, Qt::Key_C, Qt::ControlModifier);
+  c->txtFunzione->setText(QStringLiteral("SIN(X)"));
+  c->txtFunzione->setFocus(Qt::OtherFocusReason);
+  c->txtFunzione->selectAll();
+  QTest::keyClick(c->txtFunzione, Qt::Key_C, Qt::ControlModifier);
   QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("SIN(X)"));
   QVERIFY(QApplication::clipboard()->image().isNull());
 
-  QTest::keyClick(f->txtFunzione, Qt::Key_A, Qt::AltModifier);
+  QTest::keyClick(c->txtFunzione, Qt::Key_A, Qt::AltModifier);
   QTRY_COMPARE(Immagine().pixelColor(0, 0), clBlack);
-  QCOMPARE(QApplication::focusWidget(), f->txtFunzione);
+  QCOMPARE(QApplication::focusWidget(), c->txtFunzione);
   QCOMPARE(errori, QStringList());
 }
 
@@ -353,7 +361,7 @@ void EsportaTest::dialogoConIlNomeFileAttivo() {
     QTest::keyClicks(nome, percorso);
     QTest::keyClick(nome, Qt::Key_Return);
   });
-  QTest::keyClick(f->txtFunzione, Qt::Key_S, Qt::ControlModifier);
+  QTest::keyClick(c->txtFunzione, Qt::Key_S, Qt::ControlModifier);
 
   QCOMPARE(titolo, QStringLiteral("Salva immagine"));
   QVERIFY(nelCampoDelNome);

@@ -4,16 +4,19 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QFontInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
+#include <array>
 #include <memory>
-#include <variant>
 
 #include "FCALCD.h"
 #include "diagnosi.h"
@@ -32,6 +35,102 @@ QString Accessibile(QWidget* controllo, QAccessible::Text quale) {
   QAccessibleInterface* interfaccia = QAccessible::queryAccessibleInterface(controllo);
   return interfaccia ? interfaccia->text(quale) : QStringLiteral("<nessuna interfaccia>");
 }
+
+// A face as the running window must resolve it: the layout's "MS Sans Serif"
+// and "Arial" are Liberation Sans, "Times New Roman" Liberation Serif, at the
+// pixel sizes of 8, 10 and 12 points at 96 dpi.
+struct Faccia {
+  const char* famiglia;
+  int pixel;
+  bool grassetto;
+  bool corsivo;
+};
+constexpr Faccia Sans11{"Liberation Sans", 11, false, false};
+constexpr Faccia Sans11Grassetto{"Liberation Sans", 11, true, false};
+constexpr Faccia Sans11Corsivo{"Liberation Sans", 11, false, true};
+constexpr Faccia Sans11GrassettoCorsivo{"Liberation Sans", 11, true, true};
+constexpr Faccia Sans13{"Liberation Sans", 13, false, false};
+constexpr Faccia Sans13Grassetto{"Liberation Sans", 13, true, false};
+constexpr Faccia Sans16Grassetto{"Liberation Sans", 16, true, false};
+constexpr Faccia Sans16GrassettoCorsivo{"Liberation Sans", 16, true, true};
+constexpr Faccia Serif16Grassetto{"Liberation Serif", 16, true, false};
+
+// One control as the layout describes it: kind by the name's prefix, place on
+// the window's client area, text, face, text colour and background (invalid:
+// the window's).
+struct Atteso {
+  const char* nome;
+  QRect posto;
+  const char* testo;
+  Faccia faccia;
+  QColor colore{};
+  QColor sfondo{};
+};
+
+// The 39 controls in the order of their declaration.
+const std::array<Atteso, 39> Layout{{
+    {"btnEsci", {8, 520, 97, 33}, "&Esci", Sans11},
+    {"btnDisegna", {8, 432, 97, 41}, "&Disegna", Sans11Grassetto},
+    {"btnCancella", {8, 480, 97, 25}, "&Cancella", Sans11},
+    {"pntPianoCartesiano", {112, 104, 600, 450}, "", Sans11},
+    {"lblAsseX", {16, 216, 58, 13}, "Asse X max:", Sans11},
+    {"txtAsseXmax", {16, 232, 81, 21}, "", Sans11, {}, clMoneyGreen},
+    {"lblAsseY", {16, 296, 36, 13}, "Asse Y:", Sans11},
+    {"txtAsseY", {16, 312, 81, 21}, "", Sans11, {}, clMoneyGreen},
+    {"btnInserisciXY", {8, 384, 97, 41}, "I&nserisci   X , Y", Sans11Grassetto},
+    {"lblAsseXmin", {16, 256, 55, 13}, "Asse X min:", Sans11},
+    {"txtAsseXmin", {16, 272, 81, 21}, "", Sans11, {}, clMoneyGreen},
+    {"lblFunzione", {120, 48, 245, 16}, "Scrivi la Y=F(x) nella finestra gialla:", Sans13Grassetto},
+    {"txtFunzione", {112, 72, 601, 27}, "", Serif16Grassetto, {}, clYellow},
+    {"btnInserisciFn", {8, 104, 97, 33}, "&Inserisci F(x)", Sans11Grassetto},
+    {"txtValidita", {16, 144, 81, 21}, "", Sans11Grassetto, {}, clAqua},
+    {"lblValX", {16, 200, 50, 13}, "Valori di X:", Sans11},
+    {"lblSpostamento", {16, 336, 65, 13}, "Spostamento:", Sans11},
+    {"txtSpostamentoY", {16, 352, 81, 21}, "0", Sans11, {}, clMoneyGreen},
+    {"lblFunzioni1", {192, 16, 429, 18}, "Programma di sviluppo di Funzioni ad una variabile y=f(x)",
+     Sans16GrassettoCorsivo, clRed},
+    {"lblFunzioni2", {720, 72, 267, 16}, "Oltre alle comuni espressioni algebriche sono ", Sans13,
+     clBlue},
+    {"lblFunzioni3", {720, 104, 185, 16}, "funzioni e combinazioni di esse:", Sans13, clBlue},
+    {"lblFunzioni4", {720, 128, 303, 16}, "sin(x); cos(x); tan(x); sinh(x); cosh(x); tanh(x),",
+     Sans13Grassetto, clBlue},
+    {"lblFunzioni5", {720, 144, 191, 16}, "arcsin(x); arccos((x); arctan(x);", Sans13Grassetto,
+     clBlue},
+    {"lblFunzioni6", {720, 160, 211, 16}, "arcsinh(x); arccosh(x); arctanh(x);", Sans13Grassetto,
+     clBlue},
+    {"lblFunzioni7", {720, 176, 188, 16}, "sqr(x); sqrt(x); exp(x); abs(x);  ", Sans13Grassetto,
+     clBlue},
+    {"lblFunzioni8", {720, 192, 144, 16}, "ln(x); log(x); logdue(x);", Sans13Grassetto, clBlue},
+    {"lblFunzioni9", {720, 208, 246, 16}, "nonché la forma (x)^(x) che racchiude ",
+     Sans13Grassetto, clBlue},
+    {"lblFunzioni10", {8, 584, 393, 13},
+     "La somma algebrica delle parentesi aperte e chiuse deve essere zero", Sans11Grassetto},
+    {"lblFunzioni11", {720, 240, 313, 16}, "I segni delle quattro operazioni sono: +, -, *, / ",
+     Sans13Grassetto, clBlue},
+    {"lblFunzioni12", {720, 88, 145, 16}, "implementate le seguenti", Sans13, clBlue},
+    {"lblFunzioni90", {720, 224, 133, 16}, "tutti gli esponenziali.", Sans13Grassetto, clBlue},
+    {"lblFunzioni13", {8, 616, 322, 13},
+     "i decimali nelle coordinate sono separati dalla virgola \",\"", Sans11Grassetto, clRed},
+    {"lblFunzioni14", {8, 600, 290, 13}, "i decimali nella funzione sono separati dal punto\".\"",
+     Sans11Grassetto, clRed, clBtnFace},
+    {"lblFunzioni15", {8, 640, 249, 13}, "Grafici di funzioni - programma di libero uso",
+     Sans11Corsivo, clNavy, clSkyBlue},
+    {"lblFunzioni01", {8, 568, 425, 13}, "PRESTARE MOLTA ATTENZIONE ALLA SCRITTURA DELLA FUNZIONE:",
+     Sans11GrassettoCorsivo, clRed, clYellow},
+    {"btnAssi", {8, 40, 97, 33}, "Disegna &Assi", Sans11},
+    {"lblFunzioni16", {24, 168, 62, 13}, "Inserisci le", Sans11Grassetto},
+    {"lblFunzioni17", {24, 184, 65, 13}, "coordinate:", Sans11Grassetto},
+    {"lblFunzioni18", {16, 80, 73, 20}, "Y = ----->", Sans16Grassetto},
+}};
+
+// The controls of the tab order, in that order.
+const QStringList OrdineTabulazione{
+    QStringLiteral("txtFunzione"),    QStringLiteral("btnInserisciFn"),
+    QStringLiteral("txtValidita"),    QStringLiteral("txtAsseXmax"),
+    QStringLiteral("txtAsseXmin"),    QStringLiteral("txtAsseY"),
+    QStringLiteral("btnInserisciXY"), QStringLiteral("btnDisegna"),
+    QStringLiteral("btnCancella"),    QStringLiteral("btnEsci"),
+    QStringLiteral("txtSpostamentoY"), QStringLiteral("btnAssi")};
 
 }  // namespace
 
@@ -70,6 +169,7 @@ class FinestraTest : public QObject {
   void scalaYNulla();
   void boxErroreStandard();
   void esci();
+  void esciTerminaIlCiclo();
   void chiusuraTerminaIlCiclo();
   void nomiAccessibili_data();
   void nomiAccessibili();
@@ -78,13 +178,14 @@ class FinestraTest : public QObject {
   void superficieMostraLaTela();
 
  private:
-  QImage Immagine() const { return f->pntPianoCartesiano->tela().immagine(); }
+  QImage Immagine() const { return c->pntPianoCartesiano->tela().immagine(); }
   QColor Pixel(int x, int y) const { return Immagine().pixelColor(x, y); }
   void Compila(const QString& xmax, const QString& xmin, const QString& y,
                const QString& spostamento);
   void DisegnaParabola();
 
   std::unique_ptr<TfrmFunzioni> f;
+  std::unique_ptr<Controlli> c;
   QStringList errori;
   QList<int> uscite;
 };
@@ -92,31 +193,39 @@ class FinestraTest : public QObject {
 void FinestraTest::init() {
   errori.clear();
   uscite.clear();
-  f = std::make_unique<TfrmFunzioni>();
-  f->MostraEccezione = [this](const QString& messaggio) { errori << messaggio; };
-  f->Termina = [this](int codice) { uscite << codice; };
+  Collaboratori collaboratori;
+  collaboratori.MostraEccezione = [this](QWidget* finestra, const QString& messaggio) {
+    QCOMPARE(finestra, f.get());
+    errori << messaggio;
+  };
+  collaboratori.Termina = [this](int codice) { uscite << codice; };
+  f = std::make_unique<TfrmFunzioni>(collaboratori);
+  c = std::make_unique<Controlli>(*f);
   f->show();
   QVERIFY(QTest::qWaitForWindowActive(f.get()));
 }
 
-void FinestraTest::cleanup() { f.reset(); }
+void FinestraTest::cleanup() {
+  c.reset();
+  f.reset();
+}
 
 void FinestraTest::Compila(const QString& xmax, const QString& xmin, const QString& y,
                            const QString& spostamento) {
-  ::Compila(*f, xmax, xmin, y, spostamento);
+  ::Compila(*c, xmax, xmin, y, spostamento);
 }
 
 // The worked request: "X*X" checked, x from -2 to 2, y up to 4, then drawn.
 void FinestraTest::DisegnaParabola() {
-  QTest::keyClicks(f->txtFunzione, QStringLiteral("X*X"));
-  QTest::mouseClick(f->btnInserisciFn, Qt::LeftButton);
-  QCOMPARE(f->txtValidita->text(), QStringLiteral("F(x) esatta"));
-  QTest::keyClicks(f->txtAsseXmax, QStringLiteral("2"));
-  QTest::keyClicks(f->txtAsseXmin, QStringLiteral("-2"));
-  QTest::keyClicks(f->txtAsseY, QStringLiteral("4"));
-  QTest::mouseClick(f->btnInserisciXY, Qt::LeftButton);
-  QCOMPARE(QApplication::focusWidget(), f->btnInserisciXY);
-  QTest::mouseClick(f->btnDisegna, Qt::LeftButton);
+  QTest::keyClicks(c->txtFunzione, QStringLiteral("X*X"));
+  QTest::mouseClick(c->btnInserisciFn, Qt::LeftButton);
+  QCOMPARE(c->txtValidita->text(), QStringLiteral("F(x) esatta"));
+  QTest::keyClicks(c->txtAsseXmax, QStringLiteral("2"));
+  QTest::keyClicks(c->txtAsseXmin, QStringLiteral("-2"));
+  QTest::keyClicks(c->txtAsseY, QStringLiteral("4"));
+  QTest::mouseClick(c->btnInserisciXY, Qt::LeftButton);
+  QCOMPARE(QApplication::focusWidget(), c->btnInserisciXY);
+  QTest::mouseClick(c->btnDisegna, Qt::LeftButton);
   QCOMPARE(errori, QStringList());
 }
 
@@ -129,10 +238,10 @@ void FinestraTest::avvio() {
   QCOMPARE(QFontInfo(f->font()).family(), QStringLiteral("Liberation Sans"));
   QCOMPARE(QFontInfo(f->font()).pixelSize(), 11);
 
-  QCOMPARE(QApplication::focusWidget(), f->txtFunzione);
-  QCOMPARE(f->txtSpostamentoY->text(), QStringLiteral("0"));
-  for (QLineEdit* vuota : {f->txtFunzione, f->txtValidita, f->txtAsseXmax, f->txtAsseXmin,
-                           f->txtAsseY}) {
+  QCOMPARE(QApplication::focusWidget(), c->txtFunzione);
+  QCOMPARE(c->txtSpostamentoY->text(), QStringLiteral("0"));
+  for (QLineEdit* vuota : {c->txtFunzione, c->txtValidita, c->txtAsseXmax, c->txtAsseXmin,
+                           c->txtAsseY}) {
     QVERIFY2(vuota->text().isEmpty(), qPrintable(vuota->objectName()));
   }
 
@@ -146,24 +255,20 @@ void FinestraTest::avvio() {
 
 void FinestraTest::controlli_data() {
   QTest::addColumn<int>("indice");
-  for (std::size_t i = 0; i < Disposizione.size(); ++i) {
-    QTest::newRow(Disposizione[i].nome) << int(i);
-  }
+  for (std::size_t i = 0; i < Layout.size(); ++i) QTest::newRow(Layout[i].nome) << int(i);
 }
 
-// Every entry of the layout as the running window shows it: the control in
-// its member, its place, its resolved font, its text and its colours.
+// Every control of the layout as the running window shows it: its kind, its
+// place, its resolved font, its text and its colours.
 void FinestraTest::controlli() {
   QFETCH(int, indice);
-  const VoceDisposizione& voce = Disposizione[std::size_t(indice)];
-  const QRect& posto = voce.posto;
-  const QString testo = QString::fromUtf8(voce.testo);
+  const Atteso& atteso = Layout[std::size_t(indice)];
+  const QRect& posto = atteso.posto;
+  const QString nome = QString::fromLatin1(atteso.nome);
+  const QString testo = QString::fromUtf8(atteso.testo);
 
-  auto* controllo = f->findChild<QWidget*>(QString::fromLatin1(voce.nome),
-                                           Qt::FindDirectChildrenOnly);
+  auto* controllo = f->findChild<QWidget*>(nome);
   QVERIFY(controllo);
-  QCOMPARE(std::visit([this](auto membro) -> QWidget* { return f.get()->*membro; }, voce.membro),
-           controllo);
   // A label may be wider than the layout says, where the substitute face
   // needs it (etichetteContengonoIlTesto); nothing else moves or changes size.
   if (qobject_cast<QLabel*>(controllo)) {
@@ -176,61 +281,56 @@ void FinestraTest::controlli() {
   }
 
   // The face actually found, not only the one asked for.
-  const CarattereControllo& atteso = voce.carattere ? *voce.carattere : CarattereFinestra;
   const QFontInfo carattere(controllo->font());
-  QCOMPARE(carattere.family(), QString::fromLatin1(atteso.faccia));
-  QCOMPARE(carattere.pixelSize(), atteso.pixel);
-  QCOMPARE(carattere.bold(), atteso.grassetto);
-  QCOMPARE(carattere.italic(), atteso.corsivo);
+  QCOMPARE(carattere.family(), QString::fromLatin1(atteso.faccia.famiglia));
+  QCOMPARE(carattere.pixelSize(), atteso.faccia.pixel);
+  QCOMPARE(carattere.bold(), atteso.faccia.grassetto);
+  QCOMPARE(carattere.italic(), atteso.faccia.corsivo);
 
-  // The background is checked on the control as drawn: a pixel of the edit
-  // box's inside, the bottom right corner of a label, beyond its text.
+  // The kind by the name's prefix. The background is checked on the control
+  // as drawn: a pixel of the edit box's inside, the bottom right corner of a
+  // label, beyond its text.
   const QImage aspetto = controllo->grab().toImage();
-  if (auto* casella = qobject_cast<QLineEdit*>(controllo)) {
+  if (nome.startsWith(QStringLiteral("txt"))) {
+    auto* casella = qobject_cast<QLineEdit*>(controllo);
+    QVERIFY(casella);
     QCOMPARE(casella->text(), testo);
-    QCOMPARE(aspetto.pixelColor(posto.width() - 5, posto.height() / 2), voce.sfondo);
-  } else if (auto* pulsante = qobject_cast<QPushButton*>(controllo)) {
+    QCOMPARE(aspetto.pixelColor(posto.width() - 5, posto.height() / 2), atteso.sfondo);
+  } else if (nome.startsWith(QStringLiteral("btn"))) {
+    auto* pulsante = qobject_cast<QPushButton*>(controllo);
+    QVERIFY(pulsante);
     QCOMPARE(pulsante->text(), testo);
     QCOMPARE(pulsante->palette().color(QPalette::Button), clBtnFace);
     QVERIFY(!pulsante->isDefault());
-  } else if (auto* etichetta = qobject_cast<QLabel*>(controllo)) {
+  } else if (nome.startsWith(QStringLiteral("lbl"))) {
+    auto* etichetta = qobject_cast<QLabel*>(controllo);
+    QVERIFY(etichetta);
     QCOMPARE(etichetta->text(), testo);
     QCOMPARE(etichetta->palette().color(QPalette::WindowText),
-             voce.colore.isValid() ? voce.colore : QColor(Qt::black));
+             atteso.colore.isValid() ? atteso.colore : QColor(Qt::black));
     QCOMPARE(aspetto.pixelColor(aspetto.width() - 1, aspetto.height() - 1),
-             voce.sfondo.isValid() ? voce.sfondo : clBtnFace);
+             atteso.sfondo.isValid() ? atteso.sfondo : clBtnFace);
   } else {
     QVERIFY(qobject_cast<SuperficieDisegno*>(controllo));
   }
 }
 
+// The controls are created in the order of their declaration.
 void FinestraTest::ordineDiCreazione() {
   QStringList nomi;
   for (QObject* figlio : f->children()) {
     if (figlio->isWidgetType()) nomi << figlio->objectName();
   }
-  QStringList attesi{QStringLiteral("btnEsci"),        QStringLiteral("btnDisegna"),
-                     QStringLiteral("btnCancella"),    QStringLiteral("pntPianoCartesiano"),
-                     QStringLiteral("lblAsseX"),       QStringLiteral("txtAsseXmax"),
-                     QStringLiteral("lblAsseY"),       QStringLiteral("txtAsseY"),
-                     QStringLiteral("btnInserisciXY"), QStringLiteral("lblAsseXmin"),
-                     QStringLiteral("txtAsseXmin"),    QStringLiteral("lblFunzione"),
-                     QStringLiteral("txtFunzione"),    QStringLiteral("btnInserisciFn"),
-                     QStringLiteral("txtValidita"),    QStringLiteral("lblValX"),
-                     QStringLiteral("lblSpostamento"), QStringLiteral("txtSpostamentoY")};
-  for (int i = 1; i <= 12; ++i) attesi << QStringLiteral("lblFunzioni%1").arg(i);
-  attesi << QStringLiteral("lblFunzioni90") << QStringLiteral("lblFunzioni13")
-         << QStringLiteral("lblFunzioni14") << QStringLiteral("lblFunzioni15")
-         << QStringLiteral("lblFunzioni01") << QStringLiteral("btnAssi")
-         << QStringLiteral("lblFunzioni16") << QStringLiteral("lblFunzioni17")
-         << QStringLiteral("lblFunzioni18");
+  QStringList attesi;
+  for (const Atteso& atteso : Layout) attesi << QString::fromLatin1(atteso.nome);
   QCOMPARE(nomi, attesi);
-  QCOMPARE(f->pntPianoCartesiano->geometry(), QRect(112, 104, 600, 450));
 }
 
 // With the substitute faces every label's text still fits in its box.
 void FinestraTest::etichetteContengonoIlTesto() {
-  for (QLabel* etichetta : f->findChildren<QLabel*>()) {
+  for (const Atteso& atteso : Layout) {
+    auto* etichetta = f->findChild<QLabel*>(QString::fromLatin1(atteso.nome));
+    if (!etichetta) continue;
     const QSize necessaria = etichetta->fontMetrics().size(Qt::TextSingleLine, etichetta->text());
     QVERIFY2(necessaria.width() <= etichetta->width() && necessaria.height() <= etichetta->height(),
              qPrintable(QStringLiteral("%1: %2 x %3")
@@ -241,27 +341,21 @@ void FinestraTest::etichetteContengonoIlTesto() {
 }
 
 void FinestraTest::limitiNormali() {
-  const QRect postoPulsante = f->btnEsci->geometry();
+  const QRect postoPulsante = c->btnEsci->geometry();
   f->showNormal();
   QTRY_COMPARE(f->frameGeometry(), QRect(190, 112, 1055, 705));
-  QCOMPARE(f->btnEsci->geometry(), postoPulsante);
-  QCOMPARE(f->pntPianoCartesiano->geometry(), QRect(112, 104, 600, 450));
+  QCOMPARE(c->btnEsci->geometry(), postoPulsante);
+  QCOMPARE(c->pntPianoCartesiano->geometry(), QRect(112, 104, 600, 450));
 }
 
 // Tab runs through the tab order and selects the whole text of every edit box
 // it enters.
 void FinestraTest::tabulazioneSelezionaIlTesto() {
-  for (QLineEdit* casella : f->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
+  for (QLineEdit* casella : f->findChildren<QLineEdit*>()) {
     casella->setText(casella->objectName().mid(3));
   }
-  QCOMPARE(QApplication::focusWidget(), f->txtFunzione);
-  const QStringList attesi{
-      QStringLiteral("btnInserisciFn"), QStringLiteral("txtValidita"),
-      QStringLiteral("txtAsseXmax"),    QStringLiteral("txtAsseXmin"),
-      QStringLiteral("txtAsseY"),       QStringLiteral("btnInserisciXY"),
-      QStringLiteral("btnDisegna"),     QStringLiteral("btnCancella"),
-      QStringLiteral("btnEsci"),        QStringLiteral("txtSpostamentoY"),
-      QStringLiteral("btnAssi"),        QStringLiteral("txtFunzione")};
+  QCOMPARE(QApplication::focusWidget(), c->txtFunzione);
+  const QStringList attesi = OrdineTabulazione.mid(1) << OrdineTabulazione.front();
   QStringList percorso;
   for (int i = 0; i < attesi.size(); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -275,10 +369,10 @@ void FinestraTest::tabulazioneSelezionaIlTesto() {
 }
 
 void FinestraTest::clicNonSeleziona() {
-  f->txtAsseY->setText(QStringLiteral("12345"));
-  QTest::mouseClick(f->txtAsseY, Qt::LeftButton, {}, QPoint(40, 10));
-  QCOMPARE(QApplication::focusWidget(), f->txtAsseY);
-  QCOMPARE(f->txtAsseY->selectedText(), QString());
+  c->txtAsseY->setText(QStringLiteral("12345"));
+  QTest::mouseClick(c->txtAsseY, Qt::LeftButton, {}, QPoint(40, 10));
+  QCOMPARE(QApplication::focusWidget(), c->txtAsseY);
+  QCOMPARE(c->txtAsseY->selectedText(), QString());
 }
 
 void FinestraTest::verdetti_data() {
@@ -302,27 +396,27 @@ void FinestraTest::verdetti() {
   QFETCH(QString, verdetto);
   QFETCH(QString, preparata);
 
-  f->txtFunzione->setText(testo);
-  QTest::mouseClick(f->btnInserisciFn, Qt::LeftButton);
+  c->txtFunzione->setText(testo);
+  QTest::mouseClick(c->btnInserisciFn, Qt::LeftButton);
 
-  QCOMPARE(f->txtValidita->text(), verdetto);
+  QCOMPARE(c->txtValidita->text(), verdetto);
   QCOMPARE(QString::fromStdString(f->TestoFunzione), testo);
   if (verdetto == QStringLiteral("F(x) errata")) {
     QCOMPARE(f->FunzioneErrata, std::uint8_t{1});
-    QCOMPARE(QApplication::focusWidget(), f->txtFunzione);
-    QCOMPARE(f->txtFunzione->selectedText(), testo);
+    QCOMPARE(QApplication::focusWidget(), c->txtFunzione);
+    QCOMPARE(c->txtFunzione->selectedText(), testo);
   } else {
     QCOMPARE(f->FunzioneErrata, std::uint8_t{0});
-    QCOMPARE(QApplication::focusWidget(), f->btnInserisciFn);
+    QCOMPARE(QApplication::focusWidget(), c->btnInserisciFn);
     QCOMPARE(QString::fromStdString(FCALCD::FunzionePreparata), preparata);
   }
 }
 
 void FinestraTest::testoModificatoDopoIlControllo() {
-  f->txtFunzione->setText(QStringLiteral("X*X"));
-  QTest::mouseClick(f->btnInserisciFn, Qt::LeftButton);
-  QTest::keyClicks(f->txtFunzione, QStringLiteral("*("));
-  QCOMPARE(f->txtValidita->text(), QStringLiteral("F(x) esatta"));
+  c->txtFunzione->setText(QStringLiteral("X*X"));
+  QTest::mouseClick(c->btnInserisciFn, Qt::LeftButton);
+  QTest::keyClicks(c->txtFunzione, QStringLiteral("*("));
+  QCOMPARE(c->txtValidita->text(), QStringLiteral("F(x) esatta"));
   QCOMPARE(FCALCD::FunzionePreparata, std::string("$X*X$"));
 }
 
@@ -341,22 +435,22 @@ void FinestraTest::motivoDellErrore_data() {
 void FinestraTest::motivoDellErrore() {
   QFETCH(QString, testo);
 
-  f->txtFunzione->setText(testo);
-  QTest::mouseClick(f->btnInserisciFn, Qt::LeftButton);
+  c->txtFunzione->setText(testo);
+  QTest::mouseClick(c->btnInserisciFn, Qt::LeftButton);
   const std::string dopoIlControllo = FCALCD::FunzionePreparata;
 
-  QCOMPARE(f->txtValidita->text(), QStringLiteral("F(x) errata"));
-  const QString motivo = f->txtValidita->toolTip();
+  QCOMPARE(c->txtValidita->text(), QStringLiteral("F(x) errata"));
+  const QString motivo = c->txtValidita->toolTip();
   QVERIFY2(motivo.startsWith(QStringLiteral("Carattere ")), qPrintable(motivo));
   const FCALCD::Diagnosi diagnosi = FCALCD::DiagnosticaFunzione(testo.toStdString());
   QCOMPARE(motivo, QStringLiteral("Carattere %1: ").arg(diagnosi.posizione) +
                        QString::fromStdString(diagnosi.motivo));
   QVERIFY(!diagnosi.motivo.empty());
-  QCOMPARE(Accessibile(f->txtValidita, QAccessible::Description), motivo);
+  QCOMPARE(Accessibile(c->txtValidita, QAccessible::Description), motivo);
 
-  QCOMPARE(QApplication::focusWidget(), f->txtFunzione);
-  QCOMPARE(f->txtFunzione->selectedText(), testo);
-  QCOMPARE(f->txtFunzione->cursorPosition(), int(testo.size()));
+  QCOMPARE(QApplication::focusWidget(), c->txtFunzione);
+  QCOMPARE(c->txtFunzione->selectedText(), testo);
+  QCOMPARE(c->txtFunzione->cursorPosition(), int(testo.size()));
   // The prepared text is the checker's own for this text.
   std::uint8_t errata = 0;
   FCALCD::ControllaFunzione(testo.toStdString(), errata);
@@ -365,24 +459,24 @@ void FinestraTest::motivoDellErrore() {
 
 // One reason word for word: the power's exponent must be in parentheses.
 void FinestraTest::motivoDiUnaFunzioneNota() {
-  f->txtFunzione->setText(QStringLiteral("X^2"));
-  QTest::mouseClick(f->btnInserisciFn, Qt::LeftButton);
-  QCOMPARE(f->txtValidita->toolTip(), QStringLiteral("Carattere 2: dopo «^» ci vuole «(»"));
+  c->txtFunzione->setText(QStringLiteral("X^2"));
+  QTest::mouseClick(c->btnInserisciFn, Qt::LeftButton);
+  QCOMPARE(c->txtValidita->toolTip(), QStringLiteral("Carattere 2: dopo «^» ci vuole «(»"));
 }
 
 // A right check clears the reason of the wrong one before it.
 void FinestraTest::verdettoEsattoSenzaMotivo() {
-  f->txtFunzione->setText(QStringLiteral("X^2"));
-  QTest::mouseClick(f->btnInserisciFn, Qt::LeftButton);
-  QVERIFY(!f->txtValidita->toolTip().isEmpty());
+  c->txtFunzione->setText(QStringLiteral("X^2"));
+  QTest::mouseClick(c->btnInserisciFn, Qt::LeftButton);
+  QVERIFY(!c->txtValidita->toolTip().isEmpty());
 
-  f->txtFunzione->setText(QStringLiteral("X^(2)"));
-  QTest::mouseClick(f->btnInserisciFn, Qt::LeftButton);
-  QCOMPARE(f->txtValidita->text(), QStringLiteral("F(x) esatta"));
-  QCOMPARE(f->txtValidita->toolTip(), QString());
-  QCOMPARE(f->txtValidita->accessibleDescription(), QString());
-  QCOMPARE(Accessibile(f->txtValidita, QAccessible::Description), QString());
-  QCOMPARE(QApplication::focusWidget(), f->btnInserisciFn);
+  c->txtFunzione->setText(QStringLiteral("X^(2)"));
+  QTest::mouseClick(c->btnInserisciFn, Qt::LeftButton);
+  QCOMPARE(c->txtValidita->text(), QStringLiteral("F(x) esatta"));
+  QCOMPARE(c->txtValidita->toolTip(), QString());
+  QCOMPARE(c->txtValidita->accessibleDescription(), QString());
+  QCOMPARE(Accessibile(c->txtValidita, QAccessible::Description), QString());
+  QCOMPARE(QApplication::focusWidget(), c->btnInserisciFn);
 }
 
 void FinestraTest::tastiAccesso_data() {
@@ -449,12 +543,12 @@ void FinestraTest::tastiAccesso() {
 
 // Enter presses the button that has the focus; no button is the default.
 void FinestraTest::invioPremeIlPulsanteAttivo() {
-  f->btnAssi->setFocus(Qt::OtherFocusReason);
-  QTest::keyClick(f->btnAssi, Qt::Key_Return);
+  c->btnAssi->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(c->btnAssi, Qt::Key_Return);
   QCOMPARE(Pixel(0, 0), clBlack);
 
-  f->txtAsseXmax->setFocus(Qt::OtherFocusReason);
-  QTest::keyClick(f->txtAsseXmax, Qt::Key_Return);
+  c->txtAsseXmax->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(c->txtAsseXmax, Qt::Key_Return);
   QCOMPARE(errori, QStringList());
 }
 
@@ -488,14 +582,14 @@ void FinestraTest::erroriDiConversione() {
   QFETCH(QList<double>, finestra);
 
   Compila(campi[0], campi[1], campi[2], campi[3]);
-  QTest::mouseClick(f->btnInserisciXY, Qt::LeftButton);
+  QTest::mouseClick(c->btnInserisciXY, Qt::LeftButton);
 
   QCOMPARE(errori, QStringList{messaggio});
   const FinestraGrafico& w = f->Piano().finestra;
   QCOMPARE(QList<double>({w.AsseXmax, w.AsseXmin, w.AsseYmax, w.AsseYmin, w.SpostamentoY}),
            finestra);
   QCOMPARE(Pixel(0, 0), clBtnFace);
-  QCOMPARE(QApplication::focusWidget(), f->btnInserisciXY);
+  QCOMPARE(QApplication::focusWidget(), c->btnInserisciXY);
 }
 
 // The coordinate fields take the locale's decimal separator and no other.
@@ -505,12 +599,12 @@ void FinestraTest::separatoreDecimale() {
 
   Compila(QStringLiteral("1") + proprio + QStringLiteral("5"), QStringLiteral("-1"),
           QStringLiteral("4"), QStringLiteral("0"));
-  QTest::mouseClick(f->btnInserisciXY, Qt::LeftButton);
+  QTest::mouseClick(c->btnInserisciXY, Qt::LeftButton);
   QCOMPARE(errori, QStringList());
   QCOMPARE(f->Piano().finestra.AsseXmax, 1.5);
 
-  f->txtAsseXmax->setText(QStringLiteral("2") + altro + QStringLiteral("5"));
-  QTest::mouseClick(f->btnInserisciXY, Qt::LeftButton);
+  c->txtAsseXmax->setText(QStringLiteral("2") + altro + QStringLiteral("5"));
+  QTest::mouseClick(c->btnInserisciXY, Qt::LeftButton);
   QCOMPARE(errori, QStringList{QStringLiteral("'2") + altro +
                                QStringLiteral("5' is not a valid floating point value.")});
   QCOMPARE(f->Piano().finestra.AsseXmax, 1.5);
@@ -519,7 +613,7 @@ void FinestraTest::separatoreDecimale() {
 // "Disegna &Assi" on the start values: white frame, light blue grid, black axes,
 // and the surface widget shows that very picture.
 void FinestraTest::cornice() {
-  QTest::mouseClick(f->btnAssi, Qt::LeftButton);
+  QTest::mouseClick(c->btnAssi, Qt::LeftButton);
   QCOMPARE(errori, QStringList());
 
   for (int colonna = 60; colonna <= 540; colonna += 60) {
@@ -537,7 +631,7 @@ void FinestraTest::cornice() {
   }
   QCOMPARE(Pixel(30, 30), clWhite);
 
-  const QImage mostrata = f->pntPianoCartesiano->grab().toImage();
+  const QImage mostrata = c->pntPianoCartesiano->grab().toImage();
   QCOMPARE(mostrata.pixelColor(60, 10), clSkyBlue);
   QCOMPARE(mostrata.pixelColor(30, 225), clBlack);
 }
@@ -555,23 +649,23 @@ void FinestraTest::richiestaCompleta() {
   }
   QCOMPARE(Pixel(149, 100), clWhite);
   // The picture stays after the platform repaints the surface.
-  f->pntPianoCartesiano->repaint();
-  QCOMPARE(f->pntPianoCartesiano->grab().toImage().pixelColor(149, 169), clBlack);
+  c->pntPianoCartesiano->repaint();
+  QCOMPARE(c->pntPianoCartesiano->grab().toImage().pixelColor(149, 169), clBlack);
 }
 
 // "&Cancella" draws a fresh frame without the curve, keeps fields and plot
 // window, and puts the focus into the first coordinate field, text selected.
 void FinestraTest::cancella() {
   DisegnaParabola();
-  QTest::mouseClick(f->btnCancella, Qt::LeftButton);
+  QTest::mouseClick(c->btnCancella, Qt::LeftButton);
 
-  QCOMPARE(QApplication::focusWidget(), f->txtAsseXmax);
-  QCOMPARE(f->txtAsseXmax->selectedText(), QStringLiteral("2"));
+  QCOMPARE(QApplication::focusWidget(), c->txtAsseXmax);
+  QCOMPARE(c->txtAsseXmax->selectedText(), QStringLiteral("2"));
   QCOMPARE(Pixel(149, 169), clWhite);
   QCOMPARE(Pixel(0, 0), clBlack);
   QCOMPARE(Pixel(30, 225), clBlack);
   QCOMPARE(f->Piano().finestra.AsseXmin, -2.0);
-  QCOMPARE(f->txtAsseY->text(), QStringLiteral("4"));
+  QCOMPARE(c->txtAsseY->text(), QStringLiteral("4"));
   QCOMPARE(errori, QStringList());
 }
 
@@ -588,19 +682,19 @@ void FinestraTest::scalaYNulla() {
   QFETCH(QString, spostamento);
   QFETCH(QString, messaggio);
 
-  f->txtFunzione->setText(QStringLiteral("X*X"));
-  QTest::mouseClick(f->btnInserisciFn, Qt::LeftButton);
+  c->txtFunzione->setText(QStringLiteral("X*X"));
+  QTest::mouseClick(c->btnInserisciFn, Qt::LeftButton);
   Compila(QStringLiteral("2"), QStringLiteral("-2"), QStringLiteral("0"), spostamento);
-  QTest::mouseClick(f->btnInserisciXY, Qt::LeftButton);
-  QTest::mouseClick(f->btnDisegna, Qt::LeftButton);
+  QTest::mouseClick(c->btnInserisciXY, Qt::LeftButton);
+  QTest::mouseClick(c->btnDisegna, Qt::LeftButton);
   QCOMPARE(errori, QStringList{messaggio});
   QCOMPARE(Pixel(0, 0), clBlack);
   QCOMPARE(Pixel(1, 3), clWhite);
 
   errori.clear();
   Compila(QStringLiteral("2"), QStringLiteral("-2"), QStringLiteral("4"), QStringLiteral("0"));
-  QTest::mouseClick(f->btnInserisciXY, Qt::LeftButton);
-  QTest::mouseClick(f->btnDisegna, Qt::LeftButton);
+  QTest::mouseClick(c->btnInserisciXY, Qt::LeftButton);
+  QTest::mouseClick(c->btnDisegna, Qt::LeftButton);
   QCOMPARE(errori, QStringList());
   QCOMPARE(Pixel(149, 169), clBlack);
 }
@@ -608,12 +702,15 @@ void FinestraTest::scalaYNulla() {
 // The real box, modal: error icon, the message with its full stop, one OK
 // button, the program file's name as title. After OK the window works on.
 void FinestraTest::boxErroreStandard() {
+  c.reset();
   f.reset();
   TfrmFunzioni finestra;
+  const Controlli controlli(finestra);
   finestra.show();
   QVERIFY(QTest::qWaitForWindowActive(&finestra));
 
   QString titolo, testo;
+  QWidget* genitore = nullptr;
   QMessageBox::Icon icona = QMessageBox::NoIcon;
   QMessageBox::StandardButtons pulsanti;
   QTimer osservatore;
@@ -624,28 +721,44 @@ void FinestraTest::boxErroreStandard() {
     osservatore.stop();
     titolo = box->windowTitle();
     testo = box->text();
+    genitore = box->parentWidget();
     icona = box->icon();
     pulsanti = box->standardButtons();
     box->button(QMessageBox::Ok)->click();
   });
   osservatore.start();
-  finestra.txtAsseXmax->setText(QStringLiteral("abc"));
-  QTest::mouseClick(finestra.btnInserisciXY, Qt::LeftButton);
+  controlli.txtAsseXmax->setText(QStringLiteral("abc"));
+  QTest::mouseClick(controlli.btnInserisciXY, Qt::LeftButton);
 
   QCOMPARE(testo, QStringLiteral("'abc' is not a valid floating point value."));
   QCOMPARE(icona, QMessageBox::Critical);
   QCOMPARE(pulsanti, QMessageBox::StandardButtons(QMessageBox::Ok));
   QCOMPARE(titolo, QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+  QCOMPARE(genitore, &finestra);
 
-  finestra.txtFunzione->setText(QStringLiteral("X"));
-  QTest::mouseClick(finestra.btnInserisciFn, Qt::LeftButton);
-  QCOMPARE(finestra.txtValidita->text(), QStringLiteral("F(x) esatta"));
+  controlli.txtFunzione->setText(QStringLiteral("X"));
+  QTest::mouseClick(controlli.btnInserisciFn, Qt::LeftButton);
+  QCOMPARE(controlli.txtValidita->text(), QStringLiteral("F(x) esatta"));
 }
 
 void FinestraTest::esci() {
-  QTest::mouseClick(f->btnEsci, Qt::LeftButton);
+  QTest::mouseClick(c->btnEsci, Qt::LeftButton);
   QCOMPARE(uscite, QList<int>{0});
   QCOMPARE(errori, QStringList());
+}
+
+// The program's own "&Esci" ends the message loop with code 0 (main returns
+// it) at once: the window is neither closed nor asked whether it may close.
+void FinestraTest::esciTerminaIlCiclo() {
+  c.reset();
+  f.reset();
+  TfrmFunzioni finestra;
+  const Controlli controlli(finestra);
+  finestra.show();
+  QVERIFY(QTest::qWaitForWindowActive(&finestra));
+  QTimer::singleShot(0, controlli.btnEsci, &QPushButton::click);
+  QCOMPARE(QApplication::exec(), 0);
+  QVERIFY(finestra.isVisible());
 }
 
 // Closing the window ends the message loop with code 0 (main then returns 0).
@@ -735,23 +848,23 @@ void FinestraTest::descrizioneDelGrafico() {
   QFETCH(QString, descrizione);
 
   if (!funzione.isEmpty()) {
-    f->txtFunzione->setText(funzione);
-    QTest::mouseClick(f->btnInserisciFn, Qt::LeftButton);
+    c->txtFunzione->setText(funzione);
+    QTest::mouseClick(c->btnInserisciFn, Qt::LeftButton);
   }
   if (!campi.isEmpty()) {
     Compila(campi[0], campi[1], campi[2], campi[3]);
-    QTest::mouseClick(f->btnInserisciXY, Qt::LeftButton);
+    QTest::mouseClick(c->btnInserisciXY, Qt::LeftButton);
   }
   for (const QString& pulsante : pulsanti) {
     QTest::mouseClick(f->findChild<QPushButton*>(pulsante), Qt::LeftButton);
   }
-  QCOMPARE(Accessibile(f->pntPianoCartesiano, QAccessible::Description), descrizione);
+  QCOMPARE(Accessibile(c->pntPianoCartesiano, QAccessible::Description), descrizione);
 }
 
 // The surface widget shows its canvas as it is, empty (the window's colour)
 // and after a frame, at its fixed size.
 void FinestraTest::superficieMostraLaTela() {
-  SuperficieDisegno* superficie = f->pntPianoCartesiano;
+  SuperficieDisegno* superficie = c->pntPianoCartesiano;
   QCOMPARE(superficie->minimumSize(), QSize(600, 450));
   QCOMPARE(superficie->maximumSize(), QSize(600, 450));
   const auto mostrata = [superficie] {
@@ -760,7 +873,7 @@ void FinestraTest::superficieMostraLaTela() {
   QCOMPARE(mostrata(), Immagine());
   QCOMPARE(Pixel(10, 10), clBtnFace);
 
-  QTest::mouseClick(f->btnAssi, Qt::LeftButton);
+  QTest::mouseClick(c->btnAssi, Qt::LeftButton);
   QCOMPARE(mostrata(), Immagine());
   QCOMPARE(Pixel(10, 10), clWhite);
 }
