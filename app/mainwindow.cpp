@@ -17,6 +17,7 @@
 #include "icona.h"
 #include "numbertext.h"
 #include "piano.h"
+#include "scorrimento.h"
 #include "superficie.h"
 #include "tastiera.h"
 
@@ -38,7 +39,12 @@ TfrmFunzioni::TfrmFunzioni(Collaboratori collaboratori, QWidget* parent)
   setWindowIcon(IconaProgramma());
   ImpostaAspetto();
 
-  CreaControlli(this);
+  // The controls go on a panel of the window, so that they take its font
+  // while they are measured; the scroll area then takes the panel.
+  auto* pannello = new QWidget(this);
+  pannello->setObjectName(QStringLiteral("pannelloControlli"));
+  CreaControlli(pannello);
+  areaScorrevole_ = new AreaScorrevole(pannello, this);
 
   OrdinaTabulazione();
   CollegaControlli();
@@ -52,12 +58,14 @@ TfrmFunzioni::TfrmFunzioni(Collaboratori collaboratori, QWidget* parent)
 
 TfrmFunzioni::~TfrmFunzioni() = default;
 
-// The buttons to their handlers and the keys to the buttons.
+// The buttons to their handlers, the keys to the buttons, the focus to the
+// scroll area.
 void TfrmFunzioni::CollegaControlli() {
   pntPianoCartesiano->setAccessibleDescription(QStringLiteral("Nessun grafico disegnato"));
 
   tastiAccesso_ = new TastiAccesso(this);
-  const QList<QPushButton*> pulsanti = findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
+  const QList<QPushButton*> pulsanti =
+      areaScorrevole_->widget()->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
   for (QPushButton* pulsante : pulsanti) tastiAccesso_->Aggiungi(pulsante);
 
   Collega(btnInserisciFn, &TfrmFunzioni::btnInserisciFnClick, Disegno::Nessuno);
@@ -66,6 +74,10 @@ void TfrmFunzioni::CollegaControlli() {
   Collega(btnCancella, &TfrmFunzioni::btnCancellaClick, Disegno::Piano);
   Collega(btnEsci, &TfrmFunzioni::btnEsciClick, Disegno::Nessuno);
   Collega(btnAssi, &TfrmFunzioni::btnAssiClick, Disegno::Piano);
+
+  for (QWidget* controllo : areaScorrevole_->widget()->findChildren<QWidget*>()) {
+    if (controllo->focusPolicy() != Qt::NoFocus) areaScorrevole_->SeguiFuoco(controllo);
+  }
 }
 
 // The one place where an error that stopped a handler is caught: whatever the
@@ -126,6 +138,12 @@ void TfrmFunzioni::ApplicaLimitiNormali() {
   QMargins cornice;
   if (const QWindow* finestra = windowHandle()) cornice = finestra->frameMargins();
   setGeometry(LimitiNormali.marginsRemoved(cornice));
+}
+
+// The scroll area fills the window, which sets no smallest size of its own.
+void TfrmFunzioni::resizeEvent(QResizeEvent* evento) {
+  QWidget::resizeEvent(evento);
+  areaScorrevole_->setGeometry(rect());
 }
 
 void TfrmFunzioni::changeEvent(QEvent* evento) {

@@ -1,7 +1,8 @@
 // The program's one window, frmFunzioni: the function box and its check, the
 // four coordinate fields, the six buttons, the explanatory labels and the
 // drawing surface on which the Cartesian plane is drawn. The controls stand
-// where the layout table puts them.
+// where the layout table puts them, on a panel that scrolls inside the window
+// when the window is smaller than the layout.
 #pragma once
 
 #include <QRect>
@@ -18,6 +19,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class AreaScorrevole;
 class PianoCartesiano;
 class SuperficieDisegno;
 class TastiAccesso;
@@ -44,6 +46,7 @@ class TfrmFunzioni : public QWidget {
 
  protected:
   void changeEvent(QEvent* evento) override;
+  void resizeEvent(QResizeEvent* evento) override;
 
  private:
   // One control of the layout table (disposizione.cpp).
@@ -116,6 +119,7 @@ class TfrmFunzioni : public QWidget {
   void DescriviGrafico(Disegno disegno, const std::optional<QString>& errore);
 
   Collaboratori collaboratori_;
+  AreaScorrevole* areaScorrevole_ = nullptr;
   std::unique_ptr<PianoCartesiano> piano_;
   TastiAccesso* tastiAccesso_ = nullptr;
   bool limitiNormaliApplicati_ = false;

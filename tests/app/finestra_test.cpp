@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -176,6 +177,13 @@ class FinestraTest : public QObject {
   void descrizioneDelGrafico_data();
   void descrizioneDelGrafico();
   void superficieMostraLaTela();
+  void aGrandezzaPienaNienteSiMuove_data();
+  void aGrandezzaPienaNienteSiMuove();
+  void finestraPiccolaScorre();
+  void tabulazioneMostraIlControllo();
+  void fuocoDaUnGestoreMostraIlControllo();
+  void tastiNonScorronoLaFinestra_data();
+  void tastiNonScorronoLaFinestra();
 
  private:
   QImage Immagine() const { return c->pntPianoCartesiano->tela().immagine(); }
@@ -183,6 +191,12 @@ class FinestraTest : public QObject {
   void Compila(const QString& xmax, const QString& xmin, const QString& y,
                const QString& spostamento);
   void DisegnaParabola();
+  QScrollArea* Area() const { return f->findChild<QScrollArea*>(); }
+  // Restored to a client area of this size, the scroll area at its start.
+  void Ridimensiona(QSize dimensione);
+  // Whether the control shows in the scroll area's viewport as far as it
+  // fits; of an edit box, the text cursor.
+  bool Visibile(QWidget* controllo) const;
 
   std::unique_ptr<TfrmFunzioni> f;
   std::unique_ptr<Controlli> c;
@@ -315,10 +329,12 @@ void FinestraTest::controlli() {
   }
 }
 
-// The controls are created in the order of their declaration.
+// The controls are created in the order of their declaration, all on one
+// panel.
 void FinestraTest::ordineDiCreazione() {
+  QWidget* pannello = c->btnEsci->parentWidget();
   QStringList nomi;
-  for (QObject* figlio : f->children()) {
+  for (QObject* figlio : pannello->children()) {
     if (figlio->isWidgetType()) nomi << figlio->objectName();
   }
   QStringList attesi;
@@ -876,6 +892,128 @@ void FinestraTest::superficieMostraLaTela() {
   QTest::mouseClick(c->btnAssi, Qt::LeftButton);
   QCOMPARE(mostrata(), Immagine());
   QCOMPARE(Pixel(10, 10), clWhite);
+}
+
+void FinestraTest::Ridimensiona(QSize dimensione) {
+  f->showNormal();
+  QTRY_COMPARE(f->frameGeometry(), QRect(190, 112, 1055, 705));
+  f->resize(dimensione);
+  QTRY_COMPARE(f->size(), dimensione);
+  Area()->horizontalScrollBar()->setValue(0);
+  Area()->verticalScrollBar()->setValue(0);
+}
+
+bool FinestraTest::Visibile(QWidget* controllo) const {
+  QWidget* vista = Area()->viewport();
+  if (qobject_cast<QLineEdit*>(controllo)) {
+    const QRect cursore = controllo->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    return vista->rect().contains(QRect(controllo->mapTo(vista, cursore.topLeft()), cursore.size()));
+  }
+  const QRect posto(controllo->mapTo(vista, QPoint(0, 0)), controllo->size());
+  const QRect mostrato = posto & vista->rect();
+  return mostrato.width() == std::min(posto.width(), vista->width()) &&
+         mostrato.height() == std::min(posto.height(), vista->height());
+}
+
+void FinestraTest::aGrandezzaPienaNienteSiMuove_data() {
+  QTest::addColumn<QSize>("dimensione");
+  QTest::newRow("ripristinata") << QSize(1055, 705);
+  QTest::newRow("schermo grande") << QSize(1280, 1024);
+}
+
+// At full size nothing scrolls: every control stands where the layout puts it
+// on the window's client area, and the window shows exactly what the panel of
+// controls paints, with no frame or scroll bar of the scroll area.
+void FinestraTest::aGrandezzaPienaNienteSiMuove() {
+  QFETCH(QSize, dimensione);
+  Ridimensiona(dimensione);
+  QVERIFY(!Area()->horizontalScrollBar()->isVisible());
+  QVERIFY(!Area()->verticalScrollBar()->isVisible());
+  for (const Atteso& atteso : Layout) {
+    auto* controllo = f->findChild<QWidget*>(QString::fromLatin1(atteso.nome));
+    QCOMPARE(controllo->mapTo(f.get(), QPoint(0, 0)), atteso.posto.topLeft());
+  }
+  QWidget* pannello = c->btnEsci->parentWidget();
+  QCOMPARE(pannello->size(), dimensione);
+  QCOMPARE(f->grab().toImage(), pannello->grab().toImage());
+  QCOMPARE(f->grab().toImage().pixelColor(dimensione.width() - 1, dimensione.height() - 1),
+           clBtnFace);
+}
+
+// On a 1024 x 600 screen the layout scrolls inside the window, both ways,
+// as far as its last control and a margin as wide as its left one.
+void FinestraTest::finestraPiccolaScorre() {
+  Ridimensiona(QSize(1024, 600));
+  QScrollBar* orizzontale = Area()->horizontalScrollBar();
+  QScrollBar* verticale = Area()->verticalScrollBar();
+  QTRY_VERIFY(orizzontale->isVisible());
+  QTRY_VERIFY(verticale->isVisible());
+  QCOMPARE(Area()->viewport()->width() + orizzontale->maximum(), 1033 + 8);
+  QCOMPARE(Area()->viewport()->height() + verticale->maximum(), 653 + 8);
+  auto* ultima = f->findChild<QLabel*>(QStringLiteral("lblFunzioni15"));
+  QVERIFY(!Visibile(ultima));
+  verticale->setValue(verticale->maximum());
+  QVERIFY(Visibile(ultima));
+}
+
+// Tab brings every control of the tab order into view, starting from the far
+// corner of a small window; the scroll area is no stop of its own, and no
+// other widget of the window is.
+void FinestraTest::tabulazioneMostraIlControllo() {
+  Ridimensiona(QSize(500, 300));
+  QStringList fermate;
+  for (QWidget* w : f->findChildren<QWidget*>()) {
+    if (w->focusPolicy() & Qt::TabFocus) fermate << w->objectName();
+  }
+  QStringList attese = OrdineTabulazione;
+  std::sort(fermate.begin(), fermate.end());
+  std::sort(attese.begin(), attese.end());
+  QCOMPARE(fermate, attese);
+
+  Area()->horizontalScrollBar()->setValue(Area()->horizontalScrollBar()->maximum());
+  Area()->verticalScrollBar()->setValue(Area()->verticalScrollBar()->maximum());
+  c->btnAssi->setFocus(Qt::MouseFocusReason);
+  for (const QString& nome : OrdineTabulazione) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), nome);
+    QVERIFY2(Visibile(QApplication::focusWidget()), qPrintable(nome));
+  }
+}
+
+// A handler that moves the focus ("&Cancella" into the first field) brings
+// that field into view too.
+void FinestraTest::fuocoDaUnGestoreMostraIlControllo() {
+  Ridimensiona(QSize(500, 300));
+  Area()->horizontalScrollBar()->setValue(Area()->horizontalScrollBar()->maximum());
+  QVERIFY(!Visibile(c->txtAsseXmax));
+  QTest::keyClick(f.get(), Qt::Key_C, Qt::AltModifier);
+  QTRY_COMPARE(QApplication::focusWidget(), c->txtAsseXmax);
+  QVERIFY(Visibile(c->txtAsseXmax));
+}
+
+void FinestraTest::tastiNonScorronoLaFinestra_data() {
+  QTest::addColumn<QString>("fuoco");
+  QTest::addColumn<int>("tasto");
+  QTest::newRow("giù in un campo") << "txtAsseY" << int(Qt::Key_Down);
+  QTest::newRow("pagina giù in un campo") << "txtAsseY" << int(Qt::Key_PageDown);
+  QTest::newRow("su in un campo") << "txtAsseY" << int(Qt::Key_Up);
+  QTest::newRow("pagina giù su un pulsante") << "btnDisegna" << int(Qt::Key_PageDown);
+}
+
+// The keys stay the controls' own: a key a control does not use does not
+// scroll the window either. (On a button the arrows move the focus, as they
+// always did, and the view follows the focus.)
+void FinestraTest::tastiNonScorronoLaFinestra() {
+  QFETCH(QString, fuoco);
+  QFETCH(int, tasto);
+  Ridimensiona(QSize(640, 400));
+  Area()->verticalScrollBar()->setValue(40);
+  auto* partenza = f->findChild<QWidget*>(fuoco);
+  partenza->setFocus(Qt::MouseFocusReason);
+  const int prima = Area()->verticalScrollBar()->value();
+  QTest::keyClick(partenza, Qt::Key(tasto));
+  QCOMPARE(Area()->verticalScrollBar()->value(), prima);
+  QCOMPARE(QApplication::focusWidget(), partenza);
 }
 
 QTEST_MAIN(FinestraTest)
