@@ -58,8 +58,8 @@ TfrmFunzioni::TfrmFunzioni(Collaboratori collaboratori, QWidget* parent)
 
 TfrmFunzioni::~TfrmFunzioni() = default;
 
-// The buttons to their handlers, the keys to the buttons, the focus to the
-// scroll area.
+// The buttons to their handlers, the keys and Enter to the buttons, the focus
+// to the scroll area.
 void TfrmFunzioni::CollegaControlli() {
   pntPianoCartesiano->setAccessibleDescription(QStringLiteral("Nessun grafico disegnato"));
 
@@ -74,6 +74,15 @@ void TfrmFunzioni::CollegaControlli() {
   Collega(btnCancella, &TfrmFunzioni::btnCancellaClick, Disegno::Piano);
   Collega(btnEsci, &TfrmFunzioni::btnEsciClick, Disegno::Nessuno);
   Collega(btnAssi, &TfrmFunzioni::btnAssiClick, Disegno::Piano);
+
+  // Enter in the function box is "&Inserisci F(x)", in a coordinate field
+  // "I&nserisci   X , Y": the button's own press, without the focus moving,
+  // as with the access key. No button becomes the default.
+  connect(txtFunzione, &QLineEdit::returnPressed, btnInserisciFn, &QPushButton::click);
+  const std::array<QLineEdit*, 4> campi{txtAsseXmax, txtAsseXmin, txtAsseY, txtSpostamentoY};
+  for (QLineEdit* campo : campi) {
+    connect(campo, &QLineEdit::returnPressed, btnInserisciXY, &QPushButton::click);
+  }
 
   for (QWidget* controllo : areaScorrevole_->widget()->findChildren<QWidget*>()) {
     if (controllo->focusPolicy() != Qt::NoFocus) areaScorrevole_->SeguiFuoco(controllo);

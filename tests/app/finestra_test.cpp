@@ -160,6 +160,8 @@ class FinestraTest : public QObject {
   void tastiAccesso_data();
   void tastiAccesso();
   void invioPremeIlPulsanteAttivo();
+  void invioComeTastoDiAccesso_data();
+  void invioComeTastoDiAccesso();
   void erroriDiConversione_data();
   void erroriDiConversione();
   void separatoreDecimale();
@@ -191,6 +193,8 @@ class FinestraTest : public QObject {
   void Compila(const QString& xmax, const QString& xmin, const QString& y,
                const QString& spostamento);
   void DisegnaParabola();
+  // A fresh window in the place of the one before, shown and active.
+  void Apri();
   QScrollArea* Area() const { return f->findChild<QScrollArea*>(); }
   // Restored to a client area of this size, the scroll area at its start.
   void Ridimensiona(QSize dimensione);
@@ -204,7 +208,11 @@ class FinestraTest : public QObject {
   QList<int> uscite;
 };
 
-void FinestraTest::init() {
+void FinestraTest::init() { Apri(); }
+
+void FinestraTest::Apri() {
+  c.reset();
+  f.reset();
   errori.clear();
   uscite.clear();
   Collaboratori collaboratori;
@@ -557,15 +565,118 @@ void FinestraTest::tastiAccesso() {
   qDeleteAll(spie);
 }
 
-// Enter presses the button that has the focus; no button is the default.
+// Enter presses the button that has the focus. In the verdict box, which is
+// neither the function box nor a coordinate field, it does nothing: no button
+// is the default.
 void FinestraTest::invioPremeIlPulsanteAttivo() {
   c->btnAssi->setFocus(Qt::OtherFocusReason);
   QTest::keyClick(c->btnAssi, Qt::Key_Return);
   QCOMPARE(Pixel(0, 0), clBlack);
 
-  c->txtAsseXmax->setFocus(Qt::OtherFocusReason);
-  QTest::keyClick(c->txtAsseXmax, Qt::Key_Return);
+  c->pntPianoCartesiano->tela().Repaint();
+  c->txtValidita->setText(QStringLiteral("X"));
+  c->txtValidita->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(c->txtValidita, Qt::Key_Return);
+  QTest::keyClick(c->txtValidita, Qt::Key_Enter, Qt::KeypadModifier);
   QCOMPARE(errori, QStringList());
+  QCOMPARE(c->txtValidita->text(), QStringLiteral("X"));
+  QCOMPARE(Pixel(0, 0), clBtnFace);
+  QCOMPARE(QApplication::focusWidget(), c->txtValidita);
+}
+
+void FinestraTest::invioComeTastoDiAccesso_data() {
+  QTest::addColumn<QString>("casella");
+  QTest::addColumn<int>("tasto");
+  QTest::addColumn<QString>("funzione");
+  QTest::addColumn<QStringList>("campi");
+  QTest::addColumn<QString>("esito");  // the verdict, or the start of the surface's description
+
+  const int invio = Qt::Key_Return;
+  const int tastierino = Qt::Key_Enter;
+  const QStringList parabola{"2", "-2", "4", "0"};
+  QTest::newRow("funzione esatta") << "txtFunzione" << invio << "X*X" << parabola << "F(x) esatta";
+  QTest::newRow("funzione errata, tastierino")
+      << "txtFunzione" << tastierino << "X*" << parabola << "F(x) errata";
+  QTest::newRow("x massima") << "txtAsseXmax" << invio << "X*X" << parabola
+                             << "Piano cartesiano senza curva; x da -2 a 2";
+  QTest::newRow("x minima non numerica, tastierino")
+      << "txtAsseXmin" << tastierino << "X*X" << QStringList{"2", "x", "4", "0"}
+      << "Piano cartesiano senza curva; x da 0 a 2; y da 0 a 1, spostamento 0; disegno "
+         "interrotto: 'x' is not a valid floating point value.";
+  QTest::newRow("y") << "txtAsseY" << invio << "X*X" << QStringList{"1", "-1", "0,5", "0"}
+                     << "Piano cartesiano senza curva; x da -1 a 1";
+  QTest::newRow("spostamento") << "txtSpostamentoY" << tastierino << "X*X"
+                               << QStringList{"2", "-2", "4", "1"}
+                               << "Piano cartesiano senza curva; x da -2 a 2";
+}
+
+// Enter in the function box runs "&Inserisci F(x)", in a coordinate field
+// "I&nserisci   X , Y", along the button's own path: the same verdict, errors,
+// picture, description and plot window, and the focus and the selection
+// exactly as after the button's access key.
+void FinestraTest::invioComeTastoDiAccesso() {
+  QFETCH(QString, casella);
+  QFETCH(int, tasto);
+  QFETCH(QString, funzione);
+  QFETCH(QStringList, campi);
+  QFETCH(QString, esito);
+  const bool diFunzione = casella == QStringLiteral("txtFunzione");
+
+  struct Stato {
+    QString verdetto, motivo, fuoco, descrizione;
+    int inizio, selezionati, cursore;
+    QStringList errori;
+    QImage immagine;
+    QList<double> finestra;
+  };
+  const auto premi = [&](bool conInvio) {
+    Apri();
+    c->txtFunzione->setText(funzione);
+    Compila(campi[0], campi[1], campi[2].replace(u',', SeparatoreLocale()), campi[3]);
+    auto* partenza = f->findChild<QLineEdit*>(casella);
+    partenza->setFocus(Qt::MouseFocusReason);
+    partenza->setSelection(1, 1);
+    QPushButton* pulsante = diFunzione ? c->btnInserisciFn : c->btnInserisciXY;
+    QSignalSpy premuto(pulsante, &QPushButton::clicked);
+    if (conInvio) {
+      QTest::keyClick(partenza, Qt::Key(tasto),
+                      tasto == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    } else {
+      QTest::keyClick(partenza, diFunzione ? Qt::Key_I : Qt::Key_N, Qt::AltModifier);
+    }
+    [&] { QTRY_COMPARE(premuto.count(), 1); }();
+    const FinestraGrafico& w = f->Piano().finestra;
+    return Stato{c->txtValidita->text(),
+                 c->txtValidita->toolTip(),
+                 QApplication::focusWidget()->objectName(),
+                 Accessibile(c->pntPianoCartesiano, QAccessible::Description),
+                 partenza->selectionStart(),
+                 int(partenza->selectedText().size()),
+                 partenza->cursorPosition(),
+                 errori,
+                 Immagine(),
+                 {w.AsseXmax, w.AsseXmin, w.AsseYmax, w.AsseYmin, w.SpostamentoY}};
+  };
+  const Stato tastoDiAccesso = premi(false);
+  const Stato conInvio = premi(true);
+
+  QCOMPARE(conInvio.verdetto, tastoDiAccesso.verdetto);
+  QCOMPARE(conInvio.motivo, tastoDiAccesso.motivo);
+  QCOMPARE(conInvio.fuoco, tastoDiAccesso.fuoco);
+  QCOMPARE(conInvio.descrizione, tastoDiAccesso.descrizione);
+  QCOMPARE(conInvio.inizio, tastoDiAccesso.inizio);
+  QCOMPARE(conInvio.selezionati, tastoDiAccesso.selezionati);
+  QCOMPARE(conInvio.cursore, tastoDiAccesso.cursore);
+  QCOMPARE(conInvio.errori, tastoDiAccesso.errori);
+  QCOMPARE(conInvio.immagine, tastoDiAccesso.immagine);
+  QCOMPARE(conInvio.finestra, tastoDiAccesso.finestra);
+  // And both did the button's work.
+  QCOMPARE(conInvio.fuoco, casella);
+  if (diFunzione) {
+    QCOMPARE(conInvio.verdetto, esito);
+  } else {
+    QVERIFY2(conInvio.descrizione.startsWith(esito), qPrintable(conInvio.descrizione));
+  }
 }
 
 void FinestraTest::erroriDiConversione_data() {
