@@ -210,7 +210,8 @@ void TfrmFunzioni::CreaControlli(QWidget* pannello) {
     QWidget* controllo = std::visit(
         [this, &voce, pannello](auto membro) -> QWidget* {
           using Controllo = std::remove_pointer_t<std::remove_reference_t<decltype(this->*membro)>>;
-          auto* nuovo = Nuovo<Controllo>(QString::fromUtf8(voce.testo), voce.posto.size(), pannello);
+          auto* nuovo =
+              Nuovo<Controllo>(QString::fromUtf8(voce.testo), voce.posto.size(), pannello);
           this->*membro = nuovo;
           return nuovo;
         },
@@ -259,4 +260,20 @@ void TfrmFunzioni::ImpostaAspetto() {
   tavolozza.setColor(QPalette::Button, clBtnFace);
   setPalette(tavolozza);
   setFont(Carattere(CarattereFinestra));
+}
+
+// The note of AvvisoModifiche: in the free space right of the surface, under
+// the list of functions, as wide as that column; red on yellow like the
+// window's other call for attention. Hidden while nothing differs.
+void TfrmFunzioni::CreaAvviso(QWidget* pannello) {
+  lblAvviso = new QLabel(pannello);
+  lblAvviso->setObjectName(QStringLiteral("lblAvviso"));
+  lblAvviso->setTextFormat(Qt::PlainText);
+  lblAvviso->setWordWrap(true);
+  lblAvviso->setContentsMargins(4, 3, 4, 3);
+  lblAvviso->setGeometry(720, 272, 313, 0);
+  lblAvviso->setFont(Carattere(Sans8Grassetto));
+  Colora(lblAvviso, QPalette::WindowText, clRed);
+  Colora(lblAvviso, QPalette::Window, clYellow);
+  lblAvviso->setAutoFillBackground(true);
 }

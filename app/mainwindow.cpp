@@ -5,12 +5,14 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 #include <exception>
 #include <utility>
 
 #include "FCALCD.h"
+#include "avviso.h"
 #include "diagnosi.h"
 #include "erroreapplicazione.h"
 #include "esporta.h"
@@ -30,6 +32,21 @@ QChar SeparatoreDecimale() {
   return separatore.isEmpty() ? QChar(u'.') : separatore.front();
 }
 
+// How many fields an entry of these texts takes: it converts them in order
+// and stops at the first that fails, the fields before it already stored.
+int CampiConvertiti(const std::array<QString, 4>& testi, QChar separatore) {
+  int convertiti = 0;
+  for (const QString& testo : testi) {
+    try {
+      StrToFloat(testo, separatore);
+    } catch (const std::exception&) {
+      break;
+    }
+    ++convertiti;
+  }
+  return convertiti;
+}
+
 }  // namespace
 
 TfrmFunzioni::TfrmFunzioni(Collaboratori collaboratori, QWidget* parent)
@@ -44,6 +61,7 @@ TfrmFunzioni::TfrmFunzioni(Collaboratori collaboratori, QWidget* parent)
   auto* pannello = new QWidget(this);
   pannello->setObjectName(QStringLiteral("pannelloControlli"));
   CreaControlli(pannello);
+  CreaAvviso(pannello);
   areaScorrevole_ = new AreaScorrevole(pannello, this);
 
   OrdinaTabulazione();
@@ -58,8 +76,8 @@ TfrmFunzioni::TfrmFunzioni(Collaboratori collaboratori, QWidget* parent)
 
 TfrmFunzioni::~TfrmFunzioni() = default;
 
-// The buttons to their handlers, the keys and Enter to the buttons, the focus
-// to the scroll area.
+// The buttons to their handlers, the keys and Enter to the buttons, the boxes
+// to the note of what is not yet in use, the focus to the scroll area.
 void TfrmFunzioni::CollegaControlli() {
   pntPianoCartesiano->setAccessibleDescription(QStringLiteral("Nessun grafico disegnato"));
 
@@ -82,6 +100,12 @@ void TfrmFunzioni::CollegaControlli() {
   const std::array<QLineEdit*, 4> campi{txtAsseXmax, txtAsseXmin, txtAsseY, txtSpostamentoY};
   for (QLineEdit* campo : campi) {
     connect(campo, &QLineEdit::returnPressed, btnInserisciXY, &QPushButton::click);
+  }
+
+  avviso_ = std::make_unique<AvvisoModifiche>(lblAvviso, txtFunzione, campi);
+  connect(txtFunzione, &QLineEdit::textChanged, this, &TfrmFunzioni::AggiornaAvviso);
+  for (QLineEdit* campo : campi) {
+    connect(campo, &QLineEdit::textChanged, this, &TfrmFunzioni::AggiornaAvviso);
   }
 
   for (QWidget* controllo : areaScorrevole_->widget()->findChildren<QWidget*>()) {
@@ -109,9 +133,11 @@ void TfrmFunzioni::Collega(QPushButton* pulsante, void (TfrmFunzioni::*gestore)(
   connect(pulsante, &QPushButton::clicked, this, [this, pulsante, gestore, disegno] {
     const std::optional<QString> errore =
         Esegui([this, pulsante, gestore] { (this->*gestore)(pulsante); });
+    AggiornaAvviso();
     if (disegno == Disegno::Nessuno) return;
     DescriviGrafico(disegno, errore);
-    if (collaboratori_.DopoDisegno) collaboratori_.DopoDisegno(pntPianoCartesiano->tela().immagine());
+    if (collaboratori_.DopoDisegno)
+      collaboratori_.DopoDisegno(pntPianoCartesiano->tela().immagine());
   });
 }
 
@@ -137,6 +163,13 @@ void TfrmFunzioni::DescriviGrafico(Disegno disegno, const std::optional<QString>
   descrizione += errore ? QStringLiteral("disegno interrotto: ") + *errore
                         : QStringLiteral("disegno completo");
   pntPianoCartesiano->setAccessibleDescription(descrizione);
+}
+
+void TfrmFunzioni::AggiornaAvviso() { avviso_->Aggiorna(QString::fromStdString(TestoFunzione)); }
+
+// The four coordinate fields' texts in the order of the entry.
+std::array<QString, 4> TfrmFunzioni::TestiCoordinate() const {
+  return {txtAsseXmax->text(), txtAsseXmin->text(), txtAsseY->text(), txtSpostamentoY->text()};
 }
 
 // Before the window is shown its frame is unknown, and the bounds are taken as
@@ -194,8 +227,11 @@ void TfrmFunzioni::btnInserisciFnClick(QObject* /*Sender*/) {
 }
 
 void TfrmFunzioni::btnInserisciXYClick(QObject* /*Sender*/) {
-  piano_->InserisciXY(txtAsseXmax->text(), txtAsseXmin->text(), txtAsseY->text(),
-                      txtSpostamentoY->text());
+  const std::array<QString, 4> testi = TestiCoordinate();
+  // Whatever stops the entry, the fields before the one at fault are in use.
+  const auto ricorda = qScopeGuard(
+      [&] { avviso_->CampiInseriti(testi, CampiConvertiti(testi, piano_->separatore())); });
+  piano_->InserisciXY(testi[0], testi[1], testi[2], testi[3]);
 }
 
 void TfrmFunzioni::btnDisegnaClick(QObject* /*Sender*/) { piano_->Disegna(); }

@@ -20,6 +20,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class AreaScorrevole;
+class AvvisoModifiche;
 class PianoCartesiano;
 class SuperficieDisegno;
 class TastiAccesso;
@@ -111,16 +112,23 @@ class TfrmFunzioni : public QWidget {
   void ImpostaAspetto();
   void CreaControlli(QWidget* pannello);
   void OrdinaTabulazione();
+  void CreaAvviso(QWidget* pannello);
   void CollegaControlli();
   void ApplicaLimitiNormali();
   template <class Gestore>
   std::optional<QString> Esegui(Gestore gestore);
   void Collega(QPushButton* pulsante, void (TfrmFunzioni::*gestore)(QObject*), Disegno disegno);
   void DescriviGrafico(Disegno disegno, const std::optional<QString>& errore);
+  void AggiornaAvviso();
+  std::array<QString, 4> TestiCoordinate() const;
+
+  // The note of what is not yet in use; no entry of the layout table.
+  QLabel* lblAvviso = nullptr;
 
   Collaboratori collaboratori_;
   AreaScorrevole* areaScorrevole_ = nullptr;
   std::unique_ptr<PianoCartesiano> piano_;
+  std::unique_ptr<AvvisoModifiche> avviso_;
   TastiAccesso* tastiAccesso_ = nullptr;
   bool limitiNormaliApplicati_ = false;
 };

@@ -75,7 +75,9 @@ class EsportaTest : public QObject {
  private:
   QImage Immagine() const { return c->pntPianoCartesiano->tela().immagine(); }
   QString Percorso(const QString& nome) const { return cartella->filePath(nome); }
-  QAction* Azione(const char* nome) const { return f->findChild<QAction*>(QString::fromLatin1(nome)); }
+  QAction* Azione(const char* nome) const {
+    return f->findChild<QAction*>(QString::fromLatin1(nome));
+  }
   void DisegnaParabola();
   // Saves through the menu's action with `percorso` as the user's answer.
   void Salva(const QString& percorso);
@@ -104,7 +106,9 @@ void EsportaTest::init() {
   risposta.reset();
   domande = 0;
   Collaboratori collaboratori;
-  collaboratori.MostraEccezione = [this](QWidget*, const QString& messaggio) { errori << messaggio; };
+  collaboratori.MostraEccezione = [this](QWidget*, const QString& messaggio) {
+    errori << messaggio;
+  };
   collaboratori.ChiediFileImmagine = [this](QWidget* finestra) {
     if (!risposta) return ChiediFileConDialogo(finestra);
     ++domande;

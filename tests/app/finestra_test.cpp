@@ -88,36 +88,77 @@ const std::array<Atteso, 39> Layout{{
     {"lblValX", {16, 200, 50, 13}, "Valori di X:", Sans11},
     {"lblSpostamento", {16, 336, 65, 13}, "Spostamento:", Sans11},
     {"txtSpostamentoY", {16, 352, 81, 21}, "0", Sans11, {}, clMoneyGreen},
-    {"lblFunzioni1", {192, 16, 429, 18}, "Programma di sviluppo di Funzioni ad una variabile y=f(x)",
-     Sans16GrassettoCorsivo, clRed},
-    {"lblFunzioni2", {720, 72, 267, 16}, "Oltre alle comuni espressioni algebriche sono ", Sans13,
+    {"lblFunzioni1",
+     {192, 16, 429, 18},
+     "Programma di sviluppo di Funzioni ad una variabile y=f(x)",
+     Sans16GrassettoCorsivo,
+     clRed},
+    {"lblFunzioni2",
+     {720, 72, 267, 16},
+     "Oltre alle comuni espressioni algebriche sono ",
+     Sans13,
      clBlue},
     {"lblFunzioni3", {720, 104, 185, 16}, "funzioni e combinazioni di esse:", Sans13, clBlue},
-    {"lblFunzioni4", {720, 128, 303, 16}, "sin(x); cos(x); tan(x); sinh(x); cosh(x); tanh(x),",
-     Sans13Grassetto, clBlue},
-    {"lblFunzioni5", {720, 144, 191, 16}, "arcsin(x); arccos((x); arctan(x);", Sans13Grassetto,
+    {"lblFunzioni4",
+     {720, 128, 303, 16},
+     "sin(x); cos(x); tan(x); sinh(x); cosh(x); tanh(x),",
+     Sans13Grassetto,
      clBlue},
-    {"lblFunzioni6", {720, 160, 211, 16}, "arcsinh(x); arccosh(x); arctanh(x);", Sans13Grassetto,
+    {"lblFunzioni5",
+     {720, 144, 191, 16},
+     "arcsin(x); arccos((x); arctan(x);",
+     Sans13Grassetto,
      clBlue},
-    {"lblFunzioni7", {720, 176, 188, 16}, "sqr(x); sqrt(x); exp(x); abs(x);  ", Sans13Grassetto,
+    {"lblFunzioni6",
+     {720, 160, 211, 16},
+     "arcsinh(x); arccosh(x); arctanh(x);",
+     Sans13Grassetto,
+     clBlue},
+    {"lblFunzioni7",
+     {720, 176, 188, 16},
+     "sqr(x); sqrt(x); exp(x); abs(x);  ",
+     Sans13Grassetto,
      clBlue},
     {"lblFunzioni8", {720, 192, 144, 16}, "ln(x); log(x); logdue(x);", Sans13Grassetto, clBlue},
-    {"lblFunzioni9", {720, 208, 246, 16}, "nonché la forma (x)^(x) che racchiude ",
-     Sans13Grassetto, clBlue},
-    {"lblFunzioni10", {8, 584, 393, 13},
-     "La somma algebrica delle parentesi aperte e chiuse deve essere zero", Sans11Grassetto},
-    {"lblFunzioni11", {720, 240, 313, 16}, "I segni delle quattro operazioni sono: +, -, *, / ",
-     Sans13Grassetto, clBlue},
+    {"lblFunzioni9",
+     {720, 208, 246, 16},
+     "nonché la forma (x)^(x) che racchiude ",
+     Sans13Grassetto,
+     clBlue},
+    {"lblFunzioni10",
+     {8, 584, 393, 13},
+     "La somma algebrica delle parentesi aperte e chiuse deve essere zero",
+     Sans11Grassetto},
+    {"lblFunzioni11",
+     {720, 240, 313, 16},
+     "I segni delle quattro operazioni sono: +, -, *, / ",
+     Sans13Grassetto,
+     clBlue},
     {"lblFunzioni12", {720, 88, 145, 16}, "implementate le seguenti", Sans13, clBlue},
     {"lblFunzioni90", {720, 224, 133, 16}, "tutti gli esponenziali.", Sans13Grassetto, clBlue},
-    {"lblFunzioni13", {8, 616, 322, 13},
-     "i decimali nelle coordinate sono separati dalla virgola \",\"", Sans11Grassetto, clRed},
-    {"lblFunzioni14", {8, 600, 290, 13}, "i decimali nella funzione sono separati dal punto\".\"",
-     Sans11Grassetto, clRed, clBtnFace},
-    {"lblFunzioni15", {8, 640, 249, 13}, "Grafici di funzioni - programma di libero uso",
-     Sans11Corsivo, clNavy, clSkyBlue},
-    {"lblFunzioni01", {8, 568, 425, 13}, "PRESTARE MOLTA ATTENZIONE ALLA SCRITTURA DELLA FUNZIONE:",
-     Sans11GrassettoCorsivo, clRed, clYellow},
+    {"lblFunzioni13",
+     {8, 616, 322, 13},
+     "i decimali nelle coordinate sono separati dalla virgola \",\"",
+     Sans11Grassetto,
+     clRed},
+    {"lblFunzioni14",
+     {8, 600, 290, 13},
+     "i decimali nella funzione sono separati dal punto\".\"",
+     Sans11Grassetto,
+     clRed,
+     clBtnFace},
+    {"lblFunzioni15",
+     {8, 640, 249, 13},
+     "Grafici di funzioni - programma di libero uso",
+     Sans11Corsivo,
+     clNavy,
+     clSkyBlue},
+    {"lblFunzioni01",
+     {8, 568, 425, 13},
+     "PRESTARE MOLTA ATTENZIONE ALLA SCRITTURA DELLA FUNZIONE:",
+     Sans11GrassettoCorsivo,
+     clRed,
+     clYellow},
     {"btnAssi", {8, 40, 97, 33}, "Disegna &Assi", Sans11},
     {"lblFunzioni16", {24, 168, 62, 13}, "Inserisci le", Sans11Grassetto},
     {"lblFunzioni17", {24, 184, 65, 13}, "coordinate:", Sans11Grassetto},
@@ -179,6 +220,9 @@ class FinestraTest : public QObject {
   void descrizioneDelGrafico_data();
   void descrizioneDelGrafico();
   void superficieMostraLaTela();
+  void avviso_data();
+  void avviso();
+  void avvisoNelloSpazioLibero();
   void aGrandezzaPienaNienteSiMuove_data();
   void aGrandezzaPienaNienteSiMuove();
   void finestraPiccolaScorre();
@@ -338,7 +382,7 @@ void FinestraTest::controlli() {
 }
 
 // The controls are created in the order of their declaration, all on one
-// panel.
+// panel, the note of what is not yet in use last.
 void FinestraTest::ordineDiCreazione() {
   QWidget* pannello = c->btnEsci->parentWidget();
   QStringList nomi;
@@ -347,6 +391,7 @@ void FinestraTest::ordineDiCreazione() {
   }
   QStringList attesi;
   for (const Atteso& atteso : Layout) attesi << QString::fromLatin1(atteso.nome);
+  attesi << QStringLiteral("lblAvviso");
   QCOMPARE(nomi, attesi);
 }
 
@@ -682,7 +727,8 @@ void FinestraTest::invioComeTastoDiAccesso() {
 void FinestraTest::erroriDiConversione_data() {
   QTest::addColumn<QStringList>("campi");
   QTest::addColumn<QString>("messaggio");
-  QTest::addColumn<QList<double>>("finestra");  // AsseXmax, AsseXmin, AsseYmax, AsseYmin, Spostamento
+  QTest::addColumn<QList<double>>(
+      "finestra");  // AsseXmax, AsseXmin, AsseYmax, AsseYmin, Spostamento
 
   QTest::newRow("campi vuoti all'avvio")
       << QStringList{"", "", "", "0"} << "'' is not a valid floating point value."
@@ -1018,7 +1064,8 @@ bool FinestraTest::Visibile(QWidget* controllo) const {
   QWidget* vista = Area()->viewport();
   if (qobject_cast<QLineEdit*>(controllo)) {
     const QRect cursore = controllo->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    return vista->rect().contains(QRect(controllo->mapTo(vista, cursore.topLeft()), cursore.size()));
+    return vista->rect().contains(
+        QRect(controllo->mapTo(vista, cursore.topLeft()), cursore.size()));
   }
   const QRect posto(controllo->mapTo(vista, QPoint(0, 0)), controllo->size());
   const QRect mostrato = posto & vista->rect();
@@ -1125,6 +1172,137 @@ void FinestraTest::tastiNonScorronoLaFinestra() {
   QTest::keyClick(partenza, Qt::Key(tasto));
   QCOMPARE(Area()->verticalScrollBar()->value(), prima);
   QCOMPARE(QApplication::focusWidget(), partenza);
+}
+
+namespace {
+
+const QString AvvisoFunzione = QStringLiteral(
+    "F(x) non ancora inserita: «Disegna» usa la precedente. Premere Invio nella casella gialla "
+    "o «Inserisci F(x)».");
+QString AvvisoCampi(const QString& nomi, bool uno) {
+  return nomi +
+         (uno ? QStringLiteral(" non ancora inserito") : QStringLiteral(" non ancora inseriti")) +
+         QStringLiteral(
+             ": «Disegna» usa i valori precedenti. Premere Invio in un campo o "
+             "«Inserisci X , Y».");
+}
+
+}  // namespace
+
+void FinestraTest::avviso_data() {
+  // Steps, in order: "NAME=TEXT" types TEXT over the text of the box txtNAME,
+  // a button's name presses it.
+  QTest::addColumn<QStringList>("passi");
+  QTest::addColumn<QString>("nota");           // empty: no note
+  QTest::addColumn<QStringList>("descritte");  // the boxes that say they are not in use
+
+  const QStringList parabola{"AsseXmax=2", "AsseXmin=-2", "AsseY=4"};
+  QTest::newRow("all'avvio") << QStringList() << "" << QStringList();
+  QTest::newRow("funzione scritta")
+      << QStringList{"Funzione=X*X"} << AvvisoFunzione << QStringList{"txtFunzione"};
+  QTest::newRow("funzione inserita")
+      << QStringList{"Funzione=X*X", "btnInserisciFn"} << "" << QStringList();
+  QTest::newRow("funzione errata inserita")
+      << QStringList{"Funzione=X*", "btnInserisciFn"} << "" << QStringList();
+  QTest::newRow("funzione cambiata dopo il controllo")
+      << QStringList{"Funzione=X*X", "btnInserisciFn", "Funzione=X*X+1"} << AvvisoFunzione
+      << QStringList{"txtFunzione"};
+  QTest::newRow("funzione riportata al testo controllato")
+      << QStringList{"Funzione=X*X", "btnInserisciFn", "Funzione=X", "Funzione=X*X"} << ""
+      << QStringList();
+  QTest::newRow("un campo") << QStringList{"AsseXmax=2"} << AvvisoCampi("Asse X max", true)
+                            << QStringList{"txtAsseXmax"};
+  QTest::newRow("tre campi") << parabola << AvvisoCampi("Asse X max, Asse X min e Asse Y", false)
+                             << QStringList{"txtAsseXmax", "txtAsseXmin", "txtAsseY"};
+  QTest::newRow("campi inseriti") << (parabola + QStringList{"btnInserisciXY"}) << ""
+                                  << QStringList();
+  QTest::newRow("spostamento cambiato")
+      << (parabola + QStringList{"btnInserisciXY", "SpostamentoY=1"})
+      << AvvisoCampi("Spostamento", true) << QStringList{"txtSpostamentoY"};
+  QTest::newRow("campo svuotato dopo l'inserimento")
+      << (parabola + QStringList{"btnInserisciXY", "AsseY="}) << AvvisoCampi("Asse Y", true)
+      << QStringList{"txtAsseY"};
+  // The entry stops at the field at fault: the fields before it are taken.
+  QTest::newRow("inserimento interrotto")
+      << QStringList{"AsseXmax=3", "AsseXmin=x", "AsseY=4", "btnInserisciXY"}
+      << AvvisoCampi("Asse X min e Asse Y", false) << QStringList{"txtAsseXmin", "txtAsseY"};
+  QTest::newRow("oltre i double") << QStringList{"AsseXmax=2", "AsseXmin=1E400", "AsseY=4",
+                                                 "btnInserisciXY"}
+                                  << AvvisoCampi("Asse X min e Asse Y", false)
+                                  << QStringList{"txtAsseXmin", "txtAsseY"};
+  QTest::newRow("funzione e campi") << QStringList{"Funzione=SIN(X)", "AsseY=4"}
+                                    << AvvisoFunzione + u'\n' + AvvisoCampi("Asse Y", true)
+                                    << QStringList{"txtFunzione", "txtAsseY"};
+  QTest::newRow("Cancella non inserisce")
+      << QStringList{"AsseXmax=2", "btnCancella"} << AvvisoCampi("Asse X max", true)
+      << QStringList{"txtAsseXmax"};
+}
+
+// The note says which boxes show what "&Disegna" would not use, to the eye
+// and to assistive technology, and is gone while nothing differs. The verdict
+// box changes only on a check.
+void FinestraTest::avviso() {
+  QFETCH(QStringList, passi);
+  QFETCH(QString, nota);
+  QFETCH(QStringList, descritte);
+
+  QString verdetto;
+  for (const QString& passo : passi) {
+    if (passo.contains(u'=')) {
+      const qsizetype uguale = passo.indexOf(u'=');
+      auto* casella = f->findChild<QLineEdit*>(QStringLiteral("txt") + passo.left(uguale));
+      casella->setFocus(Qt::MouseFocusReason);
+      casella->selectAll();
+      if (uguale + 1 == passo.size()) {
+        QTest::keyClick(casella, Qt::Key_Delete);
+      } else {
+        QTest::keyClicks(casella, passo.mid(uguale + 1));
+      }
+      QCOMPARE(c->txtValidita->text(), verdetto);
+    } else {
+      QTest::mouseClick(f->findChild<QPushButton*>(passo), Qt::LeftButton);
+      verdetto = c->txtValidita->text();
+    }
+  }
+
+  auto* etichetta = f->findChild<QLabel*>(QStringLiteral("lblAvviso"));
+  QCOMPARE(etichetta->isVisible(), !nota.isEmpty());
+  if (!nota.isEmpty()) {
+    QCOMPARE(etichetta->text(), nota);
+    QCOMPARE(Accessibile(etichetta, QAccessible::Name), nota);
+  }
+  for (QLineEdit* casella :
+       {c->txtFunzione, c->txtAsseXmax, c->txtAsseXmin, c->txtAsseY, c->txtSpostamentoY}) {
+    const QString descrizione = Accessibile(casella, QAccessible::Description);
+    if (descritte.contains(casella->objectName())) {
+      QVERIFY2(descrizione.startsWith(QStringLiteral("Non ancora inserit")),
+               qPrintable(casella->objectName() + QStringLiteral(": ") + descrizione));
+    } else {
+      QVERIFY2(descrizione.isEmpty(),
+               qPrintable(casella->objectName() + QStringLiteral(": ") + descrizione));
+    }
+  }
+  QCOMPARE(c->txtValidita->toolTip().isEmpty(), verdetto != QStringLiteral("F(x) errata"));
+}
+
+// At its tallest the note stays in the free space right of the surface,
+// under the list of functions, and covers no control.
+void FinestraTest::avvisoNelloSpazioLibero() {
+  QTest::keyClicks(c->txtFunzione, QStringLiteral("X"));
+  for (QLineEdit* campo : {c->txtAsseXmax, c->txtAsseXmin, c->txtAsseY, c->txtSpostamentoY}) {
+    QTest::keyClicks(campo, QStringLiteral("1"));
+  }
+  auto* etichetta = f->findChild<QLabel*>(QStringLiteral("lblAvviso"));
+  QVERIFY(etichetta->isVisible());
+  const QRect posto = etichetta->geometry();
+  QCOMPARE(posto.topLeft(), QPoint(720, 272));
+  QCOMPARE(posto.width(), 313);
+  QVERIFY(posto.bottom() < 554);
+  QVERIFY(etichetta->heightForWidth(posto.width()) <= posto.height());
+  for (const Atteso& atteso : Layout) {
+    auto* controllo = f->findChild<QWidget*>(QString::fromLatin1(atteso.nome));
+    QVERIFY2(!controllo->geometry().intersects(posto), atteso.nome);
+  }
 }
 
 QTEST_MAIN(FinestraTest)

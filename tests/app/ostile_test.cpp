@@ -43,7 +43,9 @@ class OstileTest : public QObject {
 void OstileTest::init() {
   errori.clear();
   Collaboratori collaboratori;
-  collaboratori.MostraEccezione = [this](QWidget*, const QString& messaggio) { errori << messaggio; };
+  collaboratori.MostraEccezione = [this](QWidget*, const QString& messaggio) {
+    errori << messaggio;
+  };
   collaboratori.Termina = [](int) {};
   f = std::make_unique<TfrmFunzioni>(collaboratori);
   c = std::make_unique<Controlli>(*f);
