@@ -270,7 +270,7 @@ void TfrmFunzioni::CreaAvviso(QWidget* pannello) {
   lblAvviso->setObjectName(QStringLiteral("lblAvviso"));
   lblAvviso->setTextFormat(Qt::PlainText);
   lblAvviso->setWordWrap(true);
-  lblAvviso->setContentsMargins(4, 3, 4, 3);
+  lblAvviso->setMargin(3);
   lblAvviso->setGeometry(720, 272, 313, 0);
   lblAvviso->setFont(Carattere(Sans8Grassetto));
   Colora(lblAvviso, QPalette::WindowText, clRed);
