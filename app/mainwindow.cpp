@@ -136,8 +136,9 @@ void TfrmFunzioni::Collega(QPushButton* pulsante, void (TfrmFunzioni::*gestore)(
     AggiornaAvviso();
     if (disegno == Disegno::Nessuno) return;
     DescriviGrafico(disegno, errore);
-    if (collaboratori_.DopoDisegno)
+    if (collaboratori_.DopoDisegno) {
       collaboratori_.DopoDisegno(pntPianoCartesiano->tela().immagine());
+    }
   });
 }
 
