@@ -14,9 +14,9 @@
 #include <QStringList>
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 #include "erroreapplicazione.h"
-#include "mainwindow.h"
 #include "scrittura.h"
 #include "superficie.h"
 
@@ -57,13 +57,18 @@ void ScriviImmagine(const QImage& immagine, const QString& percorso) {
   if (const auto motivo = ScriviFile(percorso, dati)) NonSalvata(percorso, *motivo);
 }
 
-EsportaImmagine::EsportaImmagine(TfrmFunzioni* finestra)
-    : QObject(finestra),
-      ChiediFileImmagine([finestra] { return ChiediFileConDialogo(finestra); }),
-      finestra_(finestra) {
+EsportaImmagine::EsportaImmagine(SuperficieDisegno* superficie,
+                                 std::function<QString()> chiediFile,
+                                 std::function<void(const QString&)> mostraErrore)
+    : QObject(superficie),
+      superficie_(superficie),
+      chiediFile_(std::move(chiediFile)),
+      mostraErrore_(std::move(mostraErrore)) {
   setObjectName(QStringLiteral("esportaImmagine"));
-  azioneCopia = new QAction(QStringLiteral("Copia immagine"), this);
-  azioneSalva = new QAction(QStringLiteral("Salva immagine…"), this);
+  auto* azioneCopia = new QAction(QStringLiteral("Copia immagine"), this);
+  azioneCopia->setObjectName(QStringLiteral("azioneCopia"));
+  auto* azioneSalva = new QAction(QStringLiteral("Salva immagine…"), this);
+  azioneSalva->setObjectName(QStringLiteral("azioneSalva"));
   // Ctrl+S clashes with nothing: the access keys are Alt+letter, and the edit
   // boxes keep Ctrl+C, Ctrl+V and the rest for their text. The shortcut belongs
   // to the surface's window, so it works wherever the focus is in it.
@@ -72,23 +77,22 @@ EsportaImmagine::EsportaImmagine(TfrmFunzioni* finestra)
   connect(azioneCopia, &QAction::triggered, this, &EsportaImmagine::CopiaImmagine);
   connect(azioneSalva, &QAction::triggered, this, &EsportaImmagine::SalvaImmagine);
 
-  SuperficieDisegno* superficie = finestra->pntPianoCartesiano;
   superficie->addAction(azioneCopia);
   superficie->addAction(azioneSalva);
   superficie->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void EsportaImmagine::CopiaImmagine() {
-  QGuiApplication::clipboard()->setImage(finestra_->pntPianoCartesiano->tela().immagine());
+  QGuiApplication::clipboard()->setImage(superficie_->tela().immagine());
 }
 
 void EsportaImmagine::SalvaImmagine() {
-  const QString percorso = ChiediFileImmagine();
+  const QString percorso = chiediFile_();
   if (percorso.isEmpty()) return;
   try {
-    ScriviImmagine(finestra_->pntPianoCartesiano->tela().immagine(), percorso);
+    ScriviImmagine(superficie_->tela().immagine(), percorso);
   } catch (const std::exception& errore) {
-    finestra_->MostraEccezione(MessaggioEccezione(errore));
+    mostraErrore_(MessaggioEccezione(errore));
   }
 }
 

@@ -9,9 +9,9 @@
 #include <QString>
 #include <functional>
 
-class QAction;
 class QImage;
-class TfrmFunzioni;
+class QWidget;
+class SuperficieDisegno;
 
 // Writes the picture in the format that the file's suffix names, PNG when it
 // has none. A file is replaced in one step, so a write that fails leaves an
@@ -20,28 +20,28 @@ class TfrmFunzioni;
 // "Impossibile salvare l'immagine in «<file>»: <reason>".
 void ScriviImmagine(const QImage& immagine, const QString& percorso);
 
+// The surface's context menu, "Copia immagine" (object name azioneCopia) and
+// "Salva immagine…" (azioneSalva, also Ctrl+S anywhere in the surface's
+// window). It knows the surface, not the window around it.
 class EsportaImmagine : public QObject {
   Q_OBJECT
 
  public:
-  // Adds the two items to the window's surface and the shortcut to the window.
-  explicit EsportaImmagine(TfrmFunzioni* finestra);
-
-  // Asks where to save; an empty text when the user cancels. By default the
-  // save dialog; tests put a provider of a fixed path in its place.
-  std::function<QString()> ChiediFileImmagine;
+  // `chiediFile` asks where to save (an empty text: cancelled); `mostraErrore`
+  // shows why a save failed, in the box of the buttons' errors.
+  EsportaImmagine(SuperficieDisegno* superficie, std::function<QString()> chiediFile,
+                  std::function<void(const QString& messaggio)> mostraErrore);
 
   // The surface's picture on the clipboard.
   void CopiaImmagine();
   // Asks for a file and writes the picture there; a failure goes to the
-  // window's error box, like the errors of the buttons, and changes nothing.
+  // error box and changes nothing.
   void SalvaImmagine();
 
-  QAction* azioneCopia = nullptr;  // "Copia immagine"
-  QAction* azioneSalva = nullptr;  // "Salva immagine…", Ctrl+S
-
  private:
-  TfrmFunzioni* finestra_;
+  SuperficieDisegno* superficie_;
+  std::function<QString()> chiediFile_;
+  std::function<void(const QString&)> mostraErrore_;
 };
 
 // The save dialog: PNG first, other formats by the suffix typed; the cursor in

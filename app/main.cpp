@@ -2,14 +2,16 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QImage>
 #include <QSaveFile>
 #include <QString>
 
 #include <cstdio>
+#include <functional>
 #include <string_view>
+#include <utility>
 
 #include "mainwindow.h"
-#include "superficie.h"
 #include "versione.h"
 
 namespace {
@@ -48,13 +50,12 @@ bool RispondiOpzione(int argc, char* argv[]) {
 // so that a test driving the real program by keyboard can compare it with the
 // picture of the command-line tool. The file is replaced in one step, so a
 // reader never sees half of it.
-void ImpostaCopiaSuperficie(TfrmFunzioni& finestra) {
+std::function<void(const QImage&)> CopiaSuperficie() {
   const QByteArray percorso = qgetenv("FUNZIONI_DUMP_SURFACE");
-  if (percorso.isEmpty()) return;
-  finestra.DopoDisegno = [&finestra, file = QString::fromLocal8Bit(percorso)] {
+  if (percorso.isEmpty()) return {};
+  return [file = QString::fromLocal8Bit(percorso)](const QImage& immagine) {
     QSaveFile destinazione(file);
-    if (destinazione.open(QIODevice::WriteOnly) &&
-        finestra.pntPianoCartesiano->tela().immagine().save(&destinazione, "PNG")) {
+    if (destinazione.open(QIODevice::WriteOnly) && immagine.save(&destinazione, "PNG")) {
       destinazione.commit();
     }
   };
@@ -67,11 +68,10 @@ int main(int argc, char* argv[]) {
   QApplication applicazione(argc, argv);
   // Desktops match the window with its desktop entry, and so with its icon.
   QGuiApplication::setDesktopFileName(QString::fromLatin1(IdDesktop));
-  TfrmFunzioni finestra;  // stored maximised; FormCreate has run
-  frmFunzioni = &finestra;
-  ImpostaCopiaSuperficie(finestra);
+  Collaboratori collaboratori;
+  collaboratori.DopoDisegno = CopiaSuperficie();
+  TfrmFunzioni finestra(std::move(collaboratori));  // stored maximised; FormCreate has run
   finestra.show();
-  applicazione.exec();
-  // Closing the window ends the loop; the program then ends with exit code 0.
-  return 0;
+  // Closing the window and "&Esci" both end the loop with code 0.
+  return applicazione.exec();
 }

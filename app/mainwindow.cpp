@@ -1,261 +1,81 @@
 #include "mainwindow.h"
 
 #include <QEvent>
-#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
-#include <cstdlib>
 #include <exception>
-#include <map>
+#include <utility>
 
 #include "FCALCD.h"
-#include "colori.h"
+#include "avviso.h"
 #include "erroreapplicazione.h"
 #include "esporta.h"
 #include "icona.h"
 #include "numbertext.h"
 #include "piano.h"
+#include "scorrimento.h"
 #include "superficie.h"
 #include "tastiera.h"
 
-TfrmFunzioni* frmFunzioni = nullptr;
-
 namespace {
 
-// The window names the faces "MS Sans Serif", "Arial" and "Times New Roman".
-// This program maps them to installed faces of the same metrics: Arial and
-// the bitmap "MS Sans Serif" to Liberation Sans, Times New Roman to
-// Liberation Serif. Sizes are in pixels, as the named points come out at
-// 96 dpi (8 pt = 11 px, 10 pt = 13 px, 12 pt = 16 px), so no screen
-// resolution moves a text out of its place. lblFunzioni2 asks for the Hebrew
-// character set; its text is plain Latin, so no character set is chosen here.
-constexpr const char* MsSansSerif = "Liberation Sans";
-constexpr const char* Arial = "Liberation Sans";
-constexpr const char* TimesNewRoman = "Liberation Serif";
-constexpr int Pt8 = 11;
-constexpr int Pt10 = 13;
-constexpr int Pt12 = 16;
-
-constexpr CarattereControllo Sans8Grassetto{MsSansSerif, Pt8, true, false};
-constexpr CarattereControllo Sans8GrassettoCorsivo{MsSansSerif, Pt8, true, true};
-constexpr CarattereControllo Sans8Corsivo{MsSansSerif, Pt8, false, true};
-constexpr CarattereControllo Sans10Grassetto{MsSansSerif, Pt10, true, false};
-constexpr CarattereControllo Sans12Grassetto{MsSansSerif, Pt12, true, false};
-constexpr CarattereControllo Arial10{Arial, Pt10, false, false};
-constexpr CarattereControllo Arial10Grassetto{Arial, Pt10, true, false};
-constexpr CarattereControllo Arial12GrassettoCorsivo{Arial, Pt12, true, true};
-constexpr CarattereControllo Times12Grassetto{TimesNewRoman, Pt12, true, false};
+// How many fields an entry of these texts takes: it converts them in order
+// and stops at the first that fails, the fields before it already stored.
+int CampiConvertiti(const std::array<QString, 4>& testi, QChar separatore) {
+  int convertiti = 0;
+  for (const QString& testo : testi) {
+    try {
+      StrToFloat(testo, separatore);
+    } catch (const std::exception&) {
+      break;
+    }
+    ++convertiti;
+  }
+  return convertiti;
+}
 
 }  // namespace
 
-const CarattereControllo CarattereFinestra{MsSansSerif, Pt8, false, false};
-
-// clang-format off
-const std::array<VoceDisposizione, 39> Disposizione{{
-  // member, object name, rectangle, text, font, text colour, background, tab order, accessible name
-  {&TfrmFunzioni::btnEsci, "btnEsci", {8, 520, 97, 33}, "&Esci", nullptr, {}, {}, 9},
-  {&TfrmFunzioni::btnDisegna, "btnDisegna", {8, 432, 97, 41},
-   "&Disegna", &Sans8Grassetto, {}, {}, 7},
-  {&TfrmFunzioni::btnCancella, "btnCancella", {8, 480, 97, 25}, "&Cancella", nullptr, {}, {}, 8},
-  {&TfrmFunzioni::pntPianoCartesiano, "pntPianoCartesiano",
-   {112, 104, LarghezzaSuperficie, AltezzaSuperficie}, "", nullptr, {}, {}, -1, "Grafico"},
-  {&TfrmFunzioni::lblAsseX, "lblAsseX", {16, 216, 58, 13}, "Asse X max:", nullptr},
-  {&TfrmFunzioni::txtAsseXmax, "txtAsseXmax", {16, 232, 81, 21},
-   "", nullptr, {}, clMoneyGreen, 3, "Asse X max"},
-  {&TfrmFunzioni::lblAsseY, "lblAsseY", {16, 296, 36, 13}, "Asse Y:", nullptr},
-  {&TfrmFunzioni::txtAsseY, "txtAsseY", {16, 312, 81, 21},
-   "", nullptr, {}, clMoneyGreen, 5, "Asse Y"},
-  {&TfrmFunzioni::btnInserisciXY, "btnInserisciXY", {8, 384, 97, 41},
-   "I&nserisci   X , Y", &Sans8Grassetto, {}, {}, 6},
-  {&TfrmFunzioni::lblAsseXmin, "lblAsseXmin", {16, 256, 55, 13}, "Asse X min:", nullptr},
-  {&TfrmFunzioni::txtAsseXmin, "txtAsseXmin", {16, 272, 81, 21},
-   "", nullptr, {}, clMoneyGreen, 4, "Asse X min"},
-  {&TfrmFunzioni::lblFunzione, "lblFunzione", {120, 48, 245, 16},
-   "Scrivi la Y=F(x) nella finestra gialla:", &Sans10Grassetto},
-  {&TfrmFunzioni::txtFunzione, "txtFunzione", {112, 72, 601, 27},
-   "", &Times12Grassetto, {}, clYellow, 0, "Funzione F(x)"},
-  {&TfrmFunzioni::btnInserisciFn, "btnInserisciFn", {8, 104, 97, 33},
-   "&Inserisci F(x)", &Sans8Grassetto, {}, {}, 1},
-  {&TfrmFunzioni::txtValidita, "txtValidita", {16, 144, 81, 21},
-   "", &Sans8Grassetto, {}, clAqua, 2, "Verifica"},
-  {&TfrmFunzioni::lblValX, "lblValX", {16, 200, 50, 13}, "Valori di X:", nullptr},
-  {&TfrmFunzioni::lblSpostamento, "lblSpostamento", {16, 336, 65, 13}, "Spostamento:", nullptr},
-  {&TfrmFunzioni::txtSpostamentoY, "txtSpostamentoY", {16, 352, 81, 21},
-   "0", nullptr, {}, clMoneyGreen, 10, "Spostamento"},
-  {&TfrmFunzioni::lblFunzioni1, "lblFunzioni1", {192, 16, 429, 18},
-   "Programma di sviluppo di Funzioni ad una variabile y=f(x)", &Arial12GrassettoCorsivo, clRed},
-  {&TfrmFunzioni::lblFunzioni2, "lblFunzioni2", {720, 72, 267, 16},
-   "Oltre alle comuni espressioni algebriche sono ", &Arial10, clBlue},
-  {&TfrmFunzioni::lblFunzioni3, "lblFunzioni3", {720, 104, 185, 16},
-   "funzioni e combinazioni di esse:", &Arial10, clBlue},
-  {&TfrmFunzioni::lblFunzioni4, "lblFunzioni4", {720, 128, 303, 16},
-   "sin(x); cos(x); tan(x); sinh(x); cosh(x); tanh(x),", &Sans10Grassetto, clBlue},
-  {&TfrmFunzioni::lblFunzioni5, "lblFunzioni5", {720, 144, 191, 16},
-   "arcsin(x); arccos((x); arctan(x);", &Arial10Grassetto, clBlue},
-  {&TfrmFunzioni::lblFunzioni6, "lblFunzioni6", {720, 160, 211, 16},
-   "arcsinh(x); arccosh(x); arctanh(x);", &Arial10Grassetto, clBlue},
-  {&TfrmFunzioni::lblFunzioni7, "lblFunzioni7", {720, 176, 188, 16},
-   "sqr(x); sqrt(x); exp(x); abs(x);  ", &Arial10Grassetto, clBlue},
-  {&TfrmFunzioni::lblFunzioni8, "lblFunzioni8", {720, 192, 144, 16},
-   "ln(x); log(x); logdue(x);", &Arial10Grassetto, clBlue},
-  {&TfrmFunzioni::lblFunzioni9, "lblFunzioni9", {720, 208, 246, 16},
-   "nonché la forma (x)^(x) che racchiude ", &Arial10Grassetto, clBlue},
-  {&TfrmFunzioni::lblFunzioni10, "lblFunzioni10", {8, 584, 393, 13},
-   "La somma algebrica delle parentesi aperte e chiuse deve essere zero", &Sans8Grassetto},
-  {&TfrmFunzioni::lblFunzioni11, "lblFunzioni11", {720, 240, 313, 16},
-   "I segni delle quattro operazioni sono: +, -, *, / ", &Sans10Grassetto, clBlue},
-  {&TfrmFunzioni::lblFunzioni12, "lblFunzioni12", {720, 88, 145, 16},
-   "implementate le seguenti", &Arial10, clBlue},
-  {&TfrmFunzioni::lblFunzioni90, "lblFunzioni90", {720, 224, 133, 16},
-   "tutti gli esponenziali.", &Arial10Grassetto, clBlue},
-  {&TfrmFunzioni::lblFunzioni13, "lblFunzioni13", {8, 616, 322, 13},
-   "i decimali nelle coordinate sono separati dalla virgola \",\"", &Sans8Grassetto, clRed},
-  {&TfrmFunzioni::lblFunzioni14, "lblFunzioni14", {8, 600, 290, 13},
-   "i decimali nella funzione sono separati dal punto\".\"", &Sans8Grassetto, clRed, clBtnFace},
-  {&TfrmFunzioni::lblFunzioni15, "lblFunzioni15", {8, 640, 249, 13},
-   "Grafici di funzioni - programma di libero uso", &Sans8Corsivo, clNavy, clSkyBlue},
-  {&TfrmFunzioni::lblFunzioni01, "lblFunzioni01", {8, 568, 425, 13},
-   "PRESTARE MOLTA ATTENZIONE ALLA SCRITTURA DELLA FUNZIONE:", &Sans8GrassettoCorsivo, clRed,
-   clYellow},
-  {&TfrmFunzioni::btnAssi, "btnAssi", {8, 40, 97, 33}, "Disegna &Assi", nullptr, {}, {}, 11},
-  {&TfrmFunzioni::lblFunzioni16, "lblFunzioni16", {24, 168, 62, 13},
-   "Inserisci le", &Sans8Grassetto},
-  {&TfrmFunzioni::lblFunzioni17, "lblFunzioni17", {24, 184, 65, 13},
-   "coordinate:", &Sans8Grassetto},
-  {&TfrmFunzioni::lblFunzioni18, "lblFunzioni18", {16, 80, 73, 20}, "Y = ----->", &Sans12Grassetto},
-}};
-// clang-format on
-
-namespace {
-
-QFont Carattere(const CarattereControllo& carattere) {
-  QFont font{QString::fromLatin1(carattere.faccia)};
-  font.setPixelSize(carattere.pixel);
-  font.setBold(carattere.grassetto);
-  font.setItalic(carattere.corsivo);
-  return font;
-}
-
-void Colora(QWidget* controllo, QPalette::ColorRole ruolo, const QColor& colore) {
-  QPalette tavolozza = controllo->palette();
-  tavolozza.setColor(ruolo, colore);
-  controllo->setPalette(tavolozza);
-}
-
-// Creates the control of one entry where the entry says, and stores it in
-// the entry's member.
-class CreaControllo {
- public:
-  CreaControllo(TfrmFunzioni& finestra, const VoceDisposizione& voce)
-      : finestra_(finestra), voce_(voce) {}
-
-  void operator()(QPushButton* TfrmFunzioni::*membro) const {
-    auto* pulsante = Piazza(new QPushButton(Testo(), &finestra_));
-    // The focused button takes Enter as a press, a desktop habit. It never
-    // becomes the window's default.
-    pulsante->setAutoDefault(true);
-    finestra_.*membro = pulsante;
-  }
-
-  void operator()(QLineEdit* TfrmFunzioni::*membro) const {
-    auto* casella = Piazza(new CasellaTesto(Testo(), &finestra_));
-    Colora(casella, QPalette::Base, voce_.sfondo);
-    finestra_.*membro = casella;
-  }
-
-  void operator()(QLabel* TfrmFunzioni::*membro) const {
-    auto* etichetta = Piazza(new QLabel(Testo(), &finestra_));
-    etichetta->setTextFormat(Qt::PlainText);
-    etichetta->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // Labels are as wide as their text. The widths in the table are those of
-    // the named faces; where a substitute runs a few pixels wider the label
-    // grows to the right, so that no text is cut. It never shrinks.
-    const int larghezzaTesto =
-        etichetta->fontMetrics().size(Qt::TextSingleLine, etichetta->text()).width();
-    if (larghezzaTesto > voce_.posto.width()) {
-      etichetta->resize(larghezzaTesto, voce_.posto.height());
-    }
-    if (voce_.colore.isValid()) Colora(etichetta, QPalette::WindowText, voce_.colore);
-    if (voce_.sfondo.isValid()) {
-      Colora(etichetta, QPalette::Window, voce_.sfondo);
-      etichetta->setAutoFillBackground(true);
-    }
-    finestra_.*membro = etichetta;
-  }
-
-  void operator()(SuperficieDisegno* TfrmFunzioni::*membro) const {
-    finestra_.*membro = Piazza(new SuperficieDisegno(voce_.posto.size(), &finestra_));
-  }
-
- private:
-  QString Testo() const { return QString::fromUtf8(voce_.testo); }
-
-  template <class Controllo>
-  Controllo* Piazza(Controllo* controllo) const {
-    controllo->setObjectName(QString::fromLatin1(voce_.nome));
-    controllo->setGeometry(voce_.posto);
-    if (voce_.carattere) controllo->setFont(Carattere(*voce_.carattere));
-    if (voce_.nomeAccessibile) {
-      controllo->setAccessibleName(QString::fromUtf8(voce_.nomeAccessibile));
-    }
-    return controllo;
-  }
-
-  TfrmFunzioni& finestra_;
-  const VoceDisposizione& voce_;
-};
-
-}  // namespace
-
-TfrmFunzioni::TfrmFunzioni(QWidget* parent)
-    : QWidget(parent),
-      MostraEccezione([this](const QString& messaggio) { MostraEccezioneStandard(this, messaggio); }),
-      Termina([](int codice) { std::exit(codice); }) {
+TfrmFunzioni::TfrmFunzioni(Collaboratori collaboratori, QWidget* parent)
+    : QWidget(parent), collaboratori_(std::move(collaboratori)) {
   setObjectName(QStringLiteral("frmFunzioni"));
   setWindowTitle(QStringLiteral(" - #Velto# - Grafici di funzioni"));
   setWindowIcon(IconaProgramma());
-  QPalette tavolozza = palette();
-  tavolozza.setColor(QPalette::Window, clBtnFace);
-  tavolozza.setColor(QPalette::Button, clBtnFace);
-  setPalette(tavolozza);
-  setFont(Carattere(CarattereFinestra));
+  ImpostaAspetto();
 
-  CreaControlli();
+  // The controls go on a panel of the window, so that they take its font
+  // while they are measured; the scroll area then takes the panel.
+  auto* pannello = new QWidget(this);
+  pannello->setObjectName(QStringLiteral("pannelloControlli"));
+  CreaControlli(pannello);
+  CreaAvviso(pannello);
+  areaScorrevole_ = new AreaScorrevole(pannello, this);
+
+  OrdinaTabulazione();
+  CollegaControlli();
   ApplicaLimitiNormali();
   setWindowState(Qt::WindowMaximized);
   FormCreate(this);
-  Esporta = new EsportaImmagine(this);
+  new EsportaImmagine(
+      pntPianoCartesiano, [this] { return collaboratori_.ChiediFileImmagine(this); },
+      [this](const QString& messaggio) { collaboratori_.MostraEccezione(this, messaggio); });
 }
 
 TfrmFunzioni::~TfrmFunzioni() = default;
 
-void TfrmFunzioni::CreaControlli() {
-  for (const VoceDisposizione& voce : Disposizione) {
-    std::visit(CreaControllo(*this, voce), voce.membro);
-  }
+// The buttons to their handlers, the keys and Enter to the buttons, the boxes
+// to the note of what is not yet in use, the focus to the scroll area.
+void TfrmFunzioni::CollegaControlli() {
   pntPianoCartesiano->setAccessibleDescription(QStringLiteral("Nessun grafico disegnato"));
 
-  // Tab order: the function box first; the shift field and "Disegna &Assi"
-  // come last although they stand higher up.
-  std::map<int, QWidget*> ordine;
-  for (const VoceDisposizione& voce : Disposizione) {
-    if (voce.tabulazione >= 0) {
-      ordine[voce.tabulazione] = findChild<QWidget*>(QString::fromLatin1(voce.nome));
-    }
-  }
-  QWidget* precedente = nullptr;
-  for (const auto& [posto, controllo] : ordine) {
-    if (precedente) setTabOrder(precedente, controllo);
-    precedente = controllo;
-  }
-
   tastiAccesso_ = new TastiAccesso(this);
-  for (QPushButton* pulsante : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
-    tastiAccesso_->Aggiungi(pulsante);
-  }
+  const QList<QPushButton*> pulsanti =
+      areaScorrevole_->widget()->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
+  for (QPushButton* pulsante : pulsanti) tastiAccesso_->Aggiungi(pulsante);
 
   Collega(btnInserisciFn, &TfrmFunzioni::btnInserisciFnClick, Disegno::Nessuno);
   Collega(btnInserisciXY, &TfrmFunzioni::btnInserisciXYClick, Disegno::Piano);
@@ -263,6 +83,25 @@ void TfrmFunzioni::CreaControlli() {
   Collega(btnCancella, &TfrmFunzioni::btnCancellaClick, Disegno::Piano);
   Collega(btnEsci, &TfrmFunzioni::btnEsciClick, Disegno::Nessuno);
   Collega(btnAssi, &TfrmFunzioni::btnAssiClick, Disegno::Piano);
+
+  // Enter in the function box is "&Inserisci F(x)", in a coordinate field
+  // "I&nserisci   X , Y": the button's own press, without the focus moving,
+  // as with the access key. No button becomes the default.
+  connect(txtFunzione, &QLineEdit::returnPressed, btnInserisciFn, &QPushButton::click);
+  const std::array<QLineEdit*, 4> campi{txtAsseXmax, txtAsseXmin, txtAsseY, txtSpostamentoY};
+  for (QLineEdit* campo : campi) {
+    connect(campo, &QLineEdit::returnPressed, btnInserisciXY, &QPushButton::click);
+  }
+
+  avviso_ = std::make_unique<AvvisoModifiche>(lblAvviso, txtFunzione, campi);
+  connect(txtFunzione, &QLineEdit::textChanged, this, &TfrmFunzioni::AggiornaAvviso);
+  for (QLineEdit* campo : campi) {
+    connect(campo, &QLineEdit::textChanged, this, &TfrmFunzioni::AggiornaAvviso);
+  }
+
+  for (QWidget* controllo : areaScorrevole_->widget()->findChildren<QWidget*>()) {
+    if (controllo->focusPolicy() != Qt::NoFocus) areaScorrevole_->SeguiFuoco(controllo);
+  }
 }
 
 // The one place where an error that stopped a handler is caught: whatever the
@@ -274,7 +113,7 @@ std::optional<QString> TfrmFunzioni::Esegui(Gestore gestore) {
     gestore();
   } catch (const std::exception& errore) {
     QString messaggio = MessaggioEccezione(errore);
-    MostraEccezione(messaggio);
+    collaboratori_.MostraEccezione(this, messaggio);
     return messaggio;
   }
   return std::nullopt;
@@ -285,9 +124,12 @@ void TfrmFunzioni::Collega(QPushButton* pulsante, void (TfrmFunzioni::*gestore)(
   connect(pulsante, &QPushButton::clicked, this, [this, pulsante, gestore, disegno] {
     const std::optional<QString> errore =
         Esegui([this, pulsante, gestore] { (this->*gestore)(pulsante); });
+    AggiornaAvviso();
     if (disegno == Disegno::Nessuno) return;
     DescriviGrafico(disegno, errore);
-    if (DopoDisegno) DopoDisegno();
+    if (collaboratori_.DopoDisegno) {
+      collaboratori_.DopoDisegno(pntPianoCartesiano->tela().immagine());
+    }
   });
 }
 
@@ -315,6 +157,13 @@ void TfrmFunzioni::DescriviGrafico(Disegno disegno, const std::optional<QString>
   pntPianoCartesiano->setAccessibleDescription(descrizione);
 }
 
+void TfrmFunzioni::AggiornaAvviso() { avviso_->Aggiorna(QString::fromStdString(TestoFunzione)); }
+
+// The four coordinate fields' texts in the order of the entry.
+std::array<QString, 4> TfrmFunzioni::TestiCoordinate() const {
+  return {txtAsseXmax->text(), txtAsseXmin->text(), txtAsseY->text(), txtSpostamentoY->text()};
+}
+
 // Before the window is shown its frame is unknown, and the bounds are taken as
 // the client area. The first time the window comes back from maximised, the
 // frame is known and the bounds are applied again, frame included; after that
@@ -323,6 +172,12 @@ void TfrmFunzioni::ApplicaLimitiNormali() {
   QMargins cornice;
   if (const QWindow* finestra = windowHandle()) cornice = finestra->frameMargins();
   setGeometry(LimitiNormali.marginsRemoved(cornice));
+}
+
+// The scroll area fills the window, which sets no smallest size of its own.
+void TfrmFunzioni::resizeEvent(QResizeEvent* evento) {
+  QWidget::resizeEvent(evento);
+  areaScorrevole_->setGeometry(rect());
 }
 
 void TfrmFunzioni::changeEvent(QEvent* evento) {
@@ -364,8 +219,11 @@ void TfrmFunzioni::btnInserisciFnClick(QObject* /*Sender*/) {
 }
 
 void TfrmFunzioni::btnInserisciXYClick(QObject* /*Sender*/) {
-  piano_->InserisciXY(txtAsseXmax->text(), txtAsseXmin->text(), txtAsseY->text(),
-                      txtSpostamentoY->text());
+  const std::array<QString, 4> testi = TestiCoordinate();
+  // Whatever stops the entry, the fields before the one at fault are in use.
+  const auto ricorda = qScopeGuard(
+      [&] { avviso_->CampiInseriti(testi, CampiConvertiti(testi, piano_->separatore())); });
+  piano_->InserisciXY(testi[0], testi[1], testi[2], testi[3]);
 }
 
 void TfrmFunzioni::btnDisegnaClick(QObject* /*Sender*/) { piano_->Disegna(funzioneControllata_); }
@@ -375,8 +233,8 @@ void TfrmFunzioni::btnCancellaClick(QObject* /*Sender*/) {
   SpostaFuoco(txtAsseXmax);
 }
 
-// Ends the process at once with exit code 0: the window is not asked whether
-// it may close, and static objects are destroyed on the way out.
-void TfrmFunzioni::btnEsciClick(QObject* /*Sender*/) { Termina(0); }
+// Ends the program at once with exit code 0: the event loop stops, main
+// returns, and the window is not asked whether it may close.
+void TfrmFunzioni::btnEsciClick(QObject* /*Sender*/) { collaboratori_.Termina(0); }
 
 void TfrmFunzioni::btnAssiClick(QObject* /*Sender*/) { piano_->Assi(); }

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
-ensure_packages "${BUILD_PACKAGES[@]}" libbenchmark-dev libmuparser-dev python3
+ensure_packages "${BUILD_PACKAGES[@]}" libbenchmark-dev libmuparser-dev libxcb1-dev pkg-config python3
 
 cmake --preset bench >/dev/null
 cmake --build --preset bench

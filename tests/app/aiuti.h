@@ -2,16 +2,59 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QString>
+#include <QtGlobal>
 
 #include "mainwindow.h"
+#include "superficie.h"
+
+// The window's controls that the tests drive, found by object name as any
+// tool outside the window finds them.
+struct Controlli {
+  explicit Controlli(const TfrmFunzioni& f)
+      : txtFunzione(Trova<QLineEdit>(f, "txtFunzione")),
+        txtValidita(Trova<QLineEdit>(f, "txtValidita")),
+        txtAsseXmax(Trova<QLineEdit>(f, "txtAsseXmax")),
+        txtAsseXmin(Trova<QLineEdit>(f, "txtAsseXmin")),
+        txtAsseY(Trova<QLineEdit>(f, "txtAsseY")),
+        txtSpostamentoY(Trova<QLineEdit>(f, "txtSpostamentoY")),
+        btnInserisciFn(Trova<QPushButton>(f, "btnInserisciFn")),
+        btnInserisciXY(Trova<QPushButton>(f, "btnInserisciXY")),
+        btnDisegna(Trova<QPushButton>(f, "btnDisegna")),
+        btnCancella(Trova<QPushButton>(f, "btnCancella")),
+        btnEsci(Trova<QPushButton>(f, "btnEsci")),
+        btnAssi(Trova<QPushButton>(f, "btnAssi")),
+        pntPianoCartesiano(Trova<SuperficieDisegno>(f, "pntPianoCartesiano")) {}
+
+  template <class W>
+  static W* Trova(const TfrmFunzioni& f, const char* nome) {
+    auto* controllo = f.findChild<W*>(QString::fromLatin1(nome));
+    if (!controllo) qFatal("the window has no control %s of that kind", nome);
+    return controllo;
+  }
+
+  QLineEdit* txtFunzione;
+  QLineEdit* txtValidita;
+  QLineEdit* txtAsseXmax;
+  QLineEdit* txtAsseXmin;
+  QLineEdit* txtAsseY;
+  QLineEdit* txtSpostamentoY;
+  QPushButton* btnInserisciFn;
+  QPushButton* btnInserisciXY;
+  QPushButton* btnDisegna;
+  QPushButton* btnCancella;
+  QPushButton* btnEsci;
+  QPushButton* btnAssi;
+  SuperficieDisegno* pntPianoCartesiano;
+};
 
 // Types the four coordinate fields' texts, as the user leaves them before
 // pressing "I&nserisci   X , Y".
-inline void Compila(TfrmFunzioni& f, const QString& xmax, const QString& xmin, const QString& y,
+inline void Compila(const Controlli& c, const QString& xmax, const QString& xmin, const QString& y,
                     const QString& spostamento) {
-  f.txtAsseXmax->setText(xmax);
-  f.txtAsseXmin->setText(xmin);
-  f.txtAsseY->setText(y);
-  f.txtSpostamentoY->setText(spostamento);
+  c.txtAsseXmax->setText(xmax);
+  c.txtAsseXmin->setText(xmin);
+  c.txtAsseY->setText(y);
+  c.txtSpostamentoY->setText(spostamento);
 }

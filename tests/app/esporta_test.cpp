@@ -23,13 +23,14 @@
 #include <csignal>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "aiuti.h"
 #include "colori.h"
 #include "esporta.h"
 #include "mainwindow.h"
-#include "superficie.h"
 
 namespace {
 
@@ -82,8 +83,11 @@ class EsportaTest : public QObject {
   void dialogoConIlNomeFileAttivo();
 
  private:
-  QImage Immagine() const { return f->pntPianoCartesiano->tela().immagine(); }
+  QImage Immagine() const { return c->pntPianoCartesiano->tela().immagine(); }
   QString Percorso(const QString& nome) const { return cartella->filePath(nome); }
+  QAction* Azione(const char* nome) const {
+    return f->findChild<QAction*>(QString::fromLatin1(nome));
+  }
   void DisegnaParabola();
   // Saves through the menu's action with `percorso` as the user's answer.
   void Salva(const QString& percorso);
@@ -95,7 +99,10 @@ class EsportaTest : public QObject {
   std::unique_ptr<QTemporaryDir> cartella;
   std::unique_ptr<TfrmFunzioni> f;
   QStringList montati;
+  std::unique_ptr<Controlli> c;
   QStringList errori;
+  // What the user answers when asked where to save; none: the real dialog.
+  std::optional<QString> risposta;
   int domande = 0;
 };
 
@@ -110,14 +117,25 @@ void EsportaTest::init() {
   cartella = std::make_unique<QTemporaryDir>();
   QVERIFY(cartella->isValid());
   errori.clear();
+  risposta.reset();
   domande = 0;
-  f = std::make_unique<TfrmFunzioni>();
-  f->MostraEccezione = [this](const QString& messaggio) { errori << messaggio; };
+  Collaboratori collaboratori;
+  collaboratori.MostraEccezione = [this](QWidget*, const QString& messaggio) {
+    errori << messaggio;
+  };
+  collaboratori.ChiediFileImmagine = [this](QWidget* finestra) {
+    if (!risposta) return ChiediFileConDialogo(finestra);
+    ++domande;
+    return *risposta;
+  };
+  f = std::make_unique<TfrmFunzioni>(collaboratori);
+  c = std::make_unique<Controlli>(*f);
   f->show();
   QVERIFY(QTest::qWaitForWindowActive(f.get()));
 }
 
 void EsportaTest::cleanup() {
+  c.reset();
   f.reset();
   for (const QString& m : montati) QProcess::execute(QStringLiteral("umount"), {m});
   montati.clear();
@@ -139,23 +157,20 @@ bool EsportaTest::Monta(const QString& percorso) {
 
 // The worked request, typed and pressed as the user does it.
 void EsportaTest::DisegnaParabola() {
-  QTest::keyClicks(f->txtFunzione, QStringLiteral("X*X"));
-  QTest::mouseClick(f->btnInserisciFn, Qt::LeftButton);
-  QTest::keyClicks(f->txtAsseXmax, QStringLiteral("2"));
-  QTest::keyClicks(f->txtAsseXmin, QStringLiteral("-2"));
-  QTest::keyClicks(f->txtAsseY, QStringLiteral("4"));
-  QTest::mouseClick(f->btnInserisciXY, Qt::LeftButton);
-  QTest::mouseClick(f->btnDisegna, Qt::LeftButton);
+  QTest::keyClicks(c->txtFunzione, QStringLiteral("X*X"));
+  QTest::mouseClick(c->btnInserisciFn, Qt::LeftButton);
+  QTest::keyClicks(c->txtAsseXmax, QStringLiteral("2"));
+  QTest::keyClicks(c->txtAsseXmin, QStringLiteral("-2"));
+  QTest::keyClicks(c->txtAsseY, QStringLiteral("4"));
+  QTest::mouseClick(c->btnInserisciXY, Qt::LeftButton);
+  QTest::mouseClick(c->btnDisegna, Qt::LeftButton);
   QCOMPARE(errori, QStringList());
   QCOMPARE(Immagine().pixelColor(149, 169), clBlack);
 }
 
 void EsportaTest::Salva(const QString& percorso) {
-  f->Esporta->ChiediFileImmagine = [this, percorso] {
-    ++domande;
-    return percorso;
-  };
-  f->Esporta->azioneSalva->trigger();
+  risposta = percorso;
+  Azione("azioneSalva")->trigger();
   QCOMPARE(domande, 1);
 }
 
@@ -369,13 +384,13 @@ void EsportaTest::ugualeAFunzioniCli() {
   const QString s = QLocale::system().decimalPoint();
   const QString xmax = QStringLiteral("1") + s + QStringLiteral("5");
   const QString xmin = QStringLiteral("-0") + s + QStringLiteral("3");
-  QTest::keyClicks(f->txtFunzione, QStringLiteral("SIN(X)"));
-  QTest::mouseClick(f->btnInserisciFn, Qt::LeftButton);
-  QTest::keyClicks(f->txtAsseXmax, xmax);
-  QTest::keyClicks(f->txtAsseXmin, xmin);
-  QTest::keyClicks(f->txtAsseY, QStringLiteral("2"));
-  QTest::mouseClick(f->btnInserisciXY, Qt::LeftButton);
-  QTest::mouseClick(f->btnDisegna, Qt::LeftButton);
+  QTest::keyClicks(c->txtFunzione, QStringLiteral("SIN(X)"));
+  QTest::mouseClick(c->btnInserisciFn, Qt::LeftButton);
+  QTest::keyClicks(c->txtAsseXmax, xmax);
+  QTest::keyClicks(c->txtAsseXmin, xmin);
+  QTest::keyClicks(c->txtAsseY, QStringLiteral("2"));
+  QTest::mouseClick(c->btnInserisciXY, Qt::LeftButton);
+  QTest::mouseClick(c->btnDisegna, Qt::LeftButton);
   QCOMPARE(errori, QStringList());
   Salva(Percorso(QStringLiteral("finestra.png")));
 
@@ -400,7 +415,7 @@ void EsportaTest::annullatoNonScriveNulla() {
 
 void EsportaTest::copiaNegliAppunti() {
   DisegnaParabola();
-  f->Esporta->azioneCopia->trigger();
+  Azione("azioneCopia")->trigger();
   QCOMPARE(ComeRgb(QApplication::clipboard()->image()), ComeRgb(Immagine()));
 }
 
@@ -417,13 +432,13 @@ void EsportaTest::menuContestuale() {
   });
   const QPoint punto(300, 200);
   QContextMenuEvent clicDestro(QContextMenuEvent::Mouse, punto,
-                               f->pntPianoCartesiano->mapToGlobal(punto));
-  QApplication::sendEvent(f->pntPianoCartesiano, &clicDestro);
+                               c->pntPianoCartesiano->mapToGlobal(punto));
+  QApplication::sendEvent(c->pntPianoCartesiano, &clicDestro);
   QTRY_COMPARE(voci, QStringList({QStringLiteral("Copia immagine"),
                                   QStringLiteral("Salva immagine…")}));
   QTRY_VERIFY(!QApplication::clipboard()->image().isNull());
   QCOMPARE(ComeRgb(QApplication::clipboard()->image()), ComeRgb(Immagine()));
-  QCOMPARE(f->Esporta->azioneSalva->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+  QCOMPARE(Azione("azioneSalva")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
 }
 
 void EsportaTest::ctrlSDaOgniControllo_data() {
@@ -443,10 +458,7 @@ void EsportaTest::ctrlSDaOgniControllo() {
   auto* casella = qobject_cast<QLineEdit*>(partenza);
   const QString testo = casella ? casella->text() : QString();
   const QString percorso = Percorso(QStringLiteral("tasti.png"));
-  f->Esporta->ChiediFileImmagine = [this, percorso] {
-    ++domande;
-    return percorso;
-  };
+  risposta = percorso;
 
   QTest::keyClick(partenza, Qt::Key_S, Qt::ControlModifier);
 
@@ -459,16 +471,16 @@ void EsportaTest::ctrlSDaOgniControllo() {
 // Ctrl+C in an edit box still copies its text, and an access key still
 // presses its button.
 void EsportaTest::tastiDellaFinestraInvariati() {
-  f->txtFunzione->setText(QStringLiteral("SIN(X)"));
-  f->txtFunzione->setFocus(Qt::OtherFocusReason);
-  f->txtFunzione->selectAll();
-  QTest::keyClick(f->txtFunzione, Qt::Key_C, Qt::ControlModifier);
+  c->txtFunzione->setText(QStringLiteral("SIN(X)"));
+  c->txtFunzione->setFocus(Qt::OtherFocusReason);
+  c->txtFunzione->selectAll();
+  QTest::keyClick(c->txtFunzione, Qt::Key_C, Qt::ControlModifier);
   QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("SIN(X)"));
   QVERIFY(QApplication::clipboard()->image().isNull());
 
-  QTest::keyClick(f->txtFunzione, Qt::Key_A, Qt::AltModifier);
+  QTest::keyClick(c->txtFunzione, Qt::Key_A, Qt::AltModifier);
   QTRY_COMPARE(Immagine().pixelColor(0, 0), clBlack);
-  QCOMPARE(QApplication::focusWidget(), f->txtFunzione);
+  QCOMPARE(QApplication::focusWidget(), c->txtFunzione);
   QCOMPARE(errori, QStringList());
 }
 
@@ -491,7 +503,7 @@ void EsportaTest::dialogoConIlNomeFileAttivo() {
     QTest::keyClicks(nome, percorso);
     QTest::keyClick(nome, Qt::Key_Return);
   });
-  QTest::keyClick(f->txtFunzione, Qt::Key_S, Qt::ControlModifier);
+  QTest::keyClick(c->txtFunzione, Qt::Key_S, Qt::ControlModifier);
 
   QCOMPARE(titolo, QStringLiteral("Salva immagine"));
   QVERIFY(nelCampoDelNome);

@@ -4,16 +4,20 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QFontInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
+#include <array>
 #include <memory>
-#include <variant>
 
 #include "FCALCD.h"
 #include "diagnosi.h"
@@ -32,6 +36,143 @@ QString Accessibile(QWidget* controllo, QAccessible::Text quale) {
   QAccessibleInterface* interfaccia = QAccessible::queryAccessibleInterface(controllo);
   return interfaccia ? interfaccia->text(quale) : QStringLiteral("<nessuna interfaccia>");
 }
+
+// A face as the running window must resolve it: the layout's "MS Sans Serif"
+// and "Arial" are Liberation Sans, "Times New Roman" Liberation Serif, at the
+// pixel sizes of 8, 10 and 12 points at 96 dpi.
+struct Faccia {
+  const char* famiglia;
+  int pixel;
+  bool grassetto;
+  bool corsivo;
+};
+constexpr Faccia Sans11{"Liberation Sans", 11, false, false};
+constexpr Faccia Sans11Grassetto{"Liberation Sans", 11, true, false};
+constexpr Faccia Sans11Corsivo{"Liberation Sans", 11, false, true};
+constexpr Faccia Sans11GrassettoCorsivo{"Liberation Sans", 11, true, true};
+constexpr Faccia Sans13{"Liberation Sans", 13, false, false};
+constexpr Faccia Sans13Grassetto{"Liberation Sans", 13, true, false};
+constexpr Faccia Sans16Grassetto{"Liberation Sans", 16, true, false};
+constexpr Faccia Sans16GrassettoCorsivo{"Liberation Sans", 16, true, true};
+constexpr Faccia Serif16Grassetto{"Liberation Serif", 16, true, false};
+
+// One control as the layout describes it: kind by the name's prefix, place on
+// the window's client area, text, face, text colour and background (invalid:
+// the window's).
+struct Atteso {
+  const char* nome;
+  QRect posto;
+  const char* testo;
+  Faccia faccia;
+  QColor colore{};
+  QColor sfondo{};
+};
+
+// The 39 controls in the order of their declaration.
+const std::array<Atteso, 39> Layout{{
+    {"btnEsci", {8, 520, 97, 33}, "&Esci", Sans11},
+    {"btnDisegna", {8, 432, 97, 41}, "&Disegna", Sans11Grassetto},
+    {"btnCancella", {8, 480, 97, 25}, "&Cancella", Sans11},
+    {"pntPianoCartesiano", {112, 104, 600, 450}, "", Sans11},
+    {"lblAsseX", {16, 216, 58, 13}, "Asse X max:", Sans11},
+    {"txtAsseXmax", {16, 232, 81, 21}, "", Sans11, {}, clMoneyGreen},
+    {"lblAsseY", {16, 296, 36, 13}, "Asse Y:", Sans11},
+    {"txtAsseY", {16, 312, 81, 21}, "", Sans11, {}, clMoneyGreen},
+    {"btnInserisciXY", {8, 384, 97, 41}, "I&nserisci   X , Y", Sans11Grassetto},
+    {"lblAsseXmin", {16, 256, 55, 13}, "Asse X min:", Sans11},
+    {"txtAsseXmin", {16, 272, 81, 21}, "", Sans11, {}, clMoneyGreen},
+    {"lblFunzione", {120, 48, 245, 16}, "Scrivi la Y=F(x) nella finestra gialla:", Sans13Grassetto},
+    {"txtFunzione", {112, 72, 601, 27}, "", Serif16Grassetto, {}, clYellow},
+    {"btnInserisciFn", {8, 104, 97, 33}, "&Inserisci F(x)", Sans11Grassetto},
+    {"txtValidita", {16, 144, 81, 21}, "", Sans11Grassetto, {}, clAqua},
+    {"lblValX", {16, 200, 50, 13}, "Valori di X:", Sans11},
+    {"lblSpostamento", {16, 336, 65, 13}, "Spostamento:", Sans11},
+    {"txtSpostamentoY", {16, 352, 81, 21}, "0", Sans11, {}, clMoneyGreen},
+    {"lblFunzioni1",
+     {192, 16, 429, 18},
+     "Programma di sviluppo di Funzioni ad una variabile y=f(x)",
+     Sans16GrassettoCorsivo,
+     clRed},
+    {"lblFunzioni2",
+     {720, 72, 267, 16},
+     "Oltre alle comuni espressioni algebriche sono ",
+     Sans13,
+     clBlue},
+    {"lblFunzioni3", {720, 104, 185, 16}, "funzioni e combinazioni di esse:", Sans13, clBlue},
+    {"lblFunzioni4",
+     {720, 128, 303, 16},
+     "sin(x); cos(x); tan(x); sinh(x); cosh(x); tanh(x),",
+     Sans13Grassetto,
+     clBlue},
+    {"lblFunzioni5",
+     {720, 144, 191, 16},
+     "arcsin(x); arccos((x); arctan(x);",
+     Sans13Grassetto,
+     clBlue},
+    {"lblFunzioni6",
+     {720, 160, 211, 16},
+     "arcsinh(x); arccosh(x); arctanh(x);",
+     Sans13Grassetto,
+     clBlue},
+    {"lblFunzioni7",
+     {720, 176, 188, 16},
+     "sqr(x); sqrt(x); exp(x); abs(x);  ",
+     Sans13Grassetto,
+     clBlue},
+    {"lblFunzioni8", {720, 192, 144, 16}, "ln(x); log(x); logdue(x);", Sans13Grassetto, clBlue},
+    {"lblFunzioni9",
+     {720, 208, 246, 16},
+     "nonché la forma (x)^(x) che racchiude ",
+     Sans13Grassetto,
+     clBlue},
+    {"lblFunzioni10",
+     {8, 584, 393, 13},
+     "La somma algebrica delle parentesi aperte e chiuse deve essere zero",
+     Sans11Grassetto},
+    {"lblFunzioni11",
+     {720, 240, 313, 16},
+     "I segni delle quattro operazioni sono: +, -, *, / ",
+     Sans13Grassetto,
+     clBlue},
+    {"lblFunzioni12", {720, 88, 145, 16}, "implementate le seguenti", Sans13, clBlue},
+    {"lblFunzioni90", {720, 224, 133, 16}, "tutti gli esponenziali.", Sans13Grassetto, clBlue},
+    {"lblFunzioni13",
+     {8, 616, 322, 13},
+     "i decimali nelle coordinate sono separati dalla virgola \",\"",
+     Sans11Grassetto,
+     clRed},
+    {"lblFunzioni14",
+     {8, 600, 290, 13},
+     "i decimali nella funzione sono separati dal punto\".\"",
+     Sans11Grassetto,
+     clRed,
+     clBtnFace},
+    {"lblFunzioni15",
+     {8, 640, 249, 13},
+     "Grafici di funzioni - programma di libero uso",
+     Sans11Corsivo,
+     clNavy,
+     clSkyBlue},
+    {"lblFunzioni01",
+     {8, 568, 425, 13},
+     "PRESTARE MOLTA ATTENZIONE ALLA SCRITTURA DELLA FUNZIONE:",
+     Sans11GrassettoCorsivo,
+     clRed,
+     clYellow},
+    {"btnAssi", {8, 40, 97, 33}, "Disegna &Assi", Sans11},
+    {"lblFunzioni16", {24, 168, 62, 13}, "Inserisci le", Sans11Grassetto},
+    {"lblFunzioni17", {24, 184, 65, 13}, "coordinate:", Sans11Grassetto},
+    {"lblFunzioni18", {16, 80, 73, 20}, "Y = ----->", Sans16Grassetto},
+}};
+
+// The controls of the tab order, in that order.
+const QStringList OrdineTabulazione{
+    QStringLiteral("txtFunzione"),    QStringLiteral("btnInserisciFn"),
+    QStringLiteral("txtValidita"),    QStringLiteral("txtAsseXmax"),
+    QStringLiteral("txtAsseXmin"),    QStringLiteral("txtAsseY"),
+    QStringLiteral("btnInserisciXY"), QStringLiteral("btnDisegna"),
+    QStringLiteral("btnCancella"),    QStringLiteral("btnEsci"),
+    QStringLiteral("txtSpostamentoY"), QStringLiteral("btnAssi")};
 
 }  // namespace
 
@@ -60,6 +201,8 @@ class FinestraTest : public QObject {
   void tastiAccesso_data();
   void tastiAccesso();
   void invioPremeIlPulsanteAttivo();
+  void invioComeTastoDiAccesso_data();
+  void invioComeTastoDiAccesso();
   void erroriDiConversione_data();
   void erroriDiConversione();
   void separatoreDecimale();
@@ -70,52 +213,85 @@ class FinestraTest : public QObject {
   void scalaYNulla();
   void boxErroreStandard();
   void esci();
+  void esciTerminaIlCiclo();
   void chiusuraTerminaIlCiclo();
   void nomiAccessibili_data();
   void nomiAccessibili();
   void descrizioneDelGrafico_data();
   void descrizioneDelGrafico();
+  void superficieMostraLaTela();
+  void avviso_data();
+  void avviso();
+  void avvisoNelloSpazioLibero();
+  void aGrandezzaPienaNienteSiMuove_data();
+  void aGrandezzaPienaNienteSiMuove();
+  void finestraPiccolaScorre();
+  void tabulazioneMostraIlControllo();
+  void fuocoDaUnGestoreMostraIlControllo();
+  void tastiNonScorronoLaFinestra_data();
+  void tastiNonScorronoLaFinestra();
 
  private:
-  QImage Immagine() const { return f->pntPianoCartesiano->tela().immagine(); }
+  QImage Immagine() const { return c->pntPianoCartesiano->tela().immagine(); }
   QColor Pixel(int x, int y) const { return Immagine().pixelColor(x, y); }
   void Compila(const QString& xmax, const QString& xmin, const QString& y,
                const QString& spostamento);
   void DisegnaParabola();
+  // A fresh window in the place of the one before, shown and active.
+  void Apri();
+  QScrollArea* Area() const { return f->findChild<QScrollArea*>(); }
+  // Restored to a client area of this size, the scroll area at its start.
+  void Ridimensiona(QSize dimensione);
+  // Whether the control shows in the scroll area's viewport as far as it
+  // fits; of an edit box, the text cursor.
+  bool Visibile(QWidget* controllo) const;
 
   std::unique_ptr<TfrmFunzioni> f;
+  std::unique_ptr<Controlli> c;
   QStringList errori;
   QList<int> uscite;
 };
 
-void FinestraTest::init() {
+void FinestraTest::init() { Apri(); }
+
+void FinestraTest::Apri() {
+  c.reset();
+  f.reset();
   errori.clear();
   uscite.clear();
-  f = std::make_unique<TfrmFunzioni>();
-  f->MostraEccezione = [this](const QString& messaggio) { errori << messaggio; };
-  f->Termina = [this](int codice) { uscite << codice; };
+  Collaboratori collaboratori;
+  collaboratori.MostraEccezione = [this](QWidget* finestra, const QString& messaggio) {
+    QCOMPARE(finestra, f.get());
+    errori << messaggio;
+  };
+  collaboratori.Termina = [this](int codice) { uscite << codice; };
+  f = std::make_unique<TfrmFunzioni>(collaboratori);
+  c = std::make_unique<Controlli>(*f);
   f->show();
   QVERIFY(QTest::qWaitForWindowActive(f.get()));
 }
 
-void FinestraTest::cleanup() { f.reset(); }
+void FinestraTest::cleanup() {
+  c.reset();
+  f.reset();
+}
 
 void FinestraTest::Compila(const QString& xmax, const QString& xmin, const QString& y,
                            const QString& spostamento) {
-  ::Compila(*f, xmax, xmin, y, spostamento);
+  ::Compila(*c, xmax, xmin, y, spostamento);
 }
 
 // The worked request: "X*X" checked, x from -2 to 2, y up to 4, then drawn.
 void FinestraTest::DisegnaParabola() {
-  QTest::keyClicks(f->txtFunzione, QStringLiteral("X*X"));
-  QTest::mouseClick(f->btnInserisciFn, Qt::LeftButton);
-  QCOMPARE(f->txtValidita->text(), QStringLiteral("F(x) esatta"));
-  QTest::keyClicks(f->txtAsseXmax, QStringLiteral("2"));
-  QTest::keyClicks(f->txtAsseXmin, QStringLiteral("-2"));
-  QTest::keyClicks(f->txtAsseY, QStringLiteral("4"));
-  QTest::mouseClick(f->btnInserisciXY, Qt::LeftButton);
-  QCOMPARE(QApplication::focusWidget(), f->btnInserisciXY);
-  QTest::mouseClick(f->btnDisegna, Qt::LeftButton);
+  QTest::keyClicks(c->txtFunzione, QStringLiteral("X*X"));
+  QTest::mouseClick(c->btnInserisciFn, Qt::LeftButton);
+  QCOMPARE(c->txtValidita->text(), QStringLiteral("F(x) esatta"));
+  QTest::keyClicks(c->txtAsseXmax, QStringLiteral("2"));
+  QTest::keyClicks(c->txtAsseXmin, QStringLiteral("-2"));
+  QTest::keyClicks(c->txtAsseY, QStringLiteral("4"));
+  QTest::mouseClick(c->btnInserisciXY, Qt::LeftButton);
+  QCOMPARE(QApplication::focusWidget(), c->btnInserisciXY);
+  QTest::mouseClick(c->btnDisegna, Qt::LeftButton);
   QCOMPARE(errori, QStringList());
 }
 
@@ -128,10 +304,10 @@ void FinestraTest::avvio() {
   QCOMPARE(QFontInfo(f->font()).family(), QStringLiteral("Liberation Sans"));
   QCOMPARE(QFontInfo(f->font()).pixelSize(), 11);
 
-  QCOMPARE(QApplication::focusWidget(), f->txtFunzione);
-  QCOMPARE(f->txtSpostamentoY->text(), QStringLiteral("0"));
-  for (QLineEdit* vuota : {f->txtFunzione, f->txtValidita, f->txtAsseXmax, f->txtAsseXmin,
-                           f->txtAsseY}) {
+  QCOMPARE(QApplication::focusWidget(), c->txtFunzione);
+  QCOMPARE(c->txtSpostamentoY->text(), QStringLiteral("0"));
+  for (QLineEdit* vuota : {c->txtFunzione, c->txtValidita, c->txtAsseXmax, c->txtAsseXmin,
+                           c->txtAsseY}) {
     QVERIFY2(vuota->text().isEmpty(), qPrintable(vuota->objectName()));
   }
 
@@ -145,24 +321,20 @@ void FinestraTest::avvio() {
 
 void FinestraTest::controlli_data() {
   QTest::addColumn<int>("indice");
-  for (std::size_t i = 0; i < Disposizione.size(); ++i) {
-    QTest::newRow(Disposizione[i].nome) << int(i);
-  }
+  for (std::size_t i = 0; i < Layout.size(); ++i) QTest::newRow(Layout[i].nome) << int(i);
 }
 
-// Every entry of the layout as the running window shows it: the control in
-// its member, its place, its resolved font, its text and its colours.
+// Every control of the layout as the running window shows it: its kind, its
+// place, its resolved font, its text and its colours.
 void FinestraTest::controlli() {
   QFETCH(int, indice);
-  const VoceDisposizione& voce = Disposizione[std::size_t(indice)];
-  const QRect& posto = voce.posto;
-  const QString testo = QString::fromUtf8(voce.testo);
+  const Atteso& atteso = Layout[std::size_t(indice)];
+  const QRect& posto = atteso.posto;
+  const QString nome = QString::fromLatin1(atteso.nome);
+  const QString testo = QString::fromUtf8(atteso.testo);
 
-  auto* controllo = f->findChild<QWidget*>(QString::fromLatin1(voce.nome),
-                                           Qt::FindDirectChildrenOnly);
+  auto* controllo = f->findChild<QWidget*>(nome);
   QVERIFY(controllo);
-  QCOMPARE(std::visit([this](auto membro) -> QWidget* { return f.get()->*membro; }, voce.membro),
-           controllo);
   // A label may be wider than the layout says, where the substitute face
   // needs it (etichetteContengonoIlTesto); nothing else moves or changes size.
   if (qobject_cast<QLabel*>(controllo)) {
@@ -175,61 +347,59 @@ void FinestraTest::controlli() {
   }
 
   // The face actually found, not only the one asked for.
-  const CarattereControllo& atteso = voce.carattere ? *voce.carattere : CarattereFinestra;
   const QFontInfo carattere(controllo->font());
-  QCOMPARE(carattere.family(), QString::fromLatin1(atteso.faccia));
-  QCOMPARE(carattere.pixelSize(), atteso.pixel);
-  QCOMPARE(carattere.bold(), atteso.grassetto);
-  QCOMPARE(carattere.italic(), atteso.corsivo);
+  QCOMPARE(carattere.family(), QString::fromLatin1(atteso.faccia.famiglia));
+  QCOMPARE(carattere.pixelSize(), atteso.faccia.pixel);
+  QCOMPARE(carattere.bold(), atteso.faccia.grassetto);
+  QCOMPARE(carattere.italic(), atteso.faccia.corsivo);
 
-  // The background is checked on the control as drawn: a pixel of the edit
-  // box's inside, the bottom right corner of a label, beyond its text.
+  // The kind by the name's prefix. The background is checked on the control
+  // as drawn: a pixel of the edit box's inside, the bottom right corner of a
+  // label, beyond its text.
   const QImage aspetto = controllo->grab().toImage();
-  if (auto* casella = qobject_cast<QLineEdit*>(controllo)) {
+  if (nome.startsWith(QStringLiteral("txt"))) {
+    auto* casella = qobject_cast<QLineEdit*>(controllo);
+    QVERIFY(casella);
     QCOMPARE(casella->text(), testo);
-    QCOMPARE(aspetto.pixelColor(posto.width() - 5, posto.height() / 2), voce.sfondo);
-  } else if (auto* pulsante = qobject_cast<QPushButton*>(controllo)) {
+    QCOMPARE(aspetto.pixelColor(posto.width() - 5, posto.height() / 2), atteso.sfondo);
+  } else if (nome.startsWith(QStringLiteral("btn"))) {
+    auto* pulsante = qobject_cast<QPushButton*>(controllo);
+    QVERIFY(pulsante);
     QCOMPARE(pulsante->text(), testo);
     QCOMPARE(pulsante->palette().color(QPalette::Button), clBtnFace);
     QVERIFY(!pulsante->isDefault());
-  } else if (auto* etichetta = qobject_cast<QLabel*>(controllo)) {
+  } else if (nome.startsWith(QStringLiteral("lbl"))) {
+    auto* etichetta = qobject_cast<QLabel*>(controllo);
+    QVERIFY(etichetta);
     QCOMPARE(etichetta->text(), testo);
     QCOMPARE(etichetta->palette().color(QPalette::WindowText),
-             voce.colore.isValid() ? voce.colore : QColor(Qt::black));
+             atteso.colore.isValid() ? atteso.colore : QColor(Qt::black));
     QCOMPARE(aspetto.pixelColor(aspetto.width() - 1, aspetto.height() - 1),
-             voce.sfondo.isValid() ? voce.sfondo : clBtnFace);
+             atteso.sfondo.isValid() ? atteso.sfondo : clBtnFace);
   } else {
     QVERIFY(qobject_cast<SuperficieDisegno*>(controllo));
   }
 }
 
+// The controls are created in the order of their declaration, all on one
+// panel, the note of what is not yet in use last.
 void FinestraTest::ordineDiCreazione() {
+  QWidget* pannello = c->btnEsci->parentWidget();
   QStringList nomi;
-  for (QObject* figlio : f->children()) {
+  for (QObject* figlio : pannello->children()) {
     if (figlio->isWidgetType()) nomi << figlio->objectName();
   }
-  QStringList attesi{QStringLiteral("btnEsci"),        QStringLiteral("btnDisegna"),
-                     QStringLiteral("btnCancella"),    QStringLiteral("pntPianoCartesiano"),
-                     QStringLiteral("lblAsseX"),       QStringLiteral("txtAsseXmax"),
-                     QStringLiteral("lblAsseY"),       QStringLiteral("txtAsseY"),
-                     QStringLiteral("btnInserisciXY"), QStringLiteral("lblAsseXmin"),
-                     QStringLiteral("txtAsseXmin"),    QStringLiteral("lblFunzione"),
-                     QStringLiteral("txtFunzione"),    QStringLiteral("btnInserisciFn"),
-                     QStringLiteral("txtValidita"),    QStringLiteral("lblValX"),
-                     QStringLiteral("lblSpostamento"), QStringLiteral("txtSpostamentoY")};
-  for (int i = 1; i <= 12; ++i) attesi << QStringLiteral("lblFunzioni%1").arg(i);
-  attesi << QStringLiteral("lblFunzioni90") << QStringLiteral("lblFunzioni13")
-         << QStringLiteral("lblFunzioni14") << QStringLiteral("lblFunzioni15")
-         << QStringLiteral("lblFunzioni01") << QStringLiteral("btnAssi")
-         << QStringLiteral("lblFunzioni16") << QStringLiteral("lblFunzioni17")
-         << QStringLiteral("lblFunzioni18");
+  QStringList attesi;
+  for (const Atteso& atteso : Layout) attesi << QString::fromLatin1(atteso.nome);
+  attesi << QStringLiteral("lblAvviso");
   QCOMPARE(nomi, attesi);
-  QCOMPARE(f->pntPianoCartesiano->geometry(), QRect(112, 104, 600, 450));
 }
 
 // With the substitute faces every label's text still fits in its box.
 void FinestraTest::etichetteContengonoIlTesto() {
-  for (QLabel* etichetta : f->findChildren<QLabel*>()) {
+  for (const Atteso& atteso : Layout) {
+    auto* etichetta = f->findChild<QLabel*>(QString::fromLatin1(atteso.nome));
+    if (!etichetta) continue;
     const QSize necessaria = etichetta->fontMetrics().size(Qt::TextSingleLine, etichetta->text());
     QVERIFY2(necessaria.width() <= etichetta->width() && necessaria.height() <= etichetta->height(),
              qPrintable(QStringLiteral("%1: %2 x %3")
@@ -240,27 +410,21 @@ void FinestraTest::etichetteContengonoIlTesto() {
 }
 
 void FinestraTest::limitiNormali() {
-  const QRect postoPulsante = f->btnEsci->geometry();
+  const QRect postoPulsante = c->btnEsci->geometry();
   f->showNormal();
   QTRY_COMPARE(f->frameGeometry(), QRect(190, 112, 1055, 705));
-  QCOMPARE(f->btnEsci->geometry(), postoPulsante);
-  QCOMPARE(f->pntPianoCartesiano->geometry(), QRect(112, 104, 600, 450));
+  QCOMPARE(c->btnEsci->geometry(), postoPulsante);
+  QCOMPARE(c->pntPianoCartesiano->geometry(), QRect(112, 104, 600, 450));
 }
 
 // Tab runs through the tab order and selects the whole text of every edit box
 // it enters.
 void FinestraTest::tabulazioneSelezionaIlTesto() {
-  for (QLineEdit* casella : f->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
+  for (QLineEdit* casella : f->findChildren<QLineEdit*>()) {
     casella->setText(casella->objectName().mid(3));
   }
-  QCOMPARE(QApplication::focusWidget(), f->txtFunzione);
-  const QStringList attesi{
-      QStringLiteral("btnInserisciFn"), QStringLiteral("txtValidita"),
-      QStringLiteral("txtAsseXmax"),    QStringLiteral("txtAsseXmin"),
-      QStringLiteral("txtAsseY"),       QStringLiteral("btnInserisciXY"),
-      QStringLiteral("btnDisegna"),     QStringLiteral("btnCancella"),
-      QStringLiteral("btnEsci"),        QStringLiteral("txtSpostamentoY"),
-      QStringLiteral("btnAssi"),        QStringLiteral("txtFunzione")};
+  QCOMPARE(QApplication::focusWidget(), c->txtFunzione);
+  const QStringList attesi = OrdineTabulazione.mid(1) << OrdineTabulazione.front();
   QStringList percorso;
   for (int i = 0; i < attesi.size(); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -274,10 +438,10 @@ void FinestraTest::tabulazioneSelezionaIlTesto() {
 }
 
 void FinestraTest::clicNonSeleziona() {
-  f->txtAsseY->setText(QStringLiteral("12345"));
-  QTest::mouseClick(f->txtAsseY, Qt::LeftButton, {}, QPoint(40, 10));
-  QCOMPARE(QApplication::focusWidget(), f->txtAsseY);
-  QCOMPARE(f->txtAsseY->selectedText(), QString());
+  c->txtAsseY->setText(QStringLiteral("12345"));
+  QTest::mouseClick(c->txtAsseY, Qt::LeftButton, {}, QPoint(40, 10));
+  QCOMPARE(QApplication::focusWidget(), c->txtAsseY);
+  QCOMPARE(c->txtAsseY->selectedText(), QString());
 }
 
 void FinestraTest::verdetti_data() {
@@ -301,27 +465,27 @@ void FinestraTest::verdetti() {
   QFETCH(QString, verdetto);
   QFETCH(QString, preparata);
 
-  f->txtFunzione->setText(testo);
-  QTest::mouseClick(f->btnInserisciFn, Qt::LeftButton);
+  c->txtFunzione->setText(testo);
+  QTest::mouseClick(c->btnInserisciFn, Qt::LeftButton);
 
-  QCOMPARE(f->txtValidita->text(), verdetto);
+  QCOMPARE(c->txtValidita->text(), verdetto);
   QCOMPARE(QString::fromStdString(f->TestoFunzione), testo);
   if (verdetto == QStringLiteral("F(x) errata")) {
     QCOMPARE(f->FunzioneErrata, std::uint8_t{1});
-    QCOMPARE(QApplication::focusWidget(), f->txtFunzione);
-    QCOMPARE(f->txtFunzione->selectedText(), testo);
+    QCOMPARE(QApplication::focusWidget(), c->txtFunzione);
+    QCOMPARE(c->txtFunzione->selectedText(), testo);
   } else {
     QCOMPARE(f->FunzioneErrata, std::uint8_t{0});
-    QCOMPARE(QApplication::focusWidget(), f->btnInserisciFn);
+    QCOMPARE(QApplication::focusWidget(), c->btnInserisciFn);
     QCOMPARE(QString::fromStdString(f->FunzioneControllata().preparata()), preparata);
   }
 }
 
 void FinestraTest::testoModificatoDopoIlControllo() {
-  f->txtFunzione->setText(QStringLiteral("X*X"));
-  QTest::mouseClick(f->btnInserisciFn, Qt::LeftButton);
-  QTest::keyClicks(f->txtFunzione, QStringLiteral("*("));
-  QCOMPARE(f->txtValidita->text(), QStringLiteral("F(x) esatta"));
+  c->txtFunzione->setText(QStringLiteral("X*X"));
+  QTest::mouseClick(c->btnInserisciFn, Qt::LeftButton);
+  QTest::keyClicks(c->txtFunzione, QStringLiteral("*("));
+  QCOMPARE(c->txtValidita->text(), QStringLiteral("F(x) esatta"));
   QCOMPARE(f->FunzioneControllata().preparata(), std::string("$X*X$"));
 }
 
@@ -340,46 +504,46 @@ void FinestraTest::motivoDellErrore_data() {
 void FinestraTest::motivoDellErrore() {
   QFETCH(QString, testo);
 
-  f->txtFunzione->setText(testo);
-  QTest::mouseClick(f->btnInserisciFn, Qt::LeftButton);
+  c->txtFunzione->setText(testo);
+  QTest::mouseClick(c->btnInserisciFn, Qt::LeftButton);
   const std::string dopoIlControllo = f->FunzioneControllata().preparata();
 
-  QCOMPARE(f->txtValidita->text(), QStringLiteral("F(x) errata"));
-  const QString motivo = f->txtValidita->toolTip();
+  QCOMPARE(c->txtValidita->text(), QStringLiteral("F(x) errata"));
+  const QString motivo = c->txtValidita->toolTip();
   QVERIFY2(motivo.startsWith(QStringLiteral("Carattere ")), qPrintable(motivo));
   const FCALCD::Diagnosi diagnosi = FCALCD::DiagnosticaFunzione(testo.toStdString());
   QCOMPARE(motivo, QStringLiteral("Carattere %1: ").arg(diagnosi.posizione) +
                        QString::fromStdString(diagnosi.motivo));
   QVERIFY(!diagnosi.motivo.empty());
-  QCOMPARE(Accessibile(f->txtValidita, QAccessible::Description), motivo);
+  QCOMPARE(Accessibile(c->txtValidita, QAccessible::Description), motivo);
 
-  QCOMPARE(QApplication::focusWidget(), f->txtFunzione);
-  QCOMPARE(f->txtFunzione->selectedText(), testo);
-  QCOMPARE(f->txtFunzione->cursorPosition(), int(testo.size()));
+  QCOMPARE(QApplication::focusWidget(), c->txtFunzione);
+  QCOMPARE(c->txtFunzione->selectedText(), testo);
+  QCOMPARE(c->txtFunzione->cursorPosition(), int(testo.size()));
   // The prepared text is the checker's own for this text.
   QCOMPARE(dopoIlControllo, FCALCD::Funzione(testo.toStdString()).preparata());
 }
 
 // One reason word for word: the power's exponent must be in parentheses.
 void FinestraTest::motivoDiUnaFunzioneNota() {
-  f->txtFunzione->setText(QStringLiteral("X^2"));
-  QTest::mouseClick(f->btnInserisciFn, Qt::LeftButton);
-  QCOMPARE(f->txtValidita->toolTip(), QStringLiteral("Carattere 2: dopo «^» ci vuole «(»"));
+  c->txtFunzione->setText(QStringLiteral("X^2"));
+  QTest::mouseClick(c->btnInserisciFn, Qt::LeftButton);
+  QCOMPARE(c->txtValidita->toolTip(), QStringLiteral("Carattere 2: dopo «^» ci vuole «(»"));
 }
 
 // A right check clears the reason of the wrong one before it.
 void FinestraTest::verdettoEsattoSenzaMotivo() {
-  f->txtFunzione->setText(QStringLiteral("X^2"));
-  QTest::mouseClick(f->btnInserisciFn, Qt::LeftButton);
-  QVERIFY(!f->txtValidita->toolTip().isEmpty());
+  c->txtFunzione->setText(QStringLiteral("X^2"));
+  QTest::mouseClick(c->btnInserisciFn, Qt::LeftButton);
+  QVERIFY(!c->txtValidita->toolTip().isEmpty());
 
-  f->txtFunzione->setText(QStringLiteral("X^(2)"));
-  QTest::mouseClick(f->btnInserisciFn, Qt::LeftButton);
-  QCOMPARE(f->txtValidita->text(), QStringLiteral("F(x) esatta"));
-  QCOMPARE(f->txtValidita->toolTip(), QString());
-  QCOMPARE(f->txtValidita->accessibleDescription(), QString());
-  QCOMPARE(Accessibile(f->txtValidita, QAccessible::Description), QString());
-  QCOMPARE(QApplication::focusWidget(), f->btnInserisciFn);
+  c->txtFunzione->setText(QStringLiteral("X^(2)"));
+  QTest::mouseClick(c->btnInserisciFn, Qt::LeftButton);
+  QCOMPARE(c->txtValidita->text(), QStringLiteral("F(x) esatta"));
+  QCOMPARE(c->txtValidita->toolTip(), QString());
+  QCOMPARE(c->txtValidita->accessibleDescription(), QString());
+  QCOMPARE(Accessibile(c->txtValidita, QAccessible::Description), QString());
+  QCOMPARE(QApplication::focusWidget(), c->btnInserisciFn);
 }
 
 void FinestraTest::tastiAccesso_data() {
@@ -444,21 +608,125 @@ void FinestraTest::tastiAccesso() {
   qDeleteAll(spie);
 }
 
-// Enter presses the button that has the focus; no button is the default.
+// Enter presses the button that has the focus. In the verdict box, which is
+// neither the function box nor a coordinate field, it does nothing: no button
+// is the default.
 void FinestraTest::invioPremeIlPulsanteAttivo() {
-  f->btnAssi->setFocus(Qt::OtherFocusReason);
-  QTest::keyClick(f->btnAssi, Qt::Key_Return);
+  c->btnAssi->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(c->btnAssi, Qt::Key_Return);
   QCOMPARE(Pixel(0, 0), clBlack);
 
-  f->txtAsseXmax->setFocus(Qt::OtherFocusReason);
-  QTest::keyClick(f->txtAsseXmax, Qt::Key_Return);
+  c->pntPianoCartesiano->tela().Repaint();
+  c->txtValidita->setText(QStringLiteral("X"));
+  c->txtValidita->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(c->txtValidita, Qt::Key_Return);
+  QTest::keyClick(c->txtValidita, Qt::Key_Enter, Qt::KeypadModifier);
   QCOMPARE(errori, QStringList());
+  QCOMPARE(c->txtValidita->text(), QStringLiteral("X"));
+  QCOMPARE(Pixel(0, 0), clBtnFace);
+  QCOMPARE(QApplication::focusWidget(), c->txtValidita);
+}
+
+void FinestraTest::invioComeTastoDiAccesso_data() {
+  QTest::addColumn<QString>("casella");
+  QTest::addColumn<int>("tasto");
+  QTest::addColumn<QString>("funzione");
+  QTest::addColumn<QStringList>("campi");
+  QTest::addColumn<QString>("esito");  // the verdict, or the start of the surface's description
+
+  const int invio = Qt::Key_Return;
+  const int tastierino = Qt::Key_Enter;
+  const QStringList parabola{"2", "-2", "4", "0"};
+  QTest::newRow("funzione esatta") << "txtFunzione" << invio << "X*X" << parabola << "F(x) esatta";
+  QTest::newRow("funzione errata, tastierino")
+      << "txtFunzione" << tastierino << "X*" << parabola << "F(x) errata";
+  QTest::newRow("x massima") << "txtAsseXmax" << invio << "X*X" << parabola
+                             << "Piano cartesiano senza curva; x da -2 a 2";
+  QTest::newRow("x minima non numerica, tastierino")
+      << "txtAsseXmin" << tastierino << "X*X" << QStringList{"2", "x", "4", "0"}
+      << "Piano cartesiano senza curva; x da 0 a 2; y da 0 a 1, spostamento 0; disegno "
+         "interrotto: 'x' is not a valid floating point value.";
+  QTest::newRow("y") << "txtAsseY" << invio << "X*X" << QStringList{"1", "-1", "0,5", "0"}
+                     << "Piano cartesiano senza curva; x da -1 a 1";
+  QTest::newRow("spostamento") << "txtSpostamentoY" << tastierino << "X*X"
+                               << QStringList{"2", "-2", "4", "1"}
+                               << "Piano cartesiano senza curva; x da -2 a 2";
+}
+
+// Enter in the function box runs "&Inserisci F(x)", in a coordinate field
+// "I&nserisci   X , Y", along the button's own path: the same verdict, errors,
+// picture, description and plot window, and the focus and the selection
+// exactly as after the button's access key.
+void FinestraTest::invioComeTastoDiAccesso() {
+  QFETCH(QString, casella);
+  QFETCH(int, tasto);
+  QFETCH(QString, funzione);
+  QFETCH(QStringList, campi);
+  QFETCH(QString, esito);
+  const bool diFunzione = casella == QStringLiteral("txtFunzione");
+
+  struct Stato {
+    QString verdetto, motivo, fuoco, descrizione;
+    int inizio, selezionati, cursore;
+    QStringList errori;
+    QImage immagine;
+    QList<double> finestra;
+  };
+  const auto premi = [&](bool conInvio) {
+    Apri();
+    c->txtFunzione->setText(funzione);
+    Compila(campi[0], campi[1], campi[2].replace(u',', SeparatoreLocale()), campi[3]);
+    auto* partenza = f->findChild<QLineEdit*>(casella);
+    partenza->setFocus(Qt::MouseFocusReason);
+    partenza->setSelection(1, 1);
+    QPushButton* pulsante = diFunzione ? c->btnInserisciFn : c->btnInserisciXY;
+    QSignalSpy premuto(pulsante, &QPushButton::clicked);
+    if (conInvio) {
+      QTest::keyClick(partenza, Qt::Key(tasto),
+                      tasto == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    } else {
+      QTest::keyClick(partenza, diFunzione ? Qt::Key_I : Qt::Key_N, Qt::AltModifier);
+    }
+    [&] { QTRY_COMPARE(premuto.count(), 1); }();
+    const FinestraGrafico& w = f->Piano().finestra;
+    return Stato{c->txtValidita->text(),
+                 c->txtValidita->toolTip(),
+                 QApplication::focusWidget()->objectName(),
+                 Accessibile(c->pntPianoCartesiano, QAccessible::Description),
+                 partenza->selectionStart(),
+                 int(partenza->selectedText().size()),
+                 partenza->cursorPosition(),
+                 errori,
+                 Immagine(),
+                 {w.AsseXmax, w.AsseXmin, w.AsseYmax, w.AsseYmin, w.SpostamentoY}};
+  };
+  const Stato tastoDiAccesso = premi(false);
+  const Stato conInvio = premi(true);
+
+  QCOMPARE(conInvio.verdetto, tastoDiAccesso.verdetto);
+  QCOMPARE(conInvio.motivo, tastoDiAccesso.motivo);
+  QCOMPARE(conInvio.fuoco, tastoDiAccesso.fuoco);
+  QCOMPARE(conInvio.descrizione, tastoDiAccesso.descrizione);
+  QCOMPARE(conInvio.inizio, tastoDiAccesso.inizio);
+  QCOMPARE(conInvio.selezionati, tastoDiAccesso.selezionati);
+  QCOMPARE(conInvio.cursore, tastoDiAccesso.cursore);
+  QCOMPARE(conInvio.errori, tastoDiAccesso.errori);
+  QCOMPARE(conInvio.immagine, tastoDiAccesso.immagine);
+  QCOMPARE(conInvio.finestra, tastoDiAccesso.finestra);
+  // And both did the button's work.
+  QCOMPARE(conInvio.fuoco, casella);
+  if (diFunzione) {
+    QCOMPARE(conInvio.verdetto, esito);
+  } else {
+    QVERIFY2(conInvio.descrizione.startsWith(esito), qPrintable(conInvio.descrizione));
+  }
 }
 
 void FinestraTest::erroriDiConversione_data() {
   QTest::addColumn<QStringList>("campi");
   QTest::addColumn<QString>("messaggio");
-  QTest::addColumn<QList<double>>("finestra");  // AsseXmax, AsseXmin, AsseYmax, AsseYmin, Spostamento
+  QTest::addColumn<QList<double>>(
+      "finestra");  // AsseXmax, AsseXmin, AsseYmax, AsseYmin, Spostamento
 
   QTest::newRow("campi vuoti all'avvio")
       << QStringList{"", "", "", "0"} << "'' is not a valid floating point value."
@@ -485,14 +753,14 @@ void FinestraTest::erroriDiConversione() {
   QFETCH(QList<double>, finestra);
 
   Compila(campi[0], campi[1], campi[2], campi[3]);
-  QTest::mouseClick(f->btnInserisciXY, Qt::LeftButton);
+  QTest::mouseClick(c->btnInserisciXY, Qt::LeftButton);
 
   QCOMPARE(errori, QStringList{messaggio});
   const FinestraGrafico& w = f->Piano().finestra;
   QCOMPARE(QList<double>({w.AsseXmax, w.AsseXmin, w.AsseYmax, w.AsseYmin, w.SpostamentoY}),
            finestra);
   QCOMPARE(Pixel(0, 0), clBtnFace);
-  QCOMPARE(QApplication::focusWidget(), f->btnInserisciXY);
+  QCOMPARE(QApplication::focusWidget(), c->btnInserisciXY);
 }
 
 // The coordinate fields take the locale's decimal separator and no other.
@@ -502,12 +770,12 @@ void FinestraTest::separatoreDecimale() {
 
   Compila(QStringLiteral("1") + proprio + QStringLiteral("5"), QStringLiteral("-1"),
           QStringLiteral("4"), QStringLiteral("0"));
-  QTest::mouseClick(f->btnInserisciXY, Qt::LeftButton);
+  QTest::mouseClick(c->btnInserisciXY, Qt::LeftButton);
   QCOMPARE(errori, QStringList());
   QCOMPARE(f->Piano().finestra.AsseXmax, 1.5);
 
-  f->txtAsseXmax->setText(QStringLiteral("2") + altro + QStringLiteral("5"));
-  QTest::mouseClick(f->btnInserisciXY, Qt::LeftButton);
+  c->txtAsseXmax->setText(QStringLiteral("2") + altro + QStringLiteral("5"));
+  QTest::mouseClick(c->btnInserisciXY, Qt::LeftButton);
   QCOMPARE(errori, QStringList{QStringLiteral("'2") + altro +
                                QStringLiteral("5' is not a valid floating point value.")});
   QCOMPARE(f->Piano().finestra.AsseXmax, 1.5);
@@ -516,7 +784,7 @@ void FinestraTest::separatoreDecimale() {
 // "Disegna &Assi" on the start values: white frame, light blue grid, black axes,
 // and the surface widget shows that very picture.
 void FinestraTest::cornice() {
-  QTest::mouseClick(f->btnAssi, Qt::LeftButton);
+  QTest::mouseClick(c->btnAssi, Qt::LeftButton);
   QCOMPARE(errori, QStringList());
 
   for (int colonna = 60; colonna <= 540; colonna += 60) {
@@ -534,7 +802,7 @@ void FinestraTest::cornice() {
   }
   QCOMPARE(Pixel(30, 30), clWhite);
 
-  const QImage mostrata = f->pntPianoCartesiano->grab().toImage();
+  const QImage mostrata = c->pntPianoCartesiano->grab().toImage();
   QCOMPARE(mostrata.pixelColor(60, 10), clSkyBlue);
   QCOMPARE(mostrata.pixelColor(30, 225), clBlack);
 }
@@ -552,23 +820,23 @@ void FinestraTest::richiestaCompleta() {
   }
   QCOMPARE(Pixel(149, 100), clWhite);
   // The picture stays after the platform repaints the surface.
-  f->pntPianoCartesiano->repaint();
-  QCOMPARE(f->pntPianoCartesiano->grab().toImage().pixelColor(149, 169), clBlack);
+  c->pntPianoCartesiano->repaint();
+  QCOMPARE(c->pntPianoCartesiano->grab().toImage().pixelColor(149, 169), clBlack);
 }
 
 // "&Cancella" draws a fresh frame without the curve, keeps fields and plot
 // window, and puts the focus into the first coordinate field, text selected.
 void FinestraTest::cancella() {
   DisegnaParabola();
-  QTest::mouseClick(f->btnCancella, Qt::LeftButton);
+  QTest::mouseClick(c->btnCancella, Qt::LeftButton);
 
-  QCOMPARE(QApplication::focusWidget(), f->txtAsseXmax);
-  QCOMPARE(f->txtAsseXmax->selectedText(), QStringLiteral("2"));
+  QCOMPARE(QApplication::focusWidget(), c->txtAsseXmax);
+  QCOMPARE(c->txtAsseXmax->selectedText(), QStringLiteral("2"));
   QCOMPARE(Pixel(149, 169), clWhite);
   QCOMPARE(Pixel(0, 0), clBlack);
   QCOMPARE(Pixel(30, 225), clBlack);
   QCOMPARE(f->Piano().finestra.AsseXmin, -2.0);
-  QCOMPARE(f->txtAsseY->text(), QStringLiteral("4"));
+  QCOMPARE(c->txtAsseY->text(), QStringLiteral("4"));
   QCOMPARE(errori, QStringList());
 }
 
@@ -585,19 +853,19 @@ void FinestraTest::scalaYNulla() {
   QFETCH(QString, spostamento);
   QFETCH(QString, messaggio);
 
-  f->txtFunzione->setText(QStringLiteral("X*X"));
-  QTest::mouseClick(f->btnInserisciFn, Qt::LeftButton);
+  c->txtFunzione->setText(QStringLiteral("X*X"));
+  QTest::mouseClick(c->btnInserisciFn, Qt::LeftButton);
   Compila(QStringLiteral("2"), QStringLiteral("-2"), QStringLiteral("0"), spostamento);
-  QTest::mouseClick(f->btnInserisciXY, Qt::LeftButton);
-  QTest::mouseClick(f->btnDisegna, Qt::LeftButton);
+  QTest::mouseClick(c->btnInserisciXY, Qt::LeftButton);
+  QTest::mouseClick(c->btnDisegna, Qt::LeftButton);
   QCOMPARE(errori, QStringList{messaggio});
   QCOMPARE(Pixel(0, 0), clBlack);
   QCOMPARE(Pixel(1, 3), clWhite);
 
   errori.clear();
   Compila(QStringLiteral("2"), QStringLiteral("-2"), QStringLiteral("4"), QStringLiteral("0"));
-  QTest::mouseClick(f->btnInserisciXY, Qt::LeftButton);
-  QTest::mouseClick(f->btnDisegna, Qt::LeftButton);
+  QTest::mouseClick(c->btnInserisciXY, Qt::LeftButton);
+  QTest::mouseClick(c->btnDisegna, Qt::LeftButton);
   QCOMPARE(errori, QStringList());
   QCOMPARE(Pixel(149, 169), clBlack);
 }
@@ -605,12 +873,15 @@ void FinestraTest::scalaYNulla() {
 // The real box, modal: error icon, the message with its full stop, one OK
 // button, the program file's name as title. After OK the window works on.
 void FinestraTest::boxErroreStandard() {
+  c.reset();
   f.reset();
   TfrmFunzioni finestra;
+  const Controlli controlli(finestra);
   finestra.show();
   QVERIFY(QTest::qWaitForWindowActive(&finestra));
 
   QString titolo, testo;
+  QWidget* genitore = nullptr;
   QMessageBox::Icon icona = QMessageBox::NoIcon;
   QMessageBox::StandardButtons pulsanti;
   QTimer osservatore;
@@ -621,28 +892,44 @@ void FinestraTest::boxErroreStandard() {
     osservatore.stop();
     titolo = box->windowTitle();
     testo = box->text();
+    genitore = box->parentWidget();
     icona = box->icon();
     pulsanti = box->standardButtons();
     box->button(QMessageBox::Ok)->click();
   });
   osservatore.start();
-  finestra.txtAsseXmax->setText(QStringLiteral("abc"));
-  QTest::mouseClick(finestra.btnInserisciXY, Qt::LeftButton);
+  controlli.txtAsseXmax->setText(QStringLiteral("abc"));
+  QTest::mouseClick(controlli.btnInserisciXY, Qt::LeftButton);
 
   QCOMPARE(testo, QStringLiteral("'abc' is not a valid floating point value."));
   QCOMPARE(icona, QMessageBox::Critical);
   QCOMPARE(pulsanti, QMessageBox::StandardButtons(QMessageBox::Ok));
   QCOMPARE(titolo, QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+  QCOMPARE(genitore, &finestra);
 
-  finestra.txtFunzione->setText(QStringLiteral("X"));
-  QTest::mouseClick(finestra.btnInserisciFn, Qt::LeftButton);
-  QCOMPARE(finestra.txtValidita->text(), QStringLiteral("F(x) esatta"));
+  controlli.txtFunzione->setText(QStringLiteral("X"));
+  QTest::mouseClick(controlli.btnInserisciFn, Qt::LeftButton);
+  QCOMPARE(controlli.txtValidita->text(), QStringLiteral("F(x) esatta"));
 }
 
 void FinestraTest::esci() {
-  QTest::mouseClick(f->btnEsci, Qt::LeftButton);
+  QTest::mouseClick(c->btnEsci, Qt::LeftButton);
   QCOMPARE(uscite, QList<int>{0});
   QCOMPARE(errori, QStringList());
+}
+
+// The program's own "&Esci" ends the message loop with code 0 (main returns
+// it) at once: the window is neither closed nor asked whether it may close.
+void FinestraTest::esciTerminaIlCiclo() {
+  c.reset();
+  f.reset();
+  TfrmFunzioni finestra;
+  const Controlli controlli(finestra);
+  finestra.show();
+  QVERIFY(QTest::qWaitForWindowActive(&finestra));
+  QTimer::singleShot(0, controlli.btnEsci, &QPushButton::click);
+  QCOMPARE(QApplication::exec(), 0);
+  QVERIFY(finestra.isVisible());
 }
 
 // Closing the window ends the message loop with code 0 (main then returns 0).
@@ -732,17 +1019,288 @@ void FinestraTest::descrizioneDelGrafico() {
   QFETCH(QString, descrizione);
 
   if (!funzione.isEmpty()) {
-    f->txtFunzione->setText(funzione);
-    QTest::mouseClick(f->btnInserisciFn, Qt::LeftButton);
+    c->txtFunzione->setText(funzione);
+    QTest::mouseClick(c->btnInserisciFn, Qt::LeftButton);
   }
   if (!campi.isEmpty()) {
     Compila(campi[0], campi[1], campi[2], campi[3]);
-    QTest::mouseClick(f->btnInserisciXY, Qt::LeftButton);
+    QTest::mouseClick(c->btnInserisciXY, Qt::LeftButton);
   }
   for (const QString& pulsante : pulsanti) {
     QTest::mouseClick(f->findChild<QPushButton*>(pulsante), Qt::LeftButton);
   }
-  QCOMPARE(Accessibile(f->pntPianoCartesiano, QAccessible::Description), descrizione);
+  QCOMPARE(Accessibile(c->pntPianoCartesiano, QAccessible::Description), descrizione);
+}
+
+// The surface widget shows its canvas as it is, empty (the window's colour)
+// and after a frame, at its fixed size.
+void FinestraTest::superficieMostraLaTela() {
+  SuperficieDisegno* superficie = c->pntPianoCartesiano;
+  QCOMPARE(superficie->minimumSize(), QSize(600, 450));
+  QCOMPARE(superficie->maximumSize(), QSize(600, 450));
+  const auto mostrata = [superficie] {
+    return superficie->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  QCOMPARE(mostrata(), Immagine());
+  QCOMPARE(Pixel(10, 10), clBtnFace);
+
+  QTest::mouseClick(c->btnAssi, Qt::LeftButton);
+  QCOMPARE(mostrata(), Immagine());
+  QCOMPARE(Pixel(10, 10), clWhite);
+}
+
+void FinestraTest::Ridimensiona(QSize dimensione) {
+  f->showNormal();
+  QTRY_COMPARE(f->frameGeometry(), QRect(190, 112, 1055, 705));
+  f->resize(dimensione);
+  QTRY_COMPARE(f->size(), dimensione);
+  Area()->horizontalScrollBar()->setValue(0);
+  Area()->verticalScrollBar()->setValue(0);
+}
+
+bool FinestraTest::Visibile(QWidget* controllo) const {
+  QWidget* vista = Area()->viewport();
+  if (qobject_cast<QLineEdit*>(controllo)) {
+    const QRect cursore = controllo->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    return vista->rect().contains(
+        QRect(controllo->mapTo(vista, cursore.topLeft()), cursore.size()));
+  }
+  const QRect posto(controllo->mapTo(vista, QPoint(0, 0)), controllo->size());
+  const QRect mostrato = posto & vista->rect();
+  return mostrato.width() == std::min(posto.width(), vista->width()) &&
+         mostrato.height() == std::min(posto.height(), vista->height());
+}
+
+void FinestraTest::aGrandezzaPienaNienteSiMuove_data() {
+  QTest::addColumn<QSize>("dimensione");
+  QTest::newRow("ripristinata") << QSize(1055, 705);
+  QTest::newRow("schermo grande") << QSize(1280, 1024);
+}
+
+// At full size nothing scrolls: every control stands where the layout puts it
+// on the window's client area, and the window shows exactly what the panel of
+// controls paints, with no frame or scroll bar of the scroll area.
+void FinestraTest::aGrandezzaPienaNienteSiMuove() {
+  QFETCH(QSize, dimensione);
+  Ridimensiona(dimensione);
+  QVERIFY(!Area()->horizontalScrollBar()->isVisible());
+  QVERIFY(!Area()->verticalScrollBar()->isVisible());
+  for (const Atteso& atteso : Layout) {
+    auto* controllo = f->findChild<QWidget*>(QString::fromLatin1(atteso.nome));
+    QCOMPARE(controllo->mapTo(f.get(), QPoint(0, 0)), atteso.posto.topLeft());
+  }
+  QWidget* pannello = c->btnEsci->parentWidget();
+  QCOMPARE(pannello->size(), dimensione);
+  QCOMPARE(f->grab().toImage(), pannello->grab().toImage());
+  QCOMPARE(f->grab().toImage().pixelColor(dimensione.width() - 1, dimensione.height() - 1),
+           clBtnFace);
+}
+
+// On a 1024 x 600 screen the layout scrolls inside the window, both ways,
+// as far as its last control and a margin as wide as its left one.
+void FinestraTest::finestraPiccolaScorre() {
+  Ridimensiona(QSize(1024, 600));
+  QScrollBar* orizzontale = Area()->horizontalScrollBar();
+  QScrollBar* verticale = Area()->verticalScrollBar();
+  QTRY_VERIFY(orizzontale->isVisible());
+  QTRY_VERIFY(verticale->isVisible());
+  QCOMPARE(Area()->viewport()->width() + orizzontale->maximum(), 1033 + 8);
+  QCOMPARE(Area()->viewport()->height() + verticale->maximum(), 653 + 8);
+  auto* ultima = f->findChild<QLabel*>(QStringLiteral("lblFunzioni15"));
+  QVERIFY(!Visibile(ultima));
+  verticale->setValue(verticale->maximum());
+  QVERIFY(Visibile(ultima));
+}
+
+// Tab brings every control of the tab order into view, starting from the far
+// corner of a small window; the scroll area is no stop of its own, and no
+// other widget of the window is.
+void FinestraTest::tabulazioneMostraIlControllo() {
+  Ridimensiona(QSize(500, 300));
+  QStringList fermate;
+  for (QWidget* w : f->findChildren<QWidget*>()) {
+    if (w->focusPolicy() & Qt::TabFocus) fermate << w->objectName();
+  }
+  QStringList attese = OrdineTabulazione;
+  std::sort(fermate.begin(), fermate.end());
+  std::sort(attese.begin(), attese.end());
+  QCOMPARE(fermate, attese);
+
+  Area()->horizontalScrollBar()->setValue(Area()->horizontalScrollBar()->maximum());
+  Area()->verticalScrollBar()->setValue(Area()->verticalScrollBar()->maximum());
+  c->btnAssi->setFocus(Qt::MouseFocusReason);
+  for (const QString& nome : OrdineTabulazione) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), nome);
+    QVERIFY2(Visibile(QApplication::focusWidget()), qPrintable(nome));
+  }
+}
+
+// A handler that moves the focus ("&Cancella" into the first field) brings
+// that field into view too.
+void FinestraTest::fuocoDaUnGestoreMostraIlControllo() {
+  Ridimensiona(QSize(500, 300));
+  Area()->horizontalScrollBar()->setValue(Area()->horizontalScrollBar()->maximum());
+  QVERIFY(!Visibile(c->txtAsseXmax));
+  QTest::keyClick(f.get(), Qt::Key_C, Qt::AltModifier);
+  QTRY_COMPARE(QApplication::focusWidget(), c->txtAsseXmax);
+  QVERIFY(Visibile(c->txtAsseXmax));
+}
+
+void FinestraTest::tastiNonScorronoLaFinestra_data() {
+  QTest::addColumn<QString>("fuoco");
+  QTest::addColumn<int>("tasto");
+  QTest::newRow("giù in un campo") << "txtAsseY" << int(Qt::Key_Down);
+  QTest::newRow("pagina giù in un campo") << "txtAsseY" << int(Qt::Key_PageDown);
+  QTest::newRow("su in un campo") << "txtAsseY" << int(Qt::Key_Up);
+  QTest::newRow("pagina giù su un pulsante") << "btnDisegna" << int(Qt::Key_PageDown);
+}
+
+// The keys stay the controls' own: a key a control does not use does not
+// scroll the window either. (On a button the arrows move the focus, as they
+// always did, and the view follows the focus.)
+void FinestraTest::tastiNonScorronoLaFinestra() {
+  QFETCH(QString, fuoco);
+  QFETCH(int, tasto);
+  Ridimensiona(QSize(640, 400));
+  Area()->verticalScrollBar()->setValue(40);
+  auto* partenza = f->findChild<QWidget*>(fuoco);
+  partenza->setFocus(Qt::MouseFocusReason);
+  const int prima = Area()->verticalScrollBar()->value();
+  QTest::keyClick(partenza, Qt::Key(tasto));
+  QCOMPARE(Area()->verticalScrollBar()->value(), prima);
+  QCOMPARE(QApplication::focusWidget(), partenza);
+}
+
+namespace {
+
+const QString AvvisoFunzione = QStringLiteral(
+    "F(x) non ancora inserita: «Disegna» usa la precedente. Premere Invio nella casella gialla "
+    "o «Inserisci F(x)».");
+QString AvvisoCampi(const QString& nomi, bool uno) {
+  return nomi +
+         (uno ? QStringLiteral(" non ancora inserito") : QStringLiteral(" non ancora inseriti")) +
+         QStringLiteral(
+             ": «Disegna» usa i valori precedenti. Premere Invio in un campo o "
+             "«Inserisci X , Y».");
+}
+
+}  // namespace
+
+void FinestraTest::avviso_data() {
+  // Steps, in order: "NAME=TEXT" types TEXT over the text of the box txtNAME,
+  // a button's name presses it.
+  QTest::addColumn<QStringList>("passi");
+  QTest::addColumn<QString>("nota");           // empty: no note
+  QTest::addColumn<QStringList>("descritte");  // the boxes that say they are not in use
+
+  const QStringList parabola{"AsseXmax=2", "AsseXmin=-2", "AsseY=4"};
+  QTest::newRow("all'avvio") << QStringList() << "" << QStringList();
+  QTest::newRow("funzione scritta")
+      << QStringList{"Funzione=X*X"} << AvvisoFunzione << QStringList{"txtFunzione"};
+  QTest::newRow("funzione inserita")
+      << QStringList{"Funzione=X*X", "btnInserisciFn"} << "" << QStringList();
+  QTest::newRow("funzione errata inserita")
+      << QStringList{"Funzione=X*", "btnInserisciFn"} << "" << QStringList();
+  QTest::newRow("funzione cambiata dopo il controllo")
+      << QStringList{"Funzione=X*X", "btnInserisciFn", "Funzione=X*X+1"} << AvvisoFunzione
+      << QStringList{"txtFunzione"};
+  QTest::newRow("funzione riportata al testo controllato")
+      << QStringList{"Funzione=X*X", "btnInserisciFn", "Funzione=X", "Funzione=X*X"} << ""
+      << QStringList();
+  QTest::newRow("un campo") << QStringList{"AsseXmax=2"} << AvvisoCampi("Asse X max", true)
+                            << QStringList{"txtAsseXmax"};
+  QTest::newRow("tre campi") << parabola << AvvisoCampi("Asse X max, Asse X min e Asse Y", false)
+                             << QStringList{"txtAsseXmax", "txtAsseXmin", "txtAsseY"};
+  QTest::newRow("campi inseriti") << (parabola + QStringList{"btnInserisciXY"}) << ""
+                                  << QStringList();
+  QTest::newRow("spostamento cambiato")
+      << (parabola + QStringList{"btnInserisciXY", "SpostamentoY=1"})
+      << AvvisoCampi("Spostamento", true) << QStringList{"txtSpostamentoY"};
+  QTest::newRow("campo svuotato dopo l'inserimento")
+      << (parabola + QStringList{"btnInserisciXY", "AsseY="}) << AvvisoCampi("Asse Y", true)
+      << QStringList{"txtAsseY"};
+  // The entry stops at the field at fault: the fields before it are taken.
+  QTest::newRow("inserimento interrotto")
+      << QStringList{"AsseXmax=3", "AsseXmin=x", "AsseY=4", "btnInserisciXY"}
+      << AvvisoCampi("Asse X min e Asse Y", false) << QStringList{"txtAsseXmin", "txtAsseY"};
+  QTest::newRow("oltre i double") << QStringList{"AsseXmax=2", "AsseXmin=1E400", "AsseY=4",
+                                                 "btnInserisciXY"}
+                                  << AvvisoCampi("Asse X min e Asse Y", false)
+                                  << QStringList{"txtAsseXmin", "txtAsseY"};
+  QTest::newRow("funzione e campi") << QStringList{"Funzione=SIN(X)", "AsseY=4"}
+                                    << AvvisoFunzione + u'\n' + AvvisoCampi("Asse Y", true)
+                                    << QStringList{"txtFunzione", "txtAsseY"};
+  QTest::newRow("Cancella non inserisce")
+      << QStringList{"AsseXmax=2", "btnCancella"} << AvvisoCampi("Asse X max", true)
+      << QStringList{"txtAsseXmax"};
+}
+
+// The note says which boxes show what "&Disegna" would not use, to the eye
+// and to assistive technology, and is gone while nothing differs. The verdict
+// box changes only on a check.
+void FinestraTest::avviso() {
+  QFETCH(QStringList, passi);
+  QFETCH(QString, nota);
+  QFETCH(QStringList, descritte);
+
+  QString verdetto;
+  for (const QString& passo : passi) {
+    if (passo.contains(u'=')) {
+      const qsizetype uguale = passo.indexOf(u'=');
+      auto* casella = f->findChild<QLineEdit*>(QStringLiteral("txt") + passo.left(uguale));
+      casella->setFocus(Qt::MouseFocusReason);
+      casella->selectAll();
+      if (uguale + 1 == passo.size()) {
+        QTest::keyClick(casella, Qt::Key_Delete);
+      } else {
+        QTest::keyClicks(casella, passo.mid(uguale + 1));
+      }
+      QCOMPARE(c->txtValidita->text(), verdetto);
+    } else {
+      QTest::mouseClick(f->findChild<QPushButton*>(passo), Qt::LeftButton);
+      verdetto = c->txtValidita->text();
+    }
+  }
+
+  auto* etichetta = f->findChild<QLabel*>(QStringLiteral("lblAvviso"));
+  QCOMPARE(etichetta->isVisible(), !nota.isEmpty());
+  if (!nota.isEmpty()) {
+    QCOMPARE(etichetta->text(), nota);
+    QCOMPARE(Accessibile(etichetta, QAccessible::Name), nota);
+  }
+  for (QLineEdit* casella :
+       {c->txtFunzione, c->txtAsseXmax, c->txtAsseXmin, c->txtAsseY, c->txtSpostamentoY}) {
+    const QString descrizione = Accessibile(casella, QAccessible::Description);
+    if (descritte.contains(casella->objectName())) {
+      QVERIFY2(descrizione.startsWith(QStringLiteral("Non ancora inserit")),
+               qPrintable(casella->objectName() + QStringLiteral(": ") + descrizione));
+    } else {
+      QVERIFY2(descrizione.isEmpty(),
+               qPrintable(casella->objectName() + QStringLiteral(": ") + descrizione));
+    }
+  }
+  QCOMPARE(c->txtValidita->toolTip().isEmpty(), verdetto != QStringLiteral("F(x) errata"));
+}
+
+// At its tallest the note stays in the free space right of the surface,
+// under the list of functions, and covers no control.
+void FinestraTest::avvisoNelloSpazioLibero() {
+  QTest::keyClicks(c->txtFunzione, QStringLiteral("X"));
+  for (QLineEdit* campo : {c->txtAsseXmax, c->txtAsseXmin, c->txtAsseY, c->txtSpostamentoY}) {
+    QTest::keyClicks(campo, QStringLiteral("1"));
+  }
+  auto* etichetta = f->findChild<QLabel*>(QStringLiteral("lblAvviso"));
+  QVERIFY(etichetta->isVisible());
+  const QRect posto = etichetta->geometry();
+  QCOMPARE(posto.topLeft(), QPoint(720, 272));
+  QCOMPARE(posto.width(), 313);
+  QVERIFY(posto.bottom() < 554);
+  QVERIFY(etichetta->heightForWidth(posto.width()) <= posto.height());
+  for (const Atteso& atteso : Layout) {
+    auto* controllo = f->findChild<QWidget*>(QString::fromLatin1(atteso.nome));
+    QVERIFY2(!controllo->geometry().intersects(posto), atteso.nome);
+  }
 }
 
 QTEST_MAIN(FinestraTest)

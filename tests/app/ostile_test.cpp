@@ -12,14 +12,16 @@
 #include "aiuti.h"
 #include "colori.h"
 #include "mainwindow.h"
-#include "superficie.h"
 
 class OstileTest : public QObject {
   Q_OBJECT
 
  private slots:
   void init();
-  void cleanup() { f.reset(); }
+  void cleanup() {
+    c.reset();
+    f.reset();
+  }
   void funzioniLunghe_data();
   void funzioniLunghe();
   void coordinate_data();
@@ -28,38 +30,43 @@ class OstileTest : public QObject {
   void righeFuoriScala();
 
  private:
-  QColor Pixel(int x, int y) const { return f->pntPianoCartesiano->tela().immagine().pixelColor(x, y); }
+  QColor Pixel(int x, int y) const { return c->pntPianoCartesiano->tela().immagine().pixelColor(x, y); }
   void Premi(QPushButton* pulsante) { QTest::mouseClick(pulsante, Qt::LeftButton); }
   void Coordinate(const QString& xmax, const QString& xmin, const QString& y, const QString& spostamento);
   void FunzionaAncora();
 
   std::unique_ptr<TfrmFunzioni> f;
+  std::unique_ptr<Controlli> c;
   QStringList errori;
 };
 
 void OstileTest::init() {
   errori.clear();
-  f = std::make_unique<TfrmFunzioni>();
-  f->MostraEccezione = [this](const QString& messaggio) { errori << messaggio; };
-  f->Termina = [](int) {};
+  Collaboratori collaboratori;
+  collaboratori.MostraEccezione = [this](QWidget*, const QString& messaggio) {
+    errori << messaggio;
+  };
+  collaboratori.Termina = [](int) {};
+  f = std::make_unique<TfrmFunzioni>(collaboratori);
+  c = std::make_unique<Controlli>(*f);
   f->show();
   QVERIFY(QTest::qWaitForWindowExposed(f.get()));
 }
 
 void OstileTest::Coordinate(const QString& xmax, const QString& xmin, const QString& y,
                             const QString& spostamento) {
-  Compila(*f, xmax, xmin, y, spostamento);
+  Compila(*c, xmax, xmin, y, spostamento);
 }
 
 // The worked request still comes out right after whatever went before.
 void OstileTest::FunzionaAncora() {
   errori.clear();
-  f->txtFunzione->setText(QStringLiteral("X*X"));
-  Premi(f->btnInserisciFn);
-  QCOMPARE(f->txtValidita->text(), QStringLiteral("F(x) esatta"));
+  c->txtFunzione->setText(QStringLiteral("X*X"));
+  Premi(c->btnInserisciFn);
+  QCOMPARE(c->txtValidita->text(), QStringLiteral("F(x) esatta"));
   Coordinate(QStringLiteral("2"), QStringLiteral("-2"), QStringLiteral("4"), QStringLiteral("0"));
-  Premi(f->btnInserisciXY);
-  Premi(f->btnDisegna);
+  Premi(c->btnInserisciXY);
+  Premi(c->btnDisegna);
   QCOMPARE(errori, QStringList());
   QCOMPARE(Pixel(149, 169), clBlack);
   QCOMPARE(Pixel(449, 169), clBlack);
@@ -101,13 +108,13 @@ void OstileTest::funzioniLunghe() {
   QVERIFY(testo.size() <= LimiteCasella);
   QVERIFY(testo.size() > LimiteCasella - 30);
 
-  f->txtFunzione->setText(testo);
-  QCOMPARE(f->txtFunzione->text().size(), testo.size());
-  Premi(f->btnInserisciFn);
-  QCOMPARE(f->txtValidita->text(), verdetto);
+  c->txtFunzione->setText(testo);
+  QCOMPARE(c->txtFunzione->text().size(), testo.size());
+  Premi(c->btnInserisciFn);
+  QCOMPARE(c->txtValidita->text(), verdetto);
   Coordinate(QStringLiteral("2"), QStringLiteral("-2"), QStringLiteral("4"), QStringLiteral("0"));
-  Premi(f->btnInserisciXY);
-  Premi(f->btnDisegna);
+  Premi(c->btnInserisciXY);
+  Premi(c->btnDisegna);
   QCOMPARE(errori, QStringList());
   // The closing line is drawn: the plot ran to its end.
   QCOMPARE(Pixel(599, 225), clBlack);
@@ -140,13 +147,13 @@ void OstileTest::coordinate() {
   QFETCH(QString, y);
   QFETCH(QStringList, attesi);
 
-  f->txtFunzione->setText(QStringLiteral("X*X"));
-  Premi(f->btnInserisciFn);
+  c->txtFunzione->setText(QStringLiteral("X*X"));
+  Premi(c->btnInserisciFn);
   Coordinate(QStringLiteral("1E300"), QStringLiteral("0"), QStringLiteral("4"), QStringLiteral("0"));
-  Premi(f->btnInserisciXY);
+  Premi(c->btnInserisciXY);
   Coordinate(xmax, xmin, y, QStringLiteral("0"));
-  Premi(f->btnInserisciXY);
-  Premi(f->btnDisegna);
+  Premi(c->btnInserisciXY);
+  Premi(c->btnDisegna);
   QCOMPARE(errori, attesi);
   FunzionaAncora();
 }
@@ -168,11 +175,11 @@ void OstileTest::righeFuoriScala() {
   QFETCH(QString, spostamento);
   QFETCH(QStringList, attesi);
 
-  f->txtFunzione->setText(QStringLiteral("X*X"));
-  Premi(f->btnInserisciFn);
+  c->txtFunzione->setText(QStringLiteral("X*X"));
+  Premi(c->btnInserisciFn);
   Coordinate(QStringLiteral("2"), QStringLiteral("-2"), y, spostamento);
-  Premi(f->btnInserisciXY);
-  Premi(f->btnDisegna);
+  Premi(c->btnInserisciXY);
+  Premi(c->btnDisegna);
   QCOMPARE(errori, attesi);
   FunzionaAncora();
 }

@@ -2,7 +2,9 @@
 // canvas image. The drawing happens in the canvas at the moment of a button
 // press; painting only copies the touched area to the screen, so the picture
 // survives whatever the platform repaints (another window passing over it,
-// minimise and restore) until a drawing button replaces it.
+// minimise and restore) until a drawing button replaces it. What is saved,
+// copied or printed is the canvas image, never what this widget paints on
+// top of it.
 #pragma once
 
 #include <QSize>

@@ -1,0 +1,34 @@
+// What the window needs from outside itself: the boxes and dialogs that wait
+// for a person, and the end of the program. Each comes in through the
+// window's constructor; the defaults are the program's own, and tests put
+// recorders and fixed answers in their place. A new dialog is one more member
+// here with its default beside it.
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <functional>
+
+#include "erroreapplicazione.h"
+#include "esporta.h"
+
+class QImage;
+class QWidget;
+
+struct Collaboratori {
+  // The error box that shows why a button's work stopped: modal, error icon,
+  // the message, one OK button. `finestra` is the box's parent.
+  std::function<void(QWidget* finestra, const QString& messaggio)> MostraEccezione =
+      MostraEccezioneStandard;
+
+  // Where to save the picture; an empty text when the user cancels.
+  std::function<QString(QWidget* finestra)> ChiediFileImmagine = ChiediFileConDialogo;
+
+  // How "&Esci" ends the program: the event loop ends at once with this code,
+  // which main returns, without asking the window whether it may close.
+  std::function<void(int codice)> Termina = [](int codice) { QCoreApplication::exit(codice); };
+
+  // Told the surface's picture after every drawing button's work, also after
+  // one that stopped on an error. Nobody by default.
+  std::function<void(const QImage& immagine)> DopoDisegno;
+};
