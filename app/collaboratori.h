@@ -13,6 +13,7 @@
 #include "esporta.h"
 
 class QImage;
+class QPrinter;
 class QWidget;
 
 struct Collaboratori {
@@ -23,6 +24,9 @@ struct Collaboratori {
 
   // Where to save the picture; an empty text when the user cancels.
   std::function<QString(QWidget* finestra)> ChiediFileImmagine = ChiediFileConDialogo;
+
+  // Sets up the printer for "Stampa…"; false when the user cancels.
+  std::function<bool(QPrinter& stampante, QWidget* finestra)> ChiediStampante = ChiediStampanteConDialogo;
 
   // How "&Esci" ends the program: the event loop ends at once with this code,
   // which main returns, without asking the window whether it may close.

@@ -10,6 +10,9 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QKeySequence>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QSettings>
 #include <QStringList>
 #include <exception>
@@ -28,41 +31,54 @@ namespace {
                                .toStdString());
 }
 
-// The format that the suffix names, as the image writer knows it; PNG for a
-// name without a suffix; empty for a suffix that names no format it writes.
-QByteArray FormatoDelSuffisso(const QString& percorso) {
-  const QByteArray suffisso = QFileInfo(percorso).suffix().toLower().toUtf8();
-  if (suffisso.isEmpty()) return QByteArrayLiteral("png");
-  return QImageWriter::supportedImageFormats().contains(suffisso) ? suffisso : QByteArray();
-}
-
 }  // namespace
 
-void ScriviImmagine(const QImage& immagine, const QString& percorso) {
-  const QByteArray formato = FormatoDelSuffisso(percorso);
+void ScriviImmagine(const QImage& immagine, const Richiesta& richiesta, const QString& percorso) {
+  const QByteArray formato = FormatoDalNome(percorso);
   if (formato.isEmpty()) {
     NonSalvata(percorso,
                QStringLiteral("formato «%1» non supportato").arg(QFileInfo(percorso).suffix()));
   }
   // The picture is encoded in memory first, so that a failure of the format
-  // and one of the disk are told apart and neither leaves half a file.
+  // and one of the disk are told apart and neither leaves half a file. SVG
+  // and PDF are drawn anew as lines and text from what the surface shows.
   QByteArray dati;
-  QBuffer memoria(&dati);
-  memoria.open(QIODevice::WriteOnly);
-  QImageWriter scrittore(&memoria, formato);
-  if (!scrittore.write(immagine)) NonSalvata(percorso, scrittore.errorString());
+  if (formato == "svg") {
+    dati = SvgRichiesta(richiesta);
+  } else if (formato == "pdf") {
+    dati = PdfRichiesta(richiesta);
+  } else {
+    QBuffer memoria(&dati);
+    memoria.open(QIODevice::WriteOnly);
+    QImageWriter scrittore(&memoria, formato);
+    if (!scrittore.write(immagine)) NonSalvata(percorso, scrittore.errorString());
+  }
 
   // A regular file is replaced only once the new one is whole; a device is
   // written in place.
   if (const auto motivo = ScriviFile(percorso, dati)) NonSalvata(percorso, *motivo);
 }
 
+void StampaRichiesta(const Richiesta& richiesta, QPrinter& stampante) {
+  QPainter pittore;
+  if (!pittore.begin(&stampante)) {
+    throw std::runtime_error(QStringLiteral("Impossibile stampare: la stampante non accetta il lavoro")
+                                 .toStdString());
+  }
+  // The painter's origin is the corner of the printable area.
+  const QRectF area(QPointF(0, 0), stampante.pageRect(QPrinter::DevicePixel).size());
+  DisegnaAdattata(richiesta, pittore, area);
+  pittore.end();
+}
+
 EsportaImmagine::EsportaImmagine(SuperficieDisegno* superficie,
                                  std::function<QString()> chiediFile,
+                                 std::function<bool(QPrinter&)> chiediStampante,
                                  std::function<void(const QString&)> mostraErrore)
     : QObject(superficie),
       superficie_(superficie),
       chiediFile_(std::move(chiediFile)),
+      chiediStampante_(std::move(chiediStampante)),
       mostraErrore_(std::move(mostraErrore)) {
   setObjectName(QStringLiteral("esportaImmagine"));
   auto* azioneCopia = new QAction(QStringLiteral("Copia immagine"), this);
@@ -74,11 +90,18 @@ EsportaImmagine::EsportaImmagine(SuperficieDisegno* superficie,
   // to the surface's window, so it works wherever the focus is in it.
   azioneSalva->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   azioneSalva->setShortcutContext(Qt::WindowShortcut);
+  // Ctrl+P, as everywhere, after the two items that were there first.
+  auto* azioneStampa = new QAction(QStringLiteral("Stampa…"), this);
+  azioneStampa->setObjectName(QStringLiteral("azioneStampa"));
+  azioneStampa->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  azioneStampa->setShortcutContext(Qt::WindowShortcut);
   connect(azioneCopia, &QAction::triggered, this, &EsportaImmagine::CopiaImmagine);
   connect(azioneSalva, &QAction::triggered, this, &EsportaImmagine::SalvaImmagine);
+  connect(azioneStampa, &QAction::triggered, this, &EsportaImmagine::StampaImmagine);
 
   superficie->addAction(azioneCopia);
   superficie->addAction(azioneSalva);
+  superficie->addAction(azioneStampa);
   superficie->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
@@ -90,10 +113,27 @@ void EsportaImmagine::SalvaImmagine() {
   const QString percorso = chiediFile_();
   if (percorso.isEmpty()) return;
   try {
-    ScriviImmagine(superficie_->tela().immagine(), percorso);
+    ScriviImmagine(superficie_->tela().immagine(), superficie_->richiesta(), percorso);
   } catch (const std::exception& errore) {
     mostraErrore_(MessaggioEccezione(errore));
   }
+}
+
+void EsportaImmagine::StampaImmagine() {
+  QPrinter stampante(QPrinter::HighResolution);
+  stampante.setDocName(QStringLiteral("Grafici di funzioni"));
+  if (!chiediStampante_(stampante)) return;
+  try {
+    StampaRichiesta(superficie_->richiesta(), stampante);
+  } catch (const std::exception& errore) {
+    mostraErrore_(MessaggioEccezione(errore));
+  }
+}
+
+bool ChiediStampanteConDialogo(QPrinter& stampante, QWidget* genitore) {
+  QPrintDialog dialogo(&stampante, genitore);
+  dialogo.setWindowTitle(QStringLiteral("Stampa"));
+  return dialogo.exec() == QDialog::Accepted;
 }
 
 QString ChiediFileConDialogo(QWidget* genitore) {
@@ -111,7 +151,15 @@ QString ChiediFileConDialogo(QWidget* genitore) {
     if (formato != "png") altri << QStringLiteral("*.") + QString::fromLatin1(formato);
   }
   dialogo.setNameFilters({QStringLiteral("Immagine PNG (*.png)"),
+                          QStringLiteral("Disegno vettoriale SVG (*.svg)"),
+                          QStringLiteral("Documento PDF (*.pdf)"),
                           QStringLiteral("Altre immagini (%1)").arg(altri.join(u' '))});
+  // The suffix added to a bare name is that of the format chosen.
+  QObject::connect(&dialogo, &QFileDialog::filterSelected, &dialogo, [&dialogo](const QString& filtro) {
+    const qsizetype inizio = filtro.indexOf(QStringLiteral("(*.")) + 3;
+    const qsizetype fine = filtro.indexOf(u' ', inizio) < 0 ? filtro.indexOf(u')', inizio) : filtro.indexOf(u' ', inizio);
+    dialogo.setDefaultSuffix(filtro.mid(inizio, fine - inizio));
+  });
   dialogo.setLabelText(QFileDialog::LookIn, QStringLiteral("Cartella:"));
   dialogo.setLabelText(QFileDialog::FileName, QStringLiteral("Nome file:"));
   dialogo.setLabelText(QFileDialog::FileType, QStringLiteral("Tipo:"));

@@ -1,7 +1,10 @@
 // The picture out of the window: the drawing surface's context menu with
-// "Copia immagine" and "Salva immagine…", and Ctrl+S anywhere in the window for
-// the same save. What leaves the window is the surface exactly as it shows it,
-// 600 x 450, the very pixels `funzioni-cli plot` writes for the same request.
+// "Copia immagine", "Salva immagine…" and "Stampa…", and Ctrl+S and Ctrl+P
+// anywhere in the window for the same save and print. What leaves the window
+// is the surface exactly as it shows it, 600 x 450 or, on a denser screen,
+// its pixels there (1200 x 900 at twice the density), the very pixels
+// `funzioni-cli plot --scale` writes for the same request; as SVG, PDF or on
+// paper, the same request drawn as lines and text.
 // Nothing is read or written unless the user asks for it this way.
 #pragma once
 
@@ -10,26 +13,37 @@
 #include <functional>
 
 class QImage;
+class QPrinter;
 class QWidget;
+struct Richiesta;
 class SuperficieDisegno;
 
 // Writes the picture in the format that the file's suffix names, PNG when it
-// has none. A file is replaced in one step, so a write that fails leaves an
-// existing file as it was; a device such as /dev/null stays a device. Throws
-// std::runtime_error with the whole message:
-// "Impossibile salvare l'immagine in «<file>»: <reason>".
-void ScriviImmagine(const QImage& immagine, const QString& percorso);
+// has none: `immagine`, the surface's pixels, or for .svg and .pdf the
+// request that drew them, drawn anew as lines and text. A file is replaced
+// in one step, so a write that fails leaves an existing file as it was; a
+// device such as /dev/null stays a device. Throws std::runtime_error with the
+// whole message: "Impossibile salvare l'immagine in «<file>»: <reason>".
+void ScriviImmagine(const QImage& immagine, const Richiesta& richiesta, const QString& percorso);
 
-// The surface's context menu, "Copia immagine" (object name azioneCopia) and
+// Prints the picture on one page, as lines and text at the printer's
+// resolution, as large as the printable area allows with its proportions
+// kept, centred. Throws std::runtime_error when the printer refuses the job.
+void StampaRichiesta(const Richiesta& richiesta, QPrinter& stampante);
+
+// The surface's context menu, "Copia immagine" (object name azioneCopia),
 // "Salva immagine…" (azioneSalva, also Ctrl+S anywhere in the surface's
-// window). It knows the surface, not the window around it.
+// window) and "Stampa…" (azioneStampa, Ctrl+P). It knows the surface, not the
+// window around it.
 class EsportaImmagine : public QObject {
   Q_OBJECT
 
  public:
-  // `chiediFile` asks where to save (an empty text: cancelled); `mostraErrore`
-  // shows why a save failed, in the box of the buttons' errors.
+  // `chiediFile` asks where to save (an empty text: cancelled);
+  // `chiediStampante` sets up the printer (false: cancelled); `mostraErrore`
+  // shows why a save or a print failed, in the box of the buttons' errors.
   EsportaImmagine(SuperficieDisegno* superficie, std::function<QString()> chiediFile,
+                  std::function<bool(QPrinter& stampante)> chiediStampante,
                   std::function<void(const QString& messaggio)> mostraErrore);
 
   // The surface's picture on the clipboard.
@@ -37,13 +51,19 @@ class EsportaImmagine : public QObject {
   // Asks for a file and writes the picture there; a failure goes to the
   // error box and changes nothing.
   void SalvaImmagine();
+  // Asks for a printer and prints the picture.
+  void StampaImmagine();
 
  private:
   SuperficieDisegno* superficie_;
   std::function<QString()> chiediFile_;
+  std::function<bool(QPrinter&)> chiediStampante_;
   std::function<void(const QString&)> mostraErrore_;
 };
 
-// The save dialog: PNG first, other formats by the suffix typed; the cursor in
-// the file-name field, so that a path and Enter are enough.
+// The save dialog: PNG first, then SVG and PDF, other formats by the suffix
+// typed; the cursor in the file-name field, so that a path and Enter are enough.
 QString ChiediFileConDialogo(QWidget* genitore);
+
+// Qt's print dialog for `stampante`; false when the user cancels.
+bool ChiediStampanteConDialogo(QPrinter& stampante, QWidget* genitore);

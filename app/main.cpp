@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "mainwindow.h"
+#include "traduzioni.h"
 #include "versione.h"
 
 namespace {
@@ -66,6 +67,9 @@ std::function<void(const QImage&)> CopiaSuperficie() {
 int main(int argc, char* argv[]) {
   if (RispondiOpzione(argc, argv)) return 0;
   QApplication applicazione(argc, argv);
+  // The window is Italian: so are the toolkit's own dialogs, whatever the
+  // locale, which still gives the numbers their decimal separator.
+  CaricaTraduzioniQt(applicazione);
   // Desktops match the window with its desktop entry, and so with its icon.
   QGuiApplication::setDesktopFileName(QString::fromLatin1(IdDesktop));
   Collaboratori collaboratori;

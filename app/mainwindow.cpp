@@ -62,6 +62,7 @@ TfrmFunzioni::TfrmFunzioni(Collaboratori collaboratori, QWidget* parent)
   FormCreate(this);
   new EsportaImmagine(
       pntPianoCartesiano, [this] { return collaboratori_.ChiediFileImmagine(this); },
+      [this](QPrinter& stampante) { return collaboratori_.ChiediStampante(stampante, this); },
       [this](const QString& messaggio) { collaboratori_.MostraEccezione(this, messaggio); });
 }
 
@@ -126,6 +127,13 @@ void TfrmFunzioni::Collega(QPushButton* pulsante, void (TfrmFunzioni::*gestore)(
         Esegui([this, pulsante, gestore] { (this->*gestore)(pulsante); });
     AggiornaAvviso();
     if (disegno == Disegno::Nessuno) return;
+    // What the surface now shows, to be drawn again for another screen or as
+    // lines and text. An entry of the fields that stopped drew nothing.
+    if (disegno == Disegno::Curva || !errore) {
+      pntPianoCartesiano->ImpostaRichiesta(
+          {disegno == Disegno::Curva ? Contenuto::Curva : Contenuto::Piano, piano_->finestra,
+           funzioneControllata_, piano_->separatore()});
+    }
     DescriviGrafico(disegno, errore);
     if (collaboratori_.DopoDisegno) {
       collaboratori_.DopoDisegno(pntPianoCartesiano->tela().immagine());
@@ -192,8 +200,20 @@ void TfrmFunzioni::changeEvent(QEvent* evento) {
 
 void TfrmFunzioni::FormCreate(QObject* /*Sender*/) {
   Geometria = CalcolaGeometria(pntPianoCartesiano->width(), pntPianoCartesiano->height());
-  piano_ = std::make_unique<PianoCartesiano>(pntPianoCartesiano->tela(), Geometria,
-                                             SeparatoreDecimale());
+  CollegaPiano(FinestraGrafico{});
+  // On a screen of another density the surface draws its picture anew on a
+  // canvas of its own; the plot window stays as it is.
+  pntPianoCartesiano->TelaRifatta = [this] { CollegaPiano(piano_->finestra); };
+}
+
+// The plane draws on the surface's canvas, in its pixels: on a denser screen
+// the geometry is that of the canvas, and the labels grow with it.
+void TfrmFunzioni::CollegaPiano(const FinestraGrafico& finestra) {
+  Tela& tela = pntPianoCartesiano->tela();
+  const QSize dimensione = tela.Dimensione();
+  piano_ = std::make_unique<PianoCartesiano>(tela, CalcolaGeometria(dimensione.width(), dimensione.height()),
+                                             SeparatoreDecimale(), pntPianoCartesiano->scala());
+  piano_->finestra = finestra;
 }
 
 void TfrmFunzioni::btnInserisciFnClick(QObject* /*Sender*/) {

@@ -16,6 +16,7 @@
 #include "FCALCD.h"
 #include "collaboratori.h"
 #include "geometria.h"
+#include "piano.h"
 
 class QLabel;
 class QLineEdit;
@@ -120,6 +121,7 @@ class TfrmFunzioni : public QWidget {
   void CreaAvviso(QWidget* pannello);
   void CollegaControlli();
   void ApplicaLimitiNormali();
+  void CollegaPiano(const FinestraGrafico& finestra);
   template <class Gestore>
   std::optional<QString> Esegui(Gestore gestore);
   void Collega(QPushButton* pulsante, void (TfrmFunzioni::*gestore)(QObject*), Disegno disegno);

@@ -4,6 +4,8 @@
 #include <exception>
 
 #include <QBuffer>
+#include <QFileInfo>
+#include <QImageWriter>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -141,6 +143,15 @@ QByteArray PdfRichiesta(const Richiesta& richiesta, std::string* guasto) {
   RitagliaPagina(dati, punti.height());
   return dati;
 }
+
+QByteArray FormatoDalNome(const QString& nome) {
+  const QByteArray suffisso = QFileInfo(nome).suffix().toLower().toUtf8();
+  if (suffisso.isEmpty()) return QByteArrayLiteral("png");
+  if (FormatoVettoriale(suffisso)) return suffisso;
+  return QImageWriter::supportedImageFormats().contains(suffisso) ? suffisso : QByteArray();
+}
+
+bool FormatoVettoriale(const QByteArray& formato) { return formato == "svg" || formato == "pdf"; }
 
 void DisegnaAdattata(const Richiesta& richiesta, QPainter& pittore, const QRectF& area) {
   const QSize dimensione = DimensioneScalata(1.0);

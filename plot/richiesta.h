@@ -47,6 +47,13 @@ QImage ImmagineRichiesta(const Richiesta& richiesta, double scala, std::string* 
 QByteArray SvgRichiesta(const Richiesta& richiesta, std::string* guasto = nullptr);
 QByteArray PdfRichiesta(const Richiesta& richiesta, std::string* guasto = nullptr);
 
+// The format a file's name asks for by its suffix, in lower case: "png" for a
+// name without one; "svg" and "pdf" for the pictures of lines and text; any
+// format Qt writes pixels in; empty for a suffix that names none of these,
+// so that no file gets a name that promises a format its bytes are not.
+QByteArray FormatoDalNome(const QString& nome);
+bool FormatoVettoriale(const QByteArray& formato);
+
 // Draws the picture as lines and text into `area` of the painter's device,
 // as large as fits with its proportions kept, centred (for paper).
 void DisegnaAdattata(const Richiesta& richiesta, QPainter& pittore, const QRectF& area);

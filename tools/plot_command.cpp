@@ -17,7 +17,6 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QString>
@@ -131,18 +130,6 @@ QString TestoDelCampo(const std::string& valore, QChar separatore) {
   return conSeparatore;
 }
 
-// The picture's format, named by the file's suffix: PNG when there is none
-// (and for "-", standard output); SVG and PDF as lines and text; otherwise
-// any format Qt can write. Empty when nothing here writes that suffix: a file
-// is never given a name that promises a format its bytes are not.
-QByteArray Formato(const std::string& file) {
-  if (file == "-") return "png";
-  const QByteArray suffisso = QFileInfo(QString::fromLocal8Bit(file)).suffix().toLower().toLatin1();
-  if (suffisso.isEmpty()) return "png";
-  if (suffisso == "svg" || suffisso == "pdf") return suffisso;
-  return QImageWriter::supportedImageFormats().contains(suffisso) ? suffisso : QByteArray();
-}
-
 // The scale of a picture in pixels: from half the surface to eight times it.
 constexpr double ScalaMinima = 0.5;
 constexpr double ScalaMassima = 8.0;
@@ -208,11 +195,12 @@ int EseguiPlot(int argc, char** argv, const QLocale& locale) {
     static char* argvQt[] = {nome, nullptr};
     applicazione = std::make_unique<QGuiApplication>(argcQt, argvQt);
   }
-  const QByteArray formato = Formato(*a.file);
+  // Standard output gets PNG; a file, the format its suffix names.
+  const QByteArray formato = *a.file == "-" ? QByteArrayLiteral("png") : FormatoDalNome(QString::fromLocal8Bit(*a.file));
   if (formato.isEmpty()) {
     return ErroreUso(Sottocomando, "-o: '" + *a.file + "': no image format for this suffix");
   }
-  const bool vettoriale = formato == "svg" || formato == "pdf";
+  const bool vettoriale = FormatoVettoriale(formato);
   double scala = 1.0;
   if (a.scala) {
     if (vettoriale) return ErroreUso(Sottocomando, "--scale: an SVG or PDF picture has no pixels to scale");

@@ -16,6 +16,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QMessageBox>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -31,6 +33,7 @@
 #include "colori.h"
 #include "esporta.h"
 #include "mainwindow.h"
+#include "traduzioni.h"
 
 namespace {
 
@@ -81,6 +84,10 @@ class EsportaTest : public QObject {
   void ctrlSDaOgniControllo();
   void tastiDellaFinestraInvariati();
   void dialogoConIlNomeFileAttivo();
+  void salvaSvgEPdf();
+  void stampaSuUnFilePdf();
+  void stampaAnnullata();
+  void domandaDiSovrascritturaInItaliano();
 
  private:
   QImage Immagine() const { return c->pntPianoCartesiano->tela().immagine(); }
@@ -104,6 +111,11 @@ class EsportaTest : public QObject {
   // What the user answers when asked where to save; none: the real dialog.
   std::optional<QString> risposta;
   int domande = 0;
+  // The PDF file the print dialog sends the page to; empty: cancelled.
+  QString stampaSu;
+  int stampe = 0;
+  // What pdftotext reads in a PDF, words separated by single blanks.
+  static QString TestoPdf(const QString& file);
 };
 
 // The user's settings folder is one of the test's own, to see that the save
@@ -111,6 +123,8 @@ class EsportaTest : public QObject {
 void EsportaTest::initTestCase() {
   QVERIFY(impostazioni.isValid());
   qputenv("XDG_CONFIG_HOME", impostazioni.path().toLocal8Bit());
+  // As the program does at start: Qt's own texts in Italian.
+  QVERIFY(CaricaTraduzioniQt(*QCoreApplication::instance()));
 }
 
 void EsportaTest::init() {
@@ -128,10 +142,26 @@ void EsportaTest::init() {
     ++domande;
     return *risposta;
   };
+  stampaSu.clear();
+  stampe = 0;
+  collaboratori.ChiediStampante = [this](QPrinter& stampante, QWidget*) {
+    ++stampe;
+    if (stampaSu.isEmpty()) return false;
+    stampante.setOutputFormat(QPrinter::PdfFormat);
+    stampante.setOutputFileName(stampaSu);
+    return true;
+  };
   f = std::make_unique<TfrmFunzioni>(collaboratori);
   c = std::make_unique<Controlli>(*f);
   f->show();
   QVERIFY(QTest::qWaitForWindowActive(f.get()));
+}
+
+QString EsportaTest::TestoPdf(const QString& file) {
+  QProcess pdftotext;
+  pdftotext.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+  if (!pdftotext.waitForFinished() || pdftotext.exitCode() != 0) return {};
+  return QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
 }
 
 void EsportaTest::cleanup() {
@@ -353,8 +383,9 @@ void EsportaTest::scritturaNegata() {
 
   Salva(percorso);
 
-  QCOMPARE(errori, QStringList{QStringLiteral("Impossibile salvare l'immagine in «%1»: %2.")
-                                   .arg(percorso, QString::fromLocal8Bit(std::strerror(errore)))});
+  // The system's reason, in Italian where Qt's translations word it.
+  const QString motivo = QCoreApplication::translate("QIODevice", std::strerror(errore));
+  QCOMPARE(errori, QStringList{QStringLiteral("Impossibile salvare l'immagine in «%1»: %2.").arg(percorso, motivo)});
   if (dentro.isEmpty()) {
     QVERIFY(QFileInfo(percorso).exists() && !QFileInfo(percorso).isFile());
   } else {
@@ -419,8 +450,9 @@ void EsportaTest::copiaNegliAppunti() {
   QCOMPARE(ComeRgb(QApplication::clipboard()->image()), ComeRgb(Immagine()));
 }
 
-// The surface's context menu: "Copia immagine", then "Salva immagine…"; Down
-// and Enter choose the first. (The real right click is driven under Xvfb.)
+// The surface's context menu: "Copia immagine", "Salva immagine…", then
+// "Stampa…"; Down and Enter choose the first. (The real right click is driven
+// under Xvfb.)
 void EsportaTest::menuContestuale() {
   DisegnaParabola();
   QApplication::clipboard()->clear();
@@ -434,11 +466,12 @@ void EsportaTest::menuContestuale() {
   QContextMenuEvent clicDestro(QContextMenuEvent::Mouse, punto,
                                c->pntPianoCartesiano->mapToGlobal(punto));
   QApplication::sendEvent(c->pntPianoCartesiano, &clicDestro);
-  QTRY_COMPARE(voci, QStringList({QStringLiteral("Copia immagine"),
-                                  QStringLiteral("Salva immagine…")}));
+  QTRY_COMPARE(voci, QStringList({QStringLiteral("Copia immagine"), QStringLiteral("Salva immagine…"),
+                                  QStringLiteral("Stampa…")}));
   QTRY_VERIFY(!QApplication::clipboard()->image().isNull());
   QCOMPARE(ComeRgb(QApplication::clipboard()->image()), ComeRgb(Immagine()));
   QCOMPARE(Azione("azioneSalva")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+  QCOMPARE(Azione("azioneStampa")->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
 }
 
 void EsportaTest::ctrlSDaOgniControllo_data() {
@@ -513,6 +546,105 @@ void EsportaTest::dialogoConIlNomeFileAttivo() {
   QCOMPARE(ComeRgb(lettore.read()), ComeRgb(Immagine()));
   QCOMPARE(QDir(impostazioni.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
            QStringList());
+}
+
+// .svg and .pdf save the request the surface shows as lines and text: the
+// SVG is the very one funzioni-cli plot writes for it, the PDF one page
+// whose labels are text.
+void EsportaTest::salvaSvgEPdf() {
+  DisegnaParabola();
+  Salva(Percorso(QStringLiteral("parabola.svg")));
+  risposta = Percorso(QStringLiteral("parabola.pdf"));
+  Azione("azioneSalva")->trigger();
+  QCOMPARE(errori, QStringList());
+
+  const QString file = Percorso(QStringLiteral("funzioni-cli.svg"));
+  QProcess cli;
+  cli.start(QStringLiteral(FUNZIONI_CLI), {"plot", "X*X", "--xmax", "2", "--xmin", "-2", "--y", "4", "-o", file});
+  QVERIFY(cli.waitForFinished());
+  QCOMPARE(cli.exitCode(), 0);
+  QFile finestra(Percorso(QStringLiteral("parabola.svg"))), riga(file);
+  QVERIFY(finestra.open(QIODevice::ReadOnly) && riga.open(QIODevice::ReadOnly));
+  QCOMPARE(finestra.readAll(), riga.readAll());
+
+  QFile pdf(Percorso(QStringLiteral("parabola.pdf")));
+  QVERIFY(pdf.open(QIODevice::ReadOnly));
+  QVERIFY(pdf.readAll().contains("/Count 1"));
+  const QString testo = TestoPdf(pdf.fileName());
+  const QString separatore = QLocale::system().decimalPoint();
+  for (const QString& etichetta : {QStringLiteral("-1") + separatore + QStringLiteral("6"),
+                                   QStringLiteral("3") + separatore + QStringLiteral("2")}) {
+    QVERIFY2(testo.split(u' ').contains(etichetta), qPrintable(testo));
+  }
+}
+
+// "Stampa…" asks for a printer; printed to a PDF file, the picture is one
+// page, its labels text, as large as the printable area allows and centred.
+void EsportaTest::stampaSuUnFilePdf() {
+  DisegnaParabola();
+  stampaSu = Percorso(QStringLiteral("stampa.pdf"));
+  QTest::keyClick(c->txtAsseY, Qt::Key_P, Qt::ControlModifier);
+  QCOMPARE(stampe, 1);
+  QCOMPARE(errori, QStringList());
+  QVERIFY(QFile::exists(stampaSu));
+  QVERIFY(TestoPdf(stampaSu).split(u' ').contains(QStringLiteral("-4")));
+
+  // The page at 20 dots per inch: the picture's white and the margins'
+  // white are alike, so its black outline shows where it stands.
+  QProcess pdftoppm;
+  pdftoppm.start(QStringLiteral("pdftoppm"), {"-r", "20", "-png", "-singlefile", stampaSu, Percorso(QStringLiteral("pagina"))});
+  QVERIFY(pdftoppm.waitForFinished());
+  const QImage pagina(Percorso(QStringLiteral("pagina.png")));
+  QVERIFY(!pagina.isNull());
+  QRect scuro;
+  for (int y = 0; y < pagina.height(); ++y) {
+    for (int x = 0; x < pagina.width(); ++x) {
+      if (QColor(pagina.pixel(x, y)).lightness() < 128) scuro |= QRect(x, y, 1, 1);
+    }
+  }
+  QVERIFY(!scuro.isEmpty());
+  // Centred across the page, proportions 4 : 3 kept, as wide as the page allows.
+  QVERIFY2(std::abs(scuro.left() - (pagina.width() - 1 - scuro.right())) <= 2, qPrintable(QString::number(scuro.left())));
+  QVERIFY(std::abs(scuro.width() * 3 - scuro.height() * 4) <= 12);
+  QVERIFY(scuro.width() > pagina.width() * 3 / 4);
+}
+
+void EsportaTest::stampaAnnullata() {
+  DisegnaParabola();
+  Azione("azioneStampa")->trigger();
+  QCOMPARE(stampe, 1);
+  QCOMPARE(errori, QStringList());
+  QCOMPARE(QDir(cartella->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
+
+// The toolkit's own question before a file is replaced is Italian, as the
+// rest of the window, whatever the locale.
+void EsportaTest::domandaDiSovrascritturaInItaliano() {
+  DisegnaParabola();
+  const QString percorso = Percorso(QStringLiteral("esistente.png"));
+  QFile esistente(percorso);
+  QVERIFY(esistente.open(QIODevice::WriteOnly));
+  esistente.write("prima");
+  esistente.close();
+  QString domanda;
+  QuandoSiApre<QFileDialog>([&](QFileDialog* dialogo) {
+    QuandoSiApre<QMessageBox>([&domanda](QMessageBox* scatola) {
+      domanda = scatola->text();
+      scatola->reject();
+    });
+    auto* nome = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!nome) {
+      dialogo->reject();
+      return;
+    }
+    QTest::keyClicks(nome, percorso);
+    QTest::keyClick(nome, Qt::Key_Return);
+    QTimer::singleShot(0, dialogo, &QFileDialog::reject);
+  });
+  QTest::keyClick(c->txtFunzione, Qt::Key_S, Qt::ControlModifier);
+  QCOMPARE(domanda, QStringLiteral("esistente.png esiste già.\nVuoi sostituirlo?"));
+  QVERIFY(esistente.open(QIODevice::ReadOnly));
+  QCOMPARE(esistente.readAll(), QByteArray("prima"));
 }
 
 QTEST_MAIN(EsportaTest)

@@ -1,0 +1,151 @@
+// The surface on screens of any density: run as it is and with the toolkit's
+// scale factor at 2 and 1.5. The canvas has the screen's pixels, the frame
+// and the curve are drawn for them by their own rules, the saved picture is
+// what funzioni-cli plot --scale writes for the same request, and nothing of
+// the layout moves. A surface whose screen changes density draws its picture
+// again for the new one.
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cmath>
+#include <memory>
+
+#include "aiuti.h"
+#include "colori.h"
+#include "esporta.h"
+#include "mainwindow.h"
+#include "richiesta.h"
+#include "superficie.h"
+
+namespace {
+
+QImage ComeRgb(const QImage& immagine) { return immagine.convertToFormat(QImage::Format_RGB32); }
+
+// A surface that a test moves from one density to another.
+class SuperficieMobile : public SuperficieDisegno {
+ public:
+  using SuperficieDisegno::SuperficieDisegno;
+  double densita = 1.0;
+
+ protected:
+  double Densita() const override { return densita; }
+};
+
+}  // namespace
+
+class DensitaTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+  void laTelaHaIPixelDelloSchermo();
+  void salvataUgualeAScala();
+  void nienteSiMuove();
+  void unAltroSchermoRidisegna();
+
+ private:
+  std::unique_ptr<QTemporaryDir> cartella;
+  std::unique_ptr<TfrmFunzioni> f;
+  std::unique_ptr<Controlli> c;
+  QString risposta;
+  QStringList errori;
+};
+
+void DensitaTest::init() {
+  cartella = std::make_unique<QTemporaryDir>();
+  QVERIFY(cartella->isValid());
+  errori.clear();
+  Collaboratori collaboratori;
+  collaboratori.MostraEccezione = [this](QWidget*, const QString& messaggio) { errori << messaggio; };
+  collaboratori.ChiediFileImmagine = [this](QWidget*) { return risposta; };
+  f = std::make_unique<TfrmFunzioni>(collaboratori);
+  c = std::make_unique<Controlli>(*f);
+  f->show();
+  QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+  QTest::keyClicks(c->txtFunzione, QStringLiteral("X*X"));
+  QTest::mouseClick(c->btnInserisciFn, Qt::LeftButton);
+  Compila(*c, QStringLiteral("2"), QStringLiteral("-2"), QStringLiteral("4"), QStringLiteral("0"));
+  QTest::mouseClick(c->btnInserisciXY, Qt::LeftButton);
+  QTest::mouseClick(c->btnDisegna, Qt::LeftButton);
+  QCOMPARE(errori, QStringList());
+}
+
+void DensitaTest::cleanup() {
+  c.reset();
+  f.reset();
+  cartella.reset();
+}
+
+// round(600 s) x round(450 s) pixels; at a density above 1 the picture is no
+// enlargement of the picture at 1, and its lines are one pixel wide.
+void DensitaTest::laTelaHaIPixelDelloSchermo() {
+  const double s = c->pntPianoCartesiano->devicePixelRatioF();
+  const QImage immagine = c->pntPianoCartesiano->tela().immagine();
+  QCOMPARE(immagine.size(), DimensioneScalata(s));
+  const Richiesta parabola{Contenuto::Curva, {2, 4, -2, -4, 0}, FCALCD::Funzione("X*X"), u'.'};
+  QCOMPARE(ComeRgb(immagine), ImmagineRichiesta(parabola, s));
+  if (s == 1.0) return;
+  const QImage semplice = ImmagineRichiesta(parabola, 1.0);
+  QVERIFY(ComeRgb(immagine) != semplice.scaled(immagine.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+  QVERIFY(ComeRgb(immagine) != semplice.scaled(immagine.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  // The horizontal axis on its one row, the grid's first column on its one.
+  const int asse = immagine.height() / 2;
+  QCOMPARE(immagine.pixelColor(immagine.width() - 10, asse), clBlack);
+  QCOMPARE(immagine.pixelColor(immagine.width() - 10, asse - 1), clWhite);
+  QCOMPARE(immagine.pixelColor(immagine.width() - 10, asse + 1), clWhite);
+}
+
+// Ctrl+S saves the surface as shown; funzioni-cli plot --scale draws the very
+// same pixels headless.
+void DensitaTest::salvataUgualeAScala() {
+  const double s = c->pntPianoCartesiano->devicePixelRatioF();
+  risposta = cartella->filePath(QStringLiteral("finestra.png"));
+  QTest::keyClick(c->txtAsseY, Qt::Key_S, Qt::ControlModifier);
+  QCOMPARE(errori, QStringList());
+  const QImage salvata(risposta);
+  QCOMPARE(salvata.size(), DimensioneScalata(s));
+
+  const QString file = cartella->filePath(QStringLiteral("funzioni-cli.png"));
+  QProcess cli;
+  cli.start(QStringLiteral(FUNZIONI_CLI), {"plot", "X*X", "--xmax", "2", "--xmin", "-2", "--y", "4",
+                                           "--scale", QString::number(s), "-o", file});
+  QVERIFY(cli.waitForFinished());
+  QCOMPARE(cli.exitCode(), 0);
+  QCOMPARE(ComeRgb(QImage(file)), ComeRgb(salvata));
+}
+
+// The layout is in the layout's pixels at any density: the surface stands at
+// 112, 104 and is 600 x 450 of them.
+void DensitaTest::nienteSiMuove() {
+  SuperficieDisegno* superficie = c->pntPianoCartesiano;
+  QCOMPARE(QRect(superficie->mapTo(f.get(), QPoint(0, 0)), superficie->size()), QRect(112, 104, 600, 450));
+  QCOMPARE(f->Geometria.Larghezza, 600);
+  QCOMPARE(f->Geometria.Altezza, 450);
+}
+
+// Moved to a screen of another density, the surface makes a canvas of that
+// screen's pixels and draws on it what it showed; whoever draws on it is told.
+void DensitaTest::unAltroSchermoRidisegna() {
+  SuperficieMobile superficie(QSize(600, 450));
+  const Richiesta richiesta{Contenuto::Curva, {3, 2, -1, -2, 0.5}, FCALCD::Funzione("SIN(X)"), u','};
+  DisegnaRichiesta(richiesta, superficie.tela(), superficie.scala());
+  superficie.ImpostaRichiesta(richiesta);
+  int rifatte = 0;
+  int attese = 0;
+  superficie.TelaRifatta = [&rifatte] { ++rifatte; };
+  for (const double densita : {2.0, 1.5, 1.0}) {
+    attese += densita != superficie.scala();
+    superficie.densita = densita;
+    superficie.grab();  // a paint, as after the move
+    QCOMPARE(superficie.scala(), densita);
+    QCOMPARE(superficie.tela().immagine().size(), DimensioneScalata(densita));
+    QCOMPARE(ComeRgb(superficie.tela().immagine()), ImmagineRichiesta(richiesta, densita));
+  }
+  QCOMPARE(rifatte, attese);
+  superficie.grab();  // the same density: nothing to do
+  QCOMPARE(rifatte, attese);
+}
+
+QTEST_MAIN(DensitaTest)
+#include "densita_test.moc"
