@@ -25,9 +25,10 @@ riferimento_parabola() {
   "$1" plot 'X*X' --xmax 2 --xmin -2 --y 4 -o "$2"
 }
 
-# Runs SCRIPT under a virtual X server of 1280 x 800 with the rest as arguments.
+# Runs SCRIPT under a virtual X server with the rest as arguments; the
+# screen is 1280 x 800 unless SCHERMO gives another (WIDTHxHEIGHTxDEPTH).
 sotto_xvfb() {
-  xvfb-run -a -s "-screen 0 1280x800x24" bash "$@"
+  xvfb-run -a -s "-screen 0 ${SCHERMO:-1280x800x24}" bash "$@"
 }
 
 # --- Inside the X server ---
