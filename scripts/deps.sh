@@ -17,7 +17,7 @@ ensure_packages() {
 }
 
 # help2man makes the man pages from the programs' --help during the build.
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation help2man)
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev fonts-liberation help2man)
 # The validators of the desktop entry and the metainfo, cpack's dependency
 # finder (dpkg-dev) and bash-completion check the installed tree and the package.
 TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool imagemagick desktop-file-utils appstream dpkg-dev bash-completion xclip poppler-utils librsvg2-bin)
