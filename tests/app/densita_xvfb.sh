@@ -24,15 +24,7 @@ source "$3"
 
 avvia_programma "$funzioni" "$lavoro/superficie.png"
 disegna_parabola "$lavoro/superficie.png"
-xdotool key ctrl+s
-dialogo=$(timeout 30 xdotool search --sync --name '^Salva immagine$' | head -n 1)
-for _ in $(seq 100); do
-  [ "$(xdotool getwindowfocus)" = "$dialogo" ] && break
-  sleep 0.1
-done
-xdotool type --delay 30 "$lavoro/salvata.png"
-xdotool key Return
-attendi_file "$lavoro/salvata.png"
+salva_dal_dialogo "$lavoro/salvata.png"
 # Without a window manager the keyboard does not come back by itself.
 xdotool windowfocus --sync "$finestra"
 esci_dal_programma

@@ -27,17 +27,8 @@ source "$3"
 avvia_programma "$funzioni" "$lavoro/superficie.png"
 disegna_parabola "$lavoro/superficie.png"
 
-# Ctrl+S from the last coordinate field: the dialog must take the keyboard
-# by itself, with the cursor in its file-name field.
-xdotool key ctrl+s
-dialogo=$(timeout 30 xdotool search --sync --name '^Salva immagine$' | head -n 1)
-for _ in $(seq 100); do
-  [ "$(xdotool getwindowfocus)" = "$dialogo" ] && break
-  sleep 0.1
-done
-xdotool type --delay 30 "$lavoro/salvata.png"
-xdotool key Return
-attendi_file "$lavoro/salvata.png"
+# Ctrl+S from the last coordinate field.
+salva_dal_dialogo "$lavoro/salvata.png"
 
 # A right click on the surface (112, 104 in the window); once the menu is on
 # screen, a second window of the program, its first item.

@@ -76,6 +76,23 @@ disegna_parabola() {
   attendi_file "$1"
 }
 
+# Ctrl+S, then, once the save dialog has the keyboard (it must take it by
+# itself, with the cursor in its file-name field), FILE typed and Enter;
+# returns once the file is written.
+# Usage: salva_dal_dialogo FILE
+salva_dal_dialogo() {
+  xdotool key ctrl+s
+  local dialogo
+  dialogo=$(timeout 30 xdotool search --sync --name '^Salva immagine$' | head -n 1)
+  for _ in $(seq 100); do
+    [ "$(xdotool getwindowfocus)" = "$dialogo" ] && break
+    sleep 0.1
+  done
+  xdotool type --delay 30 "$1"
+  xdotool key Return
+  attendi_file "$1"
+}
+
 # Alt+E must end the program with exit code 0.
 esci_dal_programma() {
   xdotool key alt+e
