@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <QCursor>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -94,14 +93,10 @@ void SuperficieDisegno::ImpostaEsplorabile(bool esplorabile) {
   rotella_ = 0;
   colonnaTraccia_.reset();
   puntatore_.reset();
+  // The readout waits for the pointer to move: a picture drawn under a
+  // resting pointer shows as drawn.
   if (esplorabile) {
     setCursor(Qt::CrossCursor);
-    // Drawn with the pointer already over it: read at once.
-    const QPointF qui = mapFromGlobal(QCursor::pos());
-    if (underMouse() && QRectF(rect()).contains(qui)) {
-      puntatore_ = qui;
-      colonnaTraccia_ = ColonnaTela(qui.x());
-    }
   } else {
     unsetCursor();
   }
