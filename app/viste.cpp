@@ -100,6 +100,8 @@ void TfrmFunzioni::ApplicaVista(const FinestraGrafico& vista) {
   for (std::size_t i = 0; i < campi.size(); ++i) {
     const QSignalBlocker bloccato(campi[i]);
     campi[i]->setText(testi[i]);
+    // A text longer than the field shows from its start, sign and first digits.
+    campi[i]->setCursorPosition(0);
   }
   AggiornaAvviso();
 
