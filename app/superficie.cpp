@@ -49,8 +49,6 @@ SuperficieDisegno::SuperficieDisegno(QSize dimensione, QWidget* parent)
   setObjectName(QStringLiteral("pntPianoCartesiano"));
   setFixedSize(dimensione);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  // A click gives it the keyboard for the trace; Tab passes it by.
-  setFocusPolicy(Qt::ClickFocus);
   setMouseTracking(true);
   NuovaTela();
 }
@@ -93,8 +91,10 @@ void SuperficieDisegno::ImpostaEsplorabile(bool esplorabile) {
   rotella_ = 0;
   colonnaTraccia_.reset();
   puntatore_.reset();
-  // The readout waits for the pointer to move: a picture drawn under a
-  // resting pointer shows as drawn.
+  // While the curve can be explored, a click gives the surface the keyboard
+  // for the trace; Tab always passes it by. The readout waits for the
+  // pointer to move: a picture drawn under a resting pointer shows as drawn.
+  setFocusPolicy(esplorabile ? Qt::ClickFocus : Qt::NoFocus);
   if (esplorabile) {
     setCursor(Qt::CrossCursor);
   } else {

@@ -345,9 +345,10 @@ void EsploraTest::frecceSpostanoLaTraccia() {
   QVERIFY(Superficie()->accessibleDescription().startsWith(QStringLiteral("Funzione 1/X; ")));
 }
 
-// A click focuses the surface, Tab never does: the tab order is as it was,
-// and Tab from the surface goes on to a control of it.
+// Once a curve can be explored a click focuses the surface, Tab never does:
+// the tab order is as it was.
 void EsploraTest::fuoriDalleTabulazioni() {
+  Disegna(QStringLiteral("X*X"), {"2", "-2", "4", "0"});
   QCOMPARE(Superficie()->focusPolicy(), Qt::ClickFocus);
   c->txtFunzione->setFocus(Qt::OtherFocusReason);
   for (int i = 0; i < 12; ++i) {
@@ -554,6 +555,10 @@ void EsploraTest::inattiva() {
   const QImage immagine = Immagine();
   const QString descrizione = Superficie()->accessibleDescription();
 
+  // A click leaves the focus where it was, as it always did.
+  c->txtAsseY->setFocus(Qt::MouseFocusReason);
+  QTest::mouseClick(Superficie(), Qt::LeftButton, {}, QPoint(100, 100));
+  QCOMPARE(QApplication::focusWidget(), c->txtAsseY);
   Punta(QPointF(149.5, 100.5));
   QCOMPARE(Superficie()->testoLettura(), QString());
   QCOMPARE(Superficie()->accessibleDescription(), descrizione);
