@@ -178,11 +178,14 @@ void SuperficieDisegno::AggiornaLettura() {
     nuova.riquadro = QRect(std::clamp(x, 0, std::max(0, width() - misura.width())),
                            std::clamp(y, 0, std::max(0, height() - misura.height())), misura.width(),
                            misura.height());
-    const QRectF marcatore = nuova.cerchio ? QRectF(nuova.marcatore.front(), QSizeF())
-                                                 .adjusted(-RaggioMarcatore, -RaggioMarcatore, RaggioMarcatore,
-                                                           RaggioMarcatore)
-                                           : nuova.marcatore.boundingRect();
-    nuova.zona = nuova.riquadro | marcatore.toAlignedRect().adjusted(-2, -2, 2, 2);
+    nuova.zona = nuova.riquadro;
+    if (!nuova.marcatore.isEmpty()) {
+      const QRectF marcatore = nuova.cerchio ? QRectF(nuova.marcatore.front(), QSizeF())
+                                                   .adjusted(-RaggioMarcatore, -RaggioMarcatore, RaggioMarcatore,
+                                                             RaggioMarcatore)
+                                             : nuova.marcatore.boundingRect();
+      nuova.zona |= marcatore.toAlignedRect().adjusted(-2, -2, 2, 2);
+    }
   }
   if (nuova.testo == lettura_.testo && nuova.zona == lettura_.zona && nuova.marcatore == lettura_.marcatore) {
     return;
