@@ -64,6 +64,7 @@ TfrmFunzioni::TfrmFunzioni(Collaboratori collaboratori, QWidget* parent)
       pntPianoCartesiano, [this] { return collaboratori_.ChiediFileImmagine(this); },
       [this](QPrinter& stampante) { return collaboratori_.ChiediStampante(stampante, this); },
       [this](const QString& messaggio) { collaboratori_.MostraEccezione(this, messaggio); });
+  CollegaViste();
 }
 
 TfrmFunzioni::~TfrmFunzioni() = default;
@@ -71,7 +72,7 @@ TfrmFunzioni::~TfrmFunzioni() = default;
 // The buttons to their handlers, the keys and Enter to the buttons, the boxes
 // to the note of what is not yet in use, the focus to the scroll area.
 void TfrmFunzioni::CollegaControlli() {
-  pntPianoCartesiano->setAccessibleDescription(QStringLiteral("Nessun grafico disegnato"));
+  pntPianoCartesiano->ImpostaDescrizioneGrafico(QStringLiteral("Nessun grafico disegnato"));
 
   tastiAccesso_ = new TastiAccesso(this);
   const QList<QPushButton*> pulsanti =
@@ -135,6 +136,7 @@ void TfrmFunzioni::Collega(QPushButton* pulsante, void (TfrmFunzioni::*gestore)(
            funzioneControllata_, piano_->separatore()});
     }
     DescriviGrafico(disegno, errore);
+    AggiornaViste(pulsante, disegno, errore.has_value());
     if (collaboratori_.DopoDisegno) {
       collaboratori_.DopoDisegno(pntPianoCartesiano->tela().immagine());
     }
@@ -162,7 +164,7 @@ void TfrmFunzioni::DescriviGrafico(Disegno disegno, const std::optional<QString>
                  numero(w.SpostamentoY) + QStringLiteral("; ");
   descrizione += errore ? QStringLiteral("disegno interrotto: ") + *errore
                         : QStringLiteral("disegno completo");
-  pntPianoCartesiano->setAccessibleDescription(descrizione);
+  pntPianoCartesiano->ImpostaDescrizioneGrafico(descrizione);
 }
 
 void TfrmFunzioni::AggiornaAvviso() { avviso_->Aggiorna(QString::fromStdString(TestoFunzione)); }

@@ -12,12 +12,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "FCALCD.h"
 #include "collaboratori.h"
 #include "geometria.h"
 #include "piano.h"
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -129,6 +131,24 @@ class TfrmFunzioni : public QWidget {
   void AggiornaAvviso();
   std::array<QString, 4> TestiCoordinate() const;
 
+  // Exploring the drawn curve (viste.cpp): the wheel, the drag and the view
+  // keys and items of the surface, which act only on a curve drawn on a view
+  // entered with "I&nserisci   X , Y" (or reached from one by these steps).
+  void CollegaViste();
+  void AggiornaViste(QPushButton* pulsante, Disegno disegno, bool interrotto);
+  void ImpostaEsplorabile(bool esplorabile);
+  // A new view: the one before it is kept for "Vista precedente".
+  void PassoVista(const FinestraGrafico& vista);
+  // The view into the four fields, then what "I&nserisci   X , Y" and
+  // "&Disegna" draw with them.
+  void ApplicaVista(const FinestraGrafico& vista);
+  void RotellaGirata(std::int64_t colonna, int scatti);
+  void TrascinamentoIniziato();
+  void Trascinato(std::int64_t colonne, std::int64_t righe);
+  void TrascinamentoFinito();
+  void VistaIniziale();
+  void VistaPrecedente();
+
   // The note of what is not yet in use; no entry of the layout table.
   QLabel* lblAvviso = nullptr;
 
@@ -139,4 +159,15 @@ class TfrmFunzioni : public QWidget {
   std::unique_ptr<AvvisoModifiche> avviso_;
   TastiAccesso* tastiAccesso_ = nullptr;
   bool limitiNormaliApplicati_ = false;
+
+  // The view last entered with "I&nserisci   X , Y", none after an entry
+  // that stopped; the views left by the steps since, latest last; the view
+  // at the press of a drag, and whether the drag has made its step.
+  std::optional<FinestraGrafico> vistaInserita_;
+  std::vector<FinestraGrafico> vistePrecedenti_;
+  std::optional<FinestraGrafico> vistaAllaPressione_;
+  bool trascinamentoInCorso_ = false;
+  bool esplorabile_ = false;
+  QAction* azioneVistaIniziale_ = nullptr;
+  QAction* azioneVistaPrecedente_ = nullptr;
 };

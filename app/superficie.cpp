@@ -1,12 +1,21 @@
 #include "superficie.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QEvent>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include "colori.h"
+#include "geometria.h"
+#include "lettura.h"
 
 namespace {
 
@@ -14,6 +23,23 @@ QSize Scalata(QSize dimensione, double scala) {
   return {static_cast<int>(std::nearbyint(dimensione.width() * scala)),
           static_cast<int>(std::nearbyint(dimensione.height() * scala))};
 }
+
+// One notch of an ordinary wheel, in eighths of a degree.
+constexpr int Scatto = 120;
+// Shift with an arrow key moves the trace this many columns.
+constexpr std::int64_t PassoLungo = 10;
+
+// The readout's box: its margin, its distance from the pointer, its colours.
+constexpr int MargineTesto = 3;
+constexpr int DistanzaX = 14;
+constexpr int DistanzaY = 18;
+constexpr QColor SfondoLettura(255, 255, 225);
+// The marker: a ring of this radius around the traced sample, or an arrow
+// this long at the edge that its row lies beyond.
+constexpr double RaggioMarcatore = 4.0;
+constexpr double Freccia = 7.0;
+
+int Intero(double v) { return static_cast<int>(std::floor(v)); }
 
 }  // namespace
 
@@ -23,11 +49,13 @@ SuperficieDisegno::SuperficieDisegno(QSize dimensione, QWidget* parent)
   setObjectName(QStringLiteral("pntPianoCartesiano"));
   setFixedSize(dimensione);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
   NuovaTela();
 }
 
 void SuperficieDisegno::NuovaTela() {
   tela_ = std::make_unique<Tela>(Scalata(dimensione_, scala_), clBtnFace, scala_);
+  campionamento_.reset();
   // Areas of the canvas are in its own pixels, the widget's in the layout's.
   tela_->setAggiornamento([this](const QRect& area) {
     update(QRectF(area.x() / scala_, area.y() / scala_, area.width() / scala_, area.height() / scala_)
@@ -42,7 +70,130 @@ void SuperficieDisegno::SeguiDensita() {
   NuovaTela();
   DisegnaRichiesta(richiesta_, *tela_, scala_);
   if (TelaRifatta) TelaRifatta();
+  // The canvas's columns are others now: the trace follows the pointer, if any.
+  colonnaTraccia_.reset();
+  if (puntatore_) colonnaTraccia_ = ColonnaTela(puntatore_->x());
+  AggiornaLettura();
   update();
+}
+
+void SuperficieDisegno::ImpostaRichiesta(Richiesta richiesta) {
+  richiesta_ = std::move(richiesta);
+  campionamento_.reset();
+  AggiornaLettura();
+}
+
+void SuperficieDisegno::ImpostaEsplorabile(bool esplorabile) {
+  if (!esplorabile && trascinamento_) emit TrascinamentoFinito();
+  esplorabile_ = esplorabile;
+  pressione_.reset();
+  trascinamento_.reset();
+  rotella_ = 0;
+  colonnaTraccia_.reset();
+  puntatore_.reset();
+  // While the curve can be explored, a click gives the surface the keyboard
+  // for the trace; Tab always passes it by. The readout waits for the
+  // pointer to move: a picture drawn under a resting pointer shows as drawn.
+  setFocusPolicy(esplorabile ? Qt::ClickFocus : Qt::NoFocus);
+  if (esplorabile) {
+    setCursor(Qt::CrossCursor);
+  } else {
+    unsetCursor();
+  }
+  AggiornaLettura();
+}
+
+void SuperficieDisegno::ImpostaDescrizioneGrafico(const QString& descrizione) {
+  descrizioneGrafico_ = descrizione;
+  Descrivi();
+}
+
+void SuperficieDisegno::Descrivi() {
+  const QString& descrizione = lettura_.testo.isEmpty() ? descrizioneGrafico_ : lettura_.testo;
+  // Assistive technology is told of every change, so only real ones are made.
+  if (accessibleDescription() != descrizione) setAccessibleDescription(descrizione);
+}
+
+const Campionamento& SuperficieDisegno::Campioni() {
+  if (!campionamento_) {
+    const QSize dimensione = tela_->Dimensione();
+    campionamento_ = CampionaCurva(richiesta_.finestra, CalcolaGeometria(dimensione.width(), dimensione.height()),
+                                   richiesta_.funzione);
+  }
+  return *campionamento_;
+}
+
+std::int64_t SuperficieDisegno::ColonnaTela(double x) const {
+  return std::clamp<std::int64_t>(Intero(x * scala_), 0, tela_->Dimensione().width() - 1);
+}
+
+std::int64_t SuperficieDisegno::RigaTela(double y) const {
+  return std::clamp<std::int64_t>(Intero(y * scala_), 0, tela_->Dimensione().height() - 1);
+}
+
+void SuperficieDisegno::AggiornaLettura() {
+  Lettura nuova;
+  if (esplorabile_ && colonnaTraccia_ && richiesta_.contenuto == Contenuto::Curva) {
+    const Campionamento& campioni = Campioni();
+    QLocale locale = QLocale::system();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const std::int64_t colonna = *colonnaTraccia_;
+    nuova.testo = TestoCampione(campioni, colonna, locale);
+    if (puntatore_) {
+      const QString puntatore = TestoPuntatore(campioni, RigaTela(puntatore_->y()), locale);
+      if (!puntatore.isEmpty()) nuova.testo += u'\n' + puntatore;
+    }
+
+    // The marker stands on the sample's row, in the middle of its pixel.
+    const double centroX = (static_cast<double>(colonna) + 0.5) / scala_;
+    QPointF ancora(centroX, height() / 2.0);
+    if (colonna < static_cast<std::int64_t>(campioni.campioni.size())) {
+      const std::int64_t riga = campioni.campioni[static_cast<std::size_t>(colonna)].riga;
+      if (riga < 0) {
+        nuova.marcatore << QPointF(centroX, 1) << QPointF(centroX - Freccia / 2, 1 + Freccia)
+                        << QPointF(centroX + Freccia / 2, 1 + Freccia);
+        ancora.setY(1);
+      } else if (riga >= tela_->Dimensione().height()) {
+        const double fondo = height() - 1.0;
+        nuova.marcatore << QPointF(centroX, fondo) << QPointF(centroX - Freccia / 2, fondo - Freccia)
+                        << QPointF(centroX + Freccia / 2, fondo - Freccia);
+        ancora.setY(fondo);
+      } else {
+        ancora.setY((static_cast<double>(riga) + 0.5) / scala_);
+        nuova.marcatore << ancora;
+        nuova.cerchio = true;
+      }
+    }
+
+    // The box beside the pointer (or the marker), turned to the other side
+    // near an edge, and always within the surface.
+    if (puntatore_) ancora = *puntatore_;
+    const QRect testo = QFontMetrics(font()).boundingRect(QRect(0, 0, width(), height()),
+                                                          Qt::AlignLeft | Qt::AlignTop, nuova.testo);
+    const QSize misura = testo.size() + QSize(2 * MargineTesto, 2 * MargineTesto);
+    int x = Intero(ancora.x()) + DistanzaX;
+    if (x + misura.width() > width()) x = Intero(ancora.x()) - DistanzaX - misura.width();
+    int y = Intero(ancora.y()) + DistanzaY;
+    if (y + misura.height() > height()) y = Intero(ancora.y()) - DistanzaY / 2 - misura.height();
+    nuova.riquadro = QRect(std::clamp(x, 0, std::max(0, width() - misura.width())),
+                           std::clamp(y, 0, std::max(0, height() - misura.height())), misura.width(),
+                           misura.height());
+    nuova.zona = nuova.riquadro;
+    if (!nuova.marcatore.isEmpty()) {
+      const QRectF marcatore = nuova.cerchio ? QRectF(nuova.marcatore.front(), QSizeF())
+                                                   .adjusted(-RaggioMarcatore, -RaggioMarcatore, RaggioMarcatore,
+                                                             RaggioMarcatore)
+                                             : nuova.marcatore.boundingRect();
+      nuova.zona |= marcatore.toAlignedRect().adjusted(-2, -2, 2, 2);
+    }
+  }
+  if (nuova.testo == lettura_.testo && nuova.zona == lettura_.zona && nuova.marcatore == lettura_.marcatore) {
+    return;
+  }
+  update(lettura_.zona);
+  lettura_ = std::move(nuova);
+  update(lettura_.zona);
+  Descrivi();
 }
 
 bool SuperficieDisegno::event(QEvent* evento) {
@@ -58,4 +209,122 @@ void SuperficieDisegno::paintEvent(QPaintEvent* evento) {
   const QRect area = evento->rect();
   pittore.drawImage(QRectF(area), tela_->immagine(),
                     QRectF(area.x() * scala_, area.y() * scala_, area.width() * scala_, area.height() * scala_));
+  if (lettura_.testo.isEmpty()) return;
+
+  // Over the picture, never into it.
+  pittore.setRenderHint(QPainter::Antialiasing, true);
+  if (lettura_.cerchio) {
+    pittore.setPen(QPen(clRed, 1.5));
+    pittore.setBrush(Qt::NoBrush);
+    pittore.drawEllipse(lettura_.marcatore.front(), RaggioMarcatore, RaggioMarcatore);
+  } else if (!lettura_.marcatore.isEmpty()) {
+    pittore.setPen(Qt::NoPen);
+    pittore.setBrush(clRed);
+    pittore.drawPolygon(lettura_.marcatore);
+  }
+  pittore.setRenderHint(QPainter::Antialiasing, false);
+  pittore.setPen(clBlack);
+  pittore.setBrush(SfondoLettura);
+  pittore.drawRect(lettura_.riquadro.adjusted(0, 0, -1, -1));
+  pittore.drawText(lettura_.riquadro.adjusted(MargineTesto, MargineTesto, -MargineTesto, -MargineTesto),
+                   Qt::AlignLeft | Qt::AlignTop, lettura_.testo);
+}
+
+void SuperficieDisegno::mousePressEvent(QMouseEvent* evento) {
+  if (esplorabile_ && evento->button() == Qt::LeftButton) {
+    pressione_ = QPoint(Intero(evento->position().x()), Intero(evento->position().y()));
+    trascinamento_.reset();
+  }
+  QWidget::mousePressEvent(evento);
+}
+
+void SuperficieDisegno::mouseMoveEvent(QMouseEvent* evento) {
+  if (!esplorabile_) {
+    QWidget::mouseMoveEvent(evento);
+    return;
+  }
+  const QPointF qui = evento->position();
+  if (pressione_ && (evento->buttons() & Qt::LeftButton)) {
+    // Whole columns to the right and rows upward since the press.
+    const QPoint passo(Intero(qui.x()) - pressione_->x(), pressione_->y() - Intero(qui.y()));
+    if (!trascinamento_ && passo != QPoint()) {
+      trascinamento_ = QPoint();
+      setCursor(Qt::ClosedHandCursor);
+      emit TrascinamentoIniziato();
+    }
+    if (trascinamento_ && *trascinamento_ != passo) {
+      trascinamento_ = passo;
+      emit Trascinato(passo.x(), passo.y());
+    }
+  }
+  if (QRectF(rect()).contains(qui)) {
+    puntatore_ = qui;
+    colonnaTraccia_ = ColonnaTela(qui.x());
+  } else {
+    puntatore_.reset();
+  }
+  AggiornaLettura();
+}
+
+void SuperficieDisegno::mouseReleaseEvent(QMouseEvent* evento) {
+  if (evento->button() == Qt::LeftButton && pressione_) {
+    const bool trascinato = trascinamento_.has_value();
+    pressione_.reset();
+    trascinamento_.reset();
+    if (trascinato) {
+      setCursor(Qt::CrossCursor);
+      emit TrascinamentoFinito();
+    }
+  }
+  QWidget::mouseReleaseEvent(evento);
+}
+
+// Fractions of a notch (touchpads, fine wheels) add up until they make one;
+// a wheel turned sideways is left to the scroll area.
+void SuperficieDisegno::wheelEvent(QWheelEvent* evento) {
+  const int delta = evento->angleDelta().y();
+  if (!esplorabile_ || pressione_ || delta == 0) {
+    evento->ignore();
+    return;
+  }
+  evento->accept();
+  rotella_ += delta;
+  const int scatti = rotella_ / Scatto;
+  rotella_ -= scatti * Scatto;
+  if (scatti == 0) return;
+  const std::int64_t colonna = std::clamp(Intero(evento->position().x()), 0, width() - 1);
+  emit RotellaGirata(colonna, scatti);
+}
+
+void SuperficieDisegno::keyPressEvent(QKeyEvent* evento) {
+  const int tasto = evento->key();
+  const Qt::KeyboardModifiers altri =
+      evento->modifiers() & ~Qt::KeyboardModifiers(Qt::ShiftModifier | Qt::KeypadModifier);
+  if (!esplorabile_ || (tasto != Qt::Key_Left && tasto != Qt::Key_Right) || altri != Qt::NoModifier) {
+    QWidget::keyPressEvent(evento);
+    return;
+  }
+  const std::int64_t passo = (evento->modifiers() & Qt::ShiftModifier) ? PassoLungo : 1;
+  const std::int64_t ultima = tela_->Dimensione().width() - 1;
+  const std::int64_t da = colonnaTraccia_ ? *colonnaTraccia_
+                          : puntatore_    ? ColonnaTela(puntatore_->x())
+                                          : ultima / 2;
+  colonnaTraccia_ = std::clamp<std::int64_t>(tasto == Qt::Key_Left ? da - passo : da + passo, 0, ultima);
+  AggiornaLettura();
+}
+
+void SuperficieDisegno::leaveEvent(QEvent* evento) {
+  puntatore_.reset();
+  // The keyboard's trace stays while the surface has the focus.
+  if (!hasFocus()) colonnaTraccia_.reset();
+  AggiornaLettura();
+  QWidget::leaveEvent(evento);
+}
+
+void SuperficieDisegno::focusOutEvent(QFocusEvent* evento) {
+  if (!puntatore_) {
+    colonnaTraccia_.reset();
+    AggiornaLettura();
+  }
+  QWidget::focusOutEvent(evento);
 }

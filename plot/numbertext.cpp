@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -131,4 +133,33 @@ QString FloatToStr(double valore, QChar separatore) {
     }
   }
   return risultato;
+}
+
+QString TestoPiuBreve(double valore, QChar separatore) {
+  const auto testo = [valore, separatore](std::optional<int> cifre) {
+    char buf[64];
+    const char* const fine =
+        cifre ? std::to_chars(buf, buf + sizeof buf, valore, std::chars_format::general, *cifre).ptr
+              : std::to_chars(buf, buf + sizeof buf, valore).ptr;
+    QString risultato = QString::fromLatin1(buf, fine - buf);
+    risultato.replace(u'.', separatore);
+    return risultato;
+  };
+  // The shortest text reads back as the same double when converted straight
+  // to double; the fields convert in the extended format first, and a text
+  // that lies within a hair of the midpoint between two doubles may land on
+  // that midpoint and then go to the even neighbour. Then the shortest text
+  // with more digits that the fields read back is taken: seventeen
+  // significant digits lie too close to the value to miss it.
+  const auto rilegge = [valore, separatore](const QString& candidato) {
+    const double riletto = StrToFloat(candidato, separatore);
+    return std::memcmp(&riletto, &valore, sizeof valore) == 0;
+  };
+  const QString breve = testo(std::nullopt);
+  if (rilegge(breve)) return breve;
+  for (int cifre = 1; cifre < 17; ++cifre) {
+    const QString candidato = testo(cifre);
+    if (rilegge(candidato)) return candidato;
+  }
+  return testo(17);
 }

@@ -25,3 +25,8 @@ double StrToFloat(const QString& testo, QChar separatore);
 // plain notation for magnitudes in [0.0001, 1E15), otherwise "1E-5", "1.5E15".
 // Zero, negative zero included, is "0".
 QString FloatToStr(double valore, QChar separatore);
+
+// The shortest text that the coordinate fields read back as the very same
+// double, with the given separator: "1.6", "-0.0001", "1e+20", "-0".
+// `valore` must be finite.
+QString TestoPiuBreve(double valore, QChar separatore);

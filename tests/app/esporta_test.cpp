@@ -451,8 +451,8 @@ void EsportaTest::copiaNegliAppunti() {
 }
 
 // The surface's context menu: "Copia immagine", "Salva immagine…", then
-// "Stampa…"; Down and Enter choose the first. (The real right click is driven
-// under Xvfb.)
+// "Stampa…", and after a separator the two views; Down and Enter choose the
+// first. (The real right click is driven under Xvfb.)
 void EsportaTest::menuContestuale() {
   DisegnaParabola();
   QApplication::clipboard()->clear();
@@ -467,7 +467,8 @@ void EsportaTest::menuContestuale() {
                                c->pntPianoCartesiano->mapToGlobal(punto));
   QApplication::sendEvent(c->pntPianoCartesiano, &clicDestro);
   QTRY_COMPARE(voci, QStringList({QStringLiteral("Copia immagine"), QStringLiteral("Salva immagine…"),
-                                  QStringLiteral("Stampa…")}));
+                                  QStringLiteral("Stampa…"), QString(), QStringLiteral("Vista iniziale"),
+                                  QStringLiteral("Vista precedente")}));
   QTRY_VERIFY(!QApplication::clipboard()->image().isNull());
   QCOMPARE(ComeRgb(QApplication::clipboard()->image()), ComeRgb(Immagine()));
   QCOMPARE(Azione("azioneSalva")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));

@@ -3,7 +3,8 @@
 // double or raises one of the two errors the field can raise, with its exact
 // message. Writing: every finite double written as a label and read back
 // lies within 15 significant digits of itself (but for the very end of the
-// double range, whose rounded label lies beyond it).
+// double range, whose rounded label lies beyond it); and written as the
+// shortest text a view puts into a field, it reads back bit for bit.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -34,6 +35,8 @@ void Leggi(const QString& testo, QChar separatore) {
 
 void Riscrivi(double v, QChar separatore) {
   if (!std::isfinite(v)) return;
+  const double campo = StrToFloat(TestoPiuBreve(v, separatore), separatore);
+  if (std::memcmp(&campo, &v, sizeof v) != 0) std::abort();
   const QString testo = FloatToStr(v, separatore);
   double letto = 0.0;
   try {

@@ -238,6 +238,57 @@ TEST(FloatToStr, MatchesTheDigitByDigitReferenceForEveryKindOfDouble) {
   }
 }
 
+TEST(TestoPiuBreve, WritesTheShortestTextWithTheSeparator) {
+  const struct {
+    double valore;
+    char separatore;
+    const char* atteso;
+  } casi[] = {
+      {1.6, ',', "1,6"},
+      {-1.6, '.', "-1.6"},
+      {3.2, ',', "3,2"},
+      {0.0, '.', "0"},
+      {-0.0, '.', "-0"},
+      {2.0, ',', "2"},
+      {0.1 + 0.2, '.', "0.30000000000000004"},
+      {1e20, '.', "1e+20"},
+      {-1.5e-7, ',', "-1,5e-07"},
+      {std::numeric_limits<double>::max(), '.', "1.7976931348623157e+308"},
+      {std::numeric_limits<double>::denorm_min(), ',', "5e-324"},
+  };
+  for (const auto& c : casi) {
+    EXPECT_EQ(TestoPiuBreve(c.valore, QLatin1Char(c.separatore)).toStdString(), c.atteso) << c.atteso;
+  }
+}
+
+// The shortest text of this double lies so near the midpoint below it that
+// the fields, which read in the extended format first, would land on the
+// neighbour: one more digit reads back.
+TEST(TestoPiuBreve, TakesADigitMoreWhereTheFieldsWouldReadTheNeighbour) {
+  double valore = 0;
+  const char breve[] = "-0.576008531393223";
+  std::from_chars(breve, breve + sizeof breve - 1, valore);
+  ASSERT_NE(StrToFloat(QString::fromLatin1(breve), u'.'), valore);
+  EXPECT_EQ(TestoPiuBreve(valore, u'.').toStdString(), "-0.5760085313932229");
+  EXPECT_EQ(TestoPiuBreve(valore, u',').toStdString(), "-0,5760085313932229");
+}
+
+// Whatever finite double a view holds, its field reads it back bit for bit.
+TEST(TestoPiuBreve, EveryFiniteDoubleReadsBackTheSame) {
+  std::mt19937_64 generatore(20260417);
+  for (int i = 0; i < 200000; ++i) {
+    const double valore = std::bit_cast<double>(generatore());
+    if (!std::isfinite(valore)) continue;
+    const QChar separatore = i % 2 == 0 ? u'.' : u',';
+    const QString testo = TestoPiuBreve(valore, separatore);
+    const double riletto = StrToFloat(testo, separatore);
+    if (std::bit_cast<std::uint64_t>(riletto) != std::bit_cast<std::uint64_t>(valore)) {
+      ADD_FAILURE() << std::hexfloat << valore << ": " << testo.toStdString();
+      return;
+    }
+  }
+}
+
 TEST(ConPuntoFinale, AddsAFullStopAfterCharactersThatSortAfterIt) {
   const struct {
     const char* messaggio;

@@ -1,0 +1,74 @@
+#include "lettura.h"
+
+#include <algorithm>
+#include <charconv>
+#include <exception>
+
+#include "errori.h"
+
+namespace {
+
+constexpr int MassimoCifre = 15;
+
+// The decimal exponent of a non-zero finite value as its 15 significant
+// digits write it: the double nearest to 1e-12, a hair below it, has -12.
+int Esponente(double valore) {
+  char testo[32];
+  const char* const fine =
+      std::to_chars(testo, testo + sizeof testo, valore, std::chars_format::scientific, MassimoCifre - 1).ptr;
+  const char* e = fine;
+  while (e != testo && *(e - 1) != 'e') --e;
+  if (*e == '+') ++e;
+  int esponente = 0;
+  std::from_chars(e, fine, esponente);
+  return esponente;
+}
+
+QString Guasto(const std::string& messaggio) { return QString::fromStdString(ConPuntoFinale(messaggio)); }
+
+}  // namespace
+
+QString NumeroLettura(double valore, double passo, const QLocale& locale) {
+  if (valore == 0) return QStringLiteral("0");
+  const int esponente = Esponente(valore);
+  // Without a width (an x range of 0) every column shows the same x: all
+  // the digits there are.
+  const int esponentePasso =
+      passo != 0 && std::isfinite(passo) ? Esponente(passo) : esponente - MassimoCifre;
+  if (esponente < -4 || esponente >= MassimoCifre) {
+    const int cifre = std::clamp(esponente - esponentePasso + 2, 2, MassimoCifre);
+    return locale.toString(valore, 'e', cifre - 1);
+  }
+  const int decimali = std::clamp(1 - esponentePasso, 0, std::max(0, MassimoCifre - 1 - esponente));
+  return locale.toString(valore, 'f', decimali);
+}
+
+QString TestoCampione(const Campionamento& campionamento, std::int64_t colonna, const QLocale& locale) {
+  const auto raggiunti = static_cast<std::int64_t>(campionamento.campioni.size());
+  if (colonna < 0) return {};
+  if (colonna < raggiunti) {
+    const Campione& campione = campionamento.campioni[static_cast<std::size_t>(colonna)];
+    const QString x = QStringLiteral("x = ") + NumeroLettura(campione.x, campionamento.scale->IncrementoX(), locale);
+    if (campione.fuoriDominio) return x + QStringLiteral("; fuori dominio");
+    return x + QStringLiteral("; y = ") + NumeroLettura(campione.y, campionamento.scale->ScalaY(), locale);
+  }
+  if (campionamento.guasto.empty()) return {};
+  if (colonna == raggiunti && campionamento.scale) {
+    if (campionamento.xGuasto) {
+      return QStringLiteral("x = ") + NumeroLettura(*campionamento.xGuasto, campionamento.scale->IncrementoX(), locale) +
+             QStringLiteral("; ") + Guasto(campionamento.guasto);
+    }
+    return Guasto(campionamento.guasto);
+  }
+  return QStringLiteral("Disegno interrotto: ") + Guasto(campionamento.guasto);
+}
+
+QString TestoPuntatore(const Campionamento& campionamento, std::int64_t riga, const QLocale& locale) {
+  if (!campionamento.scale) return {};
+  try {
+    const double y = campionamento.scale->YDellaRiga(riga);
+    return QStringLiteral("puntatore: y = ") + NumeroLettura(y, campionamento.scale->ScalaY(), locale);
+  } catch (const std::exception&) {
+    return {};  // a row whose y leaves the double range: nothing to read
+  }
+}

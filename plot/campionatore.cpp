@@ -1,0 +1,86 @@
+#include "campionatore.h"
+
+#include <cmath>
+#include <exception>
+
+#include "guasti.h"
+
+namespace {
+
+using FCALCD::Memorizza;
+
+// A quotient in the extended format, with the faults a zero divisor raises
+// on the floating-point unit: 0/0 is invalid, anything else over 0 divides
+// by zero.
+long double Dividi(long double dividendo, long double divisore) {
+  if (divisore == 0) {
+    FCALCD::Solleva(dividendo == 0 || std::isnan(dividendo) ? FCALCD::Guasto::OperazioneNonValida
+                                                            : FCALCD::Guasto::DivisionePerZero);
+  }
+  return dividendo / divisore;
+}
+
+// The zero row: CentroY - SpostamentoPixel. Shifts are kept in 64 bits, so the
+// row may lie far off the surface; one that leaves the 64-bit range too is
+// the same invalid operation as a rounding out of range.
+std::int64_t SottraiSpostamento(std::int32_t centroY, std::int64_t spostamentoPixel) {
+  std::int64_t riga = 0;
+  if (__builtin_sub_overflow(std::int64_t{centroY}, spostamentoPixel, &riga)) {
+    FCALCD::Solleva(FCALCD::Guasto::OperazioneNonValida);
+  }
+  return riga;
+}
+
+double ScalaDi(double massimo, double minimo, std::int32_t lato) {
+  return Memorizza(Dividi(static_cast<long double>(massimo) - minimo, lato));
+}
+
+}  // namespace
+
+Campionatore::Campionatore(const FinestraGrafico& finestra, const GeometriaTela& geometria)
+    : incrementoX_(ScalaDi(finestra.AsseXmax, finestra.AsseXmin, geometria.Larghezza)),
+      scalaY_(ScalaDi(finestra.AsseYmax, finestra.AsseYmin, geometria.Altezza)),
+      // Rounded from the extended quotient, before anything is stored.
+      spostamentoPixel_(FCALCD::ArrotondaPari(Dividi(finestra.SpostamentoY, scalaY_))),
+      rigaZero_(SottraiSpostamento(geometria.CentroY, spostamentoPixel_)),
+      colonne_(geometria.Larghezza >= 0 ? std::int64_t{geometria.Larghezza} + 1 : 0),
+      x_(finestra.AsseXmin) {}
+
+Campione Campionatore::Prossimo(const FCALCD::Funzione& funzione) {
+  // x is advanced before it is used: column i shows the function one step
+  // right of its own x.
+  x_ = Memorizza(static_cast<long double>(x_) + incrementoX_);
+  colonnaDiX_ = colonna_;
+  std::uint8_t errore = 0;
+  y_ = funzione.CalcolaY(x_, errore);
+  const std::int64_t riga =
+      FCALCD::ArrotondaPari(static_cast<long double>(rigaZero_) - static_cast<long double>(*y_) / scalaY_);
+  return {colonna_++, x_, *y_, errore != 0, riga};
+}
+
+double Campionatore::YDellaRiga(std::int64_t riga) const {
+  return Memorizza((static_cast<long double>(rigaZero_) - static_cast<long double>(riga)) * scalaY_);
+}
+
+Campionamento CampionaCurva(const FinestraGrafico& finestra, const GeometriaTela& geometria,
+                            const FCALCD::Funzione& funzione) {
+  Campionamento risultato;
+  try {
+    risultato.scale.emplace(finestra, geometria);
+    Campionatore campionatore = *risultato.scale;
+    risultato.campioni.reserve(static_cast<std::size_t>(campionatore.Colonne()));
+    try {
+      while (static_cast<std::int64_t>(risultato.campioni.size()) < campionatore.Colonne()) {
+        risultato.campioni.push_back(campionatore.Prossimo(funzione));
+      }
+    } catch (const std::exception&) {
+      if (campionatore.ColonnaDiX() == static_cast<std::int64_t>(risultato.campioni.size())) {
+        risultato.xGuasto = campionatore.x();
+      }
+      throw;
+    }
+  } catch (const std::exception& e) {
+    risultato.guasto = e.what();
+  }
+  return risultato;
+}

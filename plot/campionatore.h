@@ -1,0 +1,82 @@
+// The curve's samples: one rule for the x of each column, the value there,
+// its domain flag and its row, used by the plot that draws them and by the
+// window's readout that reads them back, so that both always agree to the
+// last bit.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "FCALCD.h"
+#include "geometria.h"
+#include "piano.h"
+
+// One sample as the plot takes it.
+struct Campione {
+  std::int64_t colonna;
+  double x;           // the x accumulated colonna + 1 times from AsseXmin
+  double y;           // the value the plot uses: 0 after a domain error
+  bool fuoriDominio;  // the evaluation reported a domain error
+  std::int64_t riga;  // the row the curve is joined to
+};
+
+// The samples of one plot window on one geometry, column after column.
+class Campionatore {
+ public:
+  // The scales of the plot: IncrementoX, ScalaY, SpostamentoPixel and the
+  // zero row. A y range of 0 or a shift beyond the 64-bit rows raises the
+  // plot's fault (FCALCD::ErroreVirgolaMobile) before any sample.
+  Campionatore(const FinestraGrafico& finestra, const GeometriaTela& geometria);
+
+  double IncrementoX() const { return incrementoX_; }
+  double ScalaY() const { return scalaY_; }
+  std::int64_t SpostamentoPixel() const { return spostamentoPixel_; }
+  std::int64_t RigaZero() const { return rigaZero_; }
+  // Columns 0 to Larghezza: the last lies one column past the right edge.
+  std::int64_t Colonne() const { return colonne_; }
+
+  // The next column's sample: x advanced by IncrementoX (a double sum, never
+  // a product), the function evaluated there, the value's row. A fault
+  // passes through and leaves x() and y() as far as the sample got.
+  Campione Prossimo(const FCALCD::Funzione& funzione);
+
+  // The x of the latest sample, or AsseXmin before the first; and the column
+  // it belongs to (-1 before the first).
+  double x() const { return x_; }
+  std::int64_t ColonnaDiX() const { return colonnaDiX_; }
+  // The latest value evaluated, if any was.
+  std::optional<double> y() const { return y_; }
+
+  // The y that a row stands for on the curve's own scale, shift included:
+  // (zero row - row) x ScalaY.
+  double YDellaRiga(std::int64_t riga) const;
+
+ private:
+  double incrementoX_;
+  double scalaY_;
+  std::int64_t spostamentoPixel_;
+  std::int64_t rigaZero_;
+  std::int64_t colonne_;
+  double x_;
+  std::int64_t colonnaDiX_ = -1;
+  std::int64_t colonna_ = 0;
+  std::optional<double> y_;
+};
+
+// Every sample of one plot, as "&Disegna" takes them: the columns it reached
+// and the fault that stopped it, if one did.
+struct Campionamento {
+  // The sampler's scales; none when the plot stopped before its first sample.
+  std::optional<Campionatore> scale;
+  std::vector<Campione> campioni;
+  // The fault's message as raised (without the error box's full stop); empty
+  // when the plot ran to its end. It arose at column campioni.size().
+  std::string guasto;
+  // The x of the column at fault, when it was stored before the fault.
+  std::optional<double> xGuasto;
+};
+
+Campionamento CampionaCurva(const FinestraGrafico& finestra, const GeometriaTela& geometria,
+                            const FCALCD::Funzione& funzione);

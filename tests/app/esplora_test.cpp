@@ -1,0 +1,582 @@
+// Exploring the drawn curve, driven as the user drives it: the readout and
+// the trace over the pointer's column, the arrow keys, zoom with the wheel,
+// pan by a drag, the views in the fields, Home and Backspace and their menu
+// items; nothing of it before a curve on an entered view, after "&Cancella"
+// or a frame button; and nothing painted over the surface in the picture that
+// leaves the window. Run in the C and an Italian locale, and at the toolkit's
+// scale factors 2 and 1.5, where the readout reads the canvas's columns and
+// the steps still count the layout's.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QWheelEvent>
+#include <QtTest>
+#include <cmath>
+#include <memory>
+
+#include "aiuti.h"
+#include "campionatore.h"
+#include "colori.h"
+#include "geometria.h"
+#include "lettura.h"
+#include "mainwindow.h"
+#include "richiesta.h"
+#include "superficie.h"
+
+namespace {
+
+QImage ComeRgb(const QImage& immagine) { return immagine.convertToFormat(QImage::Format_RGB32); }
+
+// A text of the tests, its numbers written with "." and "e", in the
+// locale's decimal separator and exponent sign.
+QString Locale(QString testo) {
+  static const QRegularExpression separatore(QStringLiteral("(\\d)\\.(\\d)"));
+  static const QRegularExpression esponente(QStringLiteral("(\\d)e([-+])"));
+  const QLocale locale = QLocale::system();
+  testo.replace(separatore, QStringLiteral("\\1") + locale.decimalPoint() + QStringLiteral("\\2"));
+  return testo.replace(esponente, QStringLiteral("\\1") + locale.exponential() + QStringLiteral("\\2"));
+}
+
+// A field's text, written with ".", with the locale's separator; the
+// exponent stays as the shortest text writes it.
+QString Campo(QString testo) { return testo.replace(u'.', QLocale::system().decimalPoint()); }
+
+QLocale LocaleLettura() {
+  QLocale locale = QLocale::system();
+  locale.setNumberOptions(QLocale::OmitGroupSeparator);
+  return locale;
+}
+
+}  // namespace
+
+class EsploraTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void letturaAColonneNote_data();
+  void letturaAColonneNote();
+  void letturaComeLaTela_data();
+  void letturaComeLaTela();
+  void numeriConLeCifreCheServono_data();
+  void numeriConLeCifreCheServono();
+  void frecceSpostanoLaTraccia();
+  void fuoriDalleTabulazioni();
+  void sovrapposizioneMaiNellImmagine();
+  void rotellaIngrandisce();
+  void rotellaAScattiFrazionari();
+  void trascinamentoSpostaLaVista();
+  void vistaInizialeEPrecedente();
+  void passiSenzaBoxDiErrore();
+  void inattiva_data();
+  void inattiva();
+
+ private:
+  SuperficieDisegno* Superficie() const { return c->pntPianoCartesiano; }
+  double Scala() const { return Superficie()->scala(); }
+  QImage Immagine() const { return ComeRgb(Superficie()->tela().immagine()); }
+  QStringList Campi() const {
+    return {c->txtAsseXmax->text(), c->txtAsseXmin->text(), c->txtAsseY->text(), c->txtSpostamentoY->text()};
+  }
+  QAction* Azione(const char* nome) const { return f->findChild<QAction*>(QString::fromLatin1(nome)); }
+
+  // Checks the function, enters the fields and draws, by the buttons.
+  void Disegna(const QString& funzione, const QStringList& campi);
+  // The pointer at a point of the layout; with the left button held when
+  // `premuto`.
+  void Punta(QPointF punto, bool premuto = false);
+  void Premi(QPointF punto);
+  void Rilascia(QPointF punto);
+  // A wheel turn over a point; true when the surface took it.
+  bool Rotella(QPointF punto, int delta);
+  // The layout's point in the middle of a canvas column and row.
+  QPointF Centro(std::int64_t colonna, std::int64_t riga) const {
+    return {(static_cast<double>(colonna) + 0.5) / Scala(), (static_cast<double>(riga) + 0.5) / Scala()};
+  }
+  // The picture that the fields as they are draw with "I&nserisci   X , Y"
+  // and "&Disegna".
+  QImage InserisciEDisegna();
+  // funzioni-cli plot for the same fields at this density.
+  QImage FunzioniCli(const QString& funzione, const QStringList& campi);
+
+  std::unique_ptr<QTemporaryDir> cartella;
+  std::unique_ptr<TfrmFunzioni> f;
+  std::unique_ptr<Controlli> c;
+  QStringList errori;
+  QString risposta;
+};
+
+void EsploraTest::init() {
+  cartella = std::make_unique<QTemporaryDir>();
+  QVERIFY(cartella->isValid());
+  errori.clear();
+  Collaboratori collaboratori;
+  collaboratori.MostraEccezione = [this](QWidget*, const QString& messaggio) { errori << messaggio; };
+  collaboratori.ChiediFileImmagine = [this](QWidget*) { return risposta; };
+  f = std::make_unique<TfrmFunzioni>(collaboratori);
+  c = std::make_unique<Controlli>(*f);
+  f->show();
+  QVERIFY(QTest::qWaitForWindowActive(f.get()));
+}
+
+void EsploraTest::cleanup() {
+  c.reset();
+  f.reset();
+  cartella.reset();
+}
+
+void EsploraTest::Disegna(const QString& funzione, const QStringList& campi) {
+  c->txtFunzione->setText(funzione);
+  QTest::mouseClick(c->btnInserisciFn, Qt::LeftButton);
+  Compila(*c, Locale(campi[0]), Locale(campi[1]), Locale(campi[2]), Locale(campi[3]));
+  QTest::mouseClick(c->btnInserisciXY, Qt::LeftButton);
+  QTest::mouseClick(c->btnDisegna, Qt::LeftButton);
+}
+
+void EsploraTest::Punta(QPointF punto, bool premuto) {
+  QMouseEvent evento(QEvent::MouseMove, punto, Superficie()->mapToGlobal(punto), Qt::NoButton,
+                     premuto ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(Superficie(), &evento);
+}
+
+void EsploraTest::Premi(QPointF punto) {
+  QMouseEvent evento(QEvent::MouseButtonPress, punto, Superficie()->mapToGlobal(punto), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Superficie(), &evento);
+}
+
+void EsploraTest::Rilascia(QPointF punto) {
+  QMouseEvent evento(QEvent::MouseButtonRelease, punto, Superficie()->mapToGlobal(punto), Qt::LeftButton,
+                     Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(Superficie(), &evento);
+}
+
+bool EsploraTest::Rotella(QPointF punto, int delta) {
+  QWheelEvent evento(punto, Superficie()->mapToGlobal(punto), QPoint(), QPoint(0, delta), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+  evento.ignore();
+  QApplication::sendEvent(Superficie(), &evento);
+  return evento.isAccepted();
+}
+
+QImage EsploraTest::InserisciEDisegna() {
+  QTest::keyClick(f.get(), Qt::Key_N, Qt::AltModifier);
+  [&] { QTRY_VERIFY(!c->btnInserisciXY->isDown()); }();
+  QTest::keyClick(f.get(), Qt::Key_D, Qt::AltModifier);
+  [&] { QTRY_VERIFY(!c->btnDisegna->isDown()); }();
+  QTest::qWait(50);
+  return Immagine();
+}
+
+QImage EsploraTest::FunzioniCli(const QString& funzione, const QStringList& campi) {
+  const QString file = cartella->filePath(QStringLiteral("funzioni-cli.png"));
+  QProcess cli;
+  cli.start(QStringLiteral(FUNZIONI_CLI),
+            {QStringLiteral("plot"), funzione, QStringLiteral("--xmax"), campi[0], QStringLiteral("--xmin"), campi[1],
+             QStringLiteral("--y"), campi[2], QStringLiteral("--shift"), campi[3], QStringLiteral("--scale"),
+             QString::number(Scala()), QStringLiteral("-o"), file});
+  if (!cli.waitForFinished() || cli.exitCode() != 0) return {};
+  return ComeRgb(QImage(file));
+}
+
+void EsploraTest::letturaAColonneNote_data() {
+  QTest::addColumn<QString>("funzione");
+  QTest::addColumn<QStringList>("campi");
+  QTest::addColumn<int>("colonna");
+  QTest::addColumn<int>("riga");
+  QTest::addColumn<QString>("testo");  // with "." for the locale's separator
+
+  const QStringList parabola{"2", "-2", "4", "0"};
+  QTest::newRow("parabola a sinistra") << "X*X" << parabola << 0 << 100
+                                       << "x = -1.9933; y = 3.973\npuntatore: y = 2.222";
+  QTest::newRow("parabola a x -1") << "X*X" << parabola << 149 << 225 << "x = -1.0000; y = 1.000\npuntatore: y = 0";
+  QTest::newRow("vertice, x accumulata") << "X*X" << parabola << 299 << 300
+                                         << "x = -7.7e-15; y = 5.9e-29\npuntatore: y = -1.333";
+  QTest::newRow("polo di 1/X") << "1/X" << parabola << 299 << 225 << "x = -7.7e-15; fuori dominio\npuntatore: y = 0";
+  QTest::newRow("accanto al polo") << "1/X" << parabola << 298 << 10
+                                   << "x = -0.0067; y = -150.000\npuntatore: y = 3.822";
+  QTest::newRow("dopo il polo") << "1/X" << parabola << 300 << 440
+                                << "x = 0.0067; y = 150.000\npuntatore: y = -3.822";
+  QTest::newRow("logaritmo di x negativa") << "LN(X)" << parabola << 10 << 225
+                                           << "x = -1.9267; fuori dominio\npuntatore: y = 0";
+  QTest::newRow("con spostamento") << "1" << QStringList{"2", "-2", "4", "1"} << 100 << 113
+                                   << "x = -1.3267; y = 1.000\npuntatore: y = 0.996";
+  QTest::newRow("guasto nel primo campione")
+      << "X*X" << QStringList{"1E200", "-1E200", "4", "0"} << 0 << 225
+      << "x = -9.967e+199; Floating point overflow.\npuntatore: y = 0";
+  QTest::newRow("oltre il guasto") << "X*X" << QStringList{"1E200", "-1E200", "4", "0"} << 1 << 225
+                                   << "Disegno interrotto: Floating point overflow.\npuntatore: y = 0";
+  QTest::newRow("y nulla") << "X" << QStringList{"2", "-2", "0", "0"} << 300 << 225
+                           << "Disegno interrotto: Invalid floating point operation.";
+}
+
+// The readout at a column of a known curve, on the stock surface: the sample
+// the plot took there, the pointer's y on the curve's own scale.
+void EsploraTest::letturaAColonneNote() {
+  QFETCH(QString, funzione);
+  QFETCH(QStringList, campi);
+  QFETCH(int, colonna);
+  QFETCH(int, riga);
+  QFETCH(QString, testo);
+  if (Scala() != 1.0) QSKIP("the columns of the stock surface; letturaComeLaTela reads the denser ones");
+
+  Disegna(funzione, campi);
+  Punta(QPointF(colonna + 0.5, riga + 0.5));
+  QCOMPARE(Superficie()->colonnaTraccia(), std::optional<std::int64_t>(colonna));
+  QCOMPARE(Superficie()->testoLettura(), Locale(testo));
+  QCOMPARE(Superficie()->accessibleDescription(), Locale(testo));
+}
+
+void EsploraTest::letturaComeLaTela_data() {
+  QTest::addColumn<QString>("funzione");
+  QTest::addColumn<QStringList>("campi");
+  const QStringList parabola{"2", "-2", "4", "0"};
+  QTest::newRow("parabola") << "X*X" << parabola;
+  QTest::newRow("1/X") << "1/X" << parabola;
+  QTest::newRow("seno spostato") << "SIN(X)*EXP(X/(5))" << QStringList{"10", "-10", "3", "1.3"};
+}
+
+// At any density the readout reads the canvas's column under the pointer:
+// the sample CampionaCurva takes there for the canvas's geometry, and its
+// marker stands on a black pixel of the curve. The pole of 1/X falls on the
+// column before the middle one, whatever the canvas's width.
+void EsploraTest::letturaComeLaTela() {
+  QFETCH(QString, funzione);
+  QFETCH(QStringList, campi);
+  Disegna(funzione, campi);
+  const QImage immagine = Immagine();
+  const Campionamento campioni =
+      CampionaCurva(Superficie()->richiesta().finestra, CalcolaGeometria(immagine.width(), immagine.height()),
+                    Superficie()->richiesta().funzione);
+  for (const double x : {0.0, 17.3, 149.5, 299.9, 300.0, 451.25, 599.9}) {
+    const double y = 123.7;
+    Punta(QPointF(x, y));
+    const auto colonna = static_cast<std::int64_t>(std::floor(x * Scala()));
+    QCOMPARE(Superficie()->colonnaTraccia(), std::optional<std::int64_t>(colonna));
+    const QString atteso = TestoCampione(campioni, colonna, LocaleLettura()) + u'\n' +
+                           TestoPuntatore(campioni, static_cast<std::int64_t>(std::floor(y * Scala())), LocaleLettura());
+    QCOMPARE(Superficie()->testoLettura(), atteso);
+    const Campione& campione = campioni.campioni[std::size_t(colonna)];
+    if (campione.riga >= 0 && campione.riga < immagine.height()) {
+      // The curve's pixel, or the red closing line's drawn over it.
+      const QColor colore = immagine.pixelColor(int(colonna), int(campione.riga));
+      QVERIFY2(colore == clBlack || colore == clRed, qPrintable(colore.name()));
+    }
+  }
+  if (funzione == QStringLiteral("1/X")) {
+    const std::int64_t polo = immagine.width() / 2 - 1;
+    Punta(Centro(polo, 10));
+    QVERIFY2(Superficie()->testoLettura().contains(QStringLiteral("fuori dominio")),
+             qPrintable(Superficie()->testoLettura()));
+  }
+}
+
+void EsploraTest::numeriConLeCifreCheServono_data() {
+  QTest::addColumn<double>("valore");
+  QTest::addColumn<double>("passo");
+  QTest::addColumn<QString>("testo");
+  QTest::newRow("un decimale oltre il passo") << -1.99333 << 4.0 / 600 << "-1.9933";
+  QTest::newRow("passo di cento") << 1234.4 << 100.0 << "1234";
+  QTest::newRow("passo di un decimo") << 1234.44 << 0.1 << "1234.44";
+  QTest::newRow("vista molto ingrandita") << 1.000000000001 << 1e-12 << "1.0000000000010";
+  QTest::newRow("al massimo 15 cifre") << 1.0 / 3 << 1e-20 << "0.333333333333333";
+  QTest::newRow("piccola") << -7.66e-15 << 4.0 / 600 << "-7.7e-15";
+  QTest::newRow("grande") << 123456789012345678.0 << 1e12 << "1.234568e+17";
+  QTest::newRow("senza passo") << 0.1 << 0.0 << "0.100000000000000";
+  QTest::newRow("zero") << 0.0 << 0.01 << "0";
+}
+
+// Enough digits to tell the next column or row apart, at most 15.
+void EsploraTest::numeriConLeCifreCheServono() {
+  QFETCH(double, valore);
+  QFETCH(double, passo);
+  QFETCH(QString, testo);
+  QCOMPARE(NumeroLettura(valore, passo, LocaleLettura()), Locale(testo));
+}
+
+// With the surface focused by a click, the arrows move the trace one canvas
+// column, ten with Shift, to the surface's ends and no farther; the
+// description follows; the pointer's y stays with the pointer.
+void EsploraTest::frecceSpostanoLaTraccia() {
+  Disegna(QStringLiteral("1/X"), {"2", "-2", "4", "0"});
+  const std::int64_t ultima = Immagine().width() - 1;
+  const std::int64_t polo = Immagine().width() / 2 - 1;
+  QTest::mouseClick(Superficie(), Qt::LeftButton, {}, QPoint(100, 100));
+  QCOMPARE(QApplication::focusWidget(), Superficie());
+  Punta(Centro(polo - 2, 100));
+  QCOMPARE(Superficie()->colonnaTraccia(), std::optional<std::int64_t>(polo - 2));
+
+  QTest::keyClick(Superficie(), Qt::Key_Right);
+  QTest::keyClick(Superficie(), Qt::Key_Right);
+  QCOMPARE(Superficie()->colonnaTraccia(), std::optional<std::int64_t>(polo));
+  QVERIFY(Superficie()->testoLettura().startsWith(QStringLiteral("x = ")));
+  QVERIFY(Superficie()->testoLettura().contains(QStringLiteral("; fuori dominio\npuntatore: y = ")));
+  QCOMPARE(Superficie()->accessibleDescription(), Superficie()->testoLettura());
+
+  QTest::keyClick(Superficie(), Qt::Key_Right, Qt::ShiftModifier);
+  QCOMPARE(Superficie()->colonnaTraccia(), std::optional<std::int64_t>(polo + 10));
+  QTest::keyClick(Superficie(), Qt::Key_Left, Qt::ShiftModifier);
+  QTest::keyClick(Superficie(), Qt::Key_Left);
+  QCOMPARE(Superficie()->colonnaTraccia(), std::optional<std::int64_t>(polo - 1));
+
+  // Away from the pointer, the keyboard's trace stays while the focus does.
+  QEvent uscita(QEvent::Leave);
+  QApplication::sendEvent(Superficie(), &uscita);
+  QCOMPARE(Superficie()->colonnaTraccia(), std::optional<std::int64_t>(polo - 1));
+  QVERIFY(!Superficie()->testoLettura().contains(QStringLiteral("puntatore")));
+  for (int i = 0; i < 200; ++i) QTest::keyClick(Superficie(), Qt::Key_Right, Qt::ShiftModifier);
+  QCOMPARE(Superficie()->colonnaTraccia(), std::optional<std::int64_t>(ultima));
+  for (int i = 0; i < 200; ++i) QTest::keyClick(Superficie(), Qt::Key_Left, Qt::ShiftModifier);
+  QCOMPARE(Superficie()->colonnaTraccia(), std::optional<std::int64_t>(0));
+
+  // The focus gone elsewhere, the trace and its readout go; the description
+  // is the drawing's again.
+  c->txtAsseY->setFocus(Qt::MouseFocusReason);
+  QCOMPARE(Superficie()->colonnaTraccia(), std::nullopt);
+  QCOMPARE(Superficie()->testoLettura(), QString());
+  QVERIFY(Superficie()->accessibleDescription().startsWith(QStringLiteral("Funzione 1/X; ")));
+}
+
+// Once a curve can be explored a click focuses the surface, Tab never does:
+// the tab order is as it was.
+void EsploraTest::fuoriDalleTabulazioni() {
+  Disegna(QStringLiteral("X*X"), {"2", "-2", "4", "0"});
+  QCOMPARE(Superficie()->focusPolicy(), Qt::ClickFocus);
+  c->txtFunzione->setFocus(Qt::OtherFocusReason);
+  for (int i = 0; i < 12; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != Superficie());
+  }
+  QCOMPARE(QApplication::focusWidget(), c->txtFunzione);
+}
+
+// The readout and the marker show on the screen, over the canvas; the
+// canvas, the saved file and the clipboard hold the picture without them.
+void EsploraTest::sovrapposizioneMaiNellImmagine() {
+  Disegna(QStringLiteral("X*X"), {"2", "-2", "4", "0"});
+  const QImage senza = Immagine();
+  const QImage mostrataSenza = ComeRgb(Superficie()->grab().toImage());
+
+  Punta(QPointF(149.5, 200.5));
+  QVERIFY(!Superficie()->testoLettura().isEmpty());
+  const QImage mostrataCon = ComeRgb(Superficie()->grab().toImage());
+  QVERIFY(mostrataCon != mostrataSenza);
+  QCOMPARE(Immagine(), senza);
+
+  risposta = cartella->filePath(QStringLiteral("salvata.png"));
+  QTest::keyClick(c->txtAsseY, Qt::Key_S, Qt::ControlModifier);
+  QCOMPARE(errori, QStringList());
+  QCOMPARE(ComeRgb(QImage(risposta)), senza);
+  Azione("azioneCopia")->trigger();
+  QCOMPARE(ComeRgb(QApplication::clipboard()->image()), senza);
+  QCOMPARE(senza, ComeRgb(ImmagineRichiesta(Superficie()->richiesta(), Scala())));
+}
+
+// One notch up over the middle column of X*X over -2 ... 2 with y 4: the
+// fields read 1.6, -1.6, 3.2 and 0, no note says they are not in use, and
+// the picture is what funzioni-cli plot draws for those fields and what the
+// two buttons draw with them. One notch down comes back.
+void EsploraTest::rotellaIngrandisce() {
+  Disegna(QStringLiteral("X*X"), {"2", "-2", "4", "0"});
+  const QImage parabola = Immagine();
+  QVERIFY(Rotella(QPointF(300.5, 225.5), 120));
+  const QStringList ingrandita{"1.6", "-1.6", "3.2", "0"};
+  QCOMPARE(Campi(), QStringList({Locale("1.6"), Locale("-1.6"), Locale("3.2"), QStringLiteral("0")}));
+  QVERIFY(!f->findChild<QLabel*>(QStringLiteral("lblAvviso"))->isVisible());
+  const QImage dopo = Immagine();
+  QCOMPARE(dopo, FunzioniCli(QStringLiteral("X*X"), ingrandita));
+  QCOMPARE(InserisciEDisegna(), dopo);
+  QCOMPARE(errori, QStringList());
+
+  QVERIFY(Rotella(QPointF(300.5, 225.5), -120));
+  QCOMPARE(Campi(), QStringList({"2", "-2", "4", "0"}));
+  QCOMPARE(Immagine(), parabola);
+}
+
+// A touchpad's fractions of a notch add up to whole notches; a delta of two
+// notches makes two steps.
+void EsploraTest::rotellaAScattiFrazionari() {
+  Disegna(QStringLiteral("X*X"), {"2", "-2", "4", "0"});
+  for (int i = 0; i < 3; ++i) {
+    QVERIFY(Rotella(QPointF(300, 225), 40));
+    if (i < 2) QCOMPARE(Campi().front(), QStringLiteral("2"));
+  }
+  QCOMPARE(Campi().front(), Locale("1.6"));
+  QVERIFY(Rotella(QPointF(300, 225), -240));
+  QCOMPARE(Campi(), QStringList({Locale("2.5"), Locale("-2.5"), QStringLiteral("5"), QStringLiteral("0")}));
+}
+
+// A drag is one view step from the press, drawn while it moves: 150 columns
+// right and 45 rows up move -2 ... 2 to -3 ... 1 (150 stored steps of 4/600
+// land a hair below 1) and the curve 45 rows up; the picture is what the two
+// buttons draw with the fields.
+void EsploraTest::trascinamentoSpostaLaVista() {
+  Disegna(QStringLiteral("X*X"), {"2", "-2", "4", "0"});
+  const QImage parabola = Immagine();
+  Premi(QPointF(300.5, 225.5));
+  Punta(QPointF(350.5, 225.5), true);
+  QCOMPARE(Campi(), QStringList({Locale("1.6666666666666667"), Locale("-2.3333333333333335"), "4", "0"}));
+  QVERIFY(Immagine() != parabola);
+  Punta(QPointF(450.5, 180.5), true);
+  Rilascia(QPointF(450.5, 180.5));
+  const QStringList trascinata{"0.9999999999999999", "-3", "4", "0.8"};
+  QCOMPARE(Campi(), QStringList({Locale(trascinata[0]), "-3", "4", Locale("0.8")}));
+  QVERIFY(!f->findChild<QLabel*>(QStringLiteral("lblAvviso"))->isVisible());
+  const QImage dopo = Immagine();
+  QCOMPARE(dopo, FunzioniCli(QStringLiteral("X*X"), trascinata));
+
+  // The whole drag was one step.
+  Superficie()->setFocus(Qt::MouseFocusReason);
+  QTest::keyClick(Superficie(), Qt::Key_Backspace);
+  QCOMPARE(Campi(), QStringList({"2", "-2", "4", "0"}));
+  QCOMPARE(Immagine(), parabola);
+
+  // A click, or a drag back to where it began, is no step.
+  Premi(QPointF(300.5, 225.5));
+  Rilascia(QPointF(300.5, 225.5));
+  Premi(QPointF(300.5, 225.5));
+  Punta(QPointF(320.5, 225.5), true);
+  Punta(QPointF(300.5, 225.5), true);
+  Rilascia(QPointF(300.5, 225.5));
+  QCOMPARE(Campi(), QStringList({"2", "-2", "4", "0"}));
+  QVERIFY(!Azione("azioneVistaPrecedente")->isEnabled());
+
+  // The same drag again: the two buttons draw the same with its fields.
+  Premi(QPointF(300.5, 225.5));
+  Punta(QPointF(450.5, 180.5), true);
+  Rilascia(QPointF(450.5, 180.5));
+  QCOMPARE(Immagine(), dopo);
+  QCOMPARE(InserisciEDisegna(), dopo);
+  QCOMPARE(errori, QStringList());
+  QVERIFY(!Azione("azioneVistaPrecedente")->isEnabled());
+}
+
+// Home and "Vista iniziale" go back to the view last entered, as a step of
+// its own; Backspace and "Vista precedente" undo one step at a time.
+void EsploraTest::vistaInizialeEPrecedente() {
+  Disegna(QStringLiteral("X*X"), {"2", "-2", "4", "0"});
+  const QImage parabola = Immagine();
+  QVERIFY(!Azione("azioneVistaPrecedente")->isEnabled());
+  QVERIFY(Azione("azioneVistaIniziale")->isEnabled());
+  QCOMPARE(Azione("azioneVistaIniziale")->shortcut(), QKeySequence(Qt::Key_Home));
+  QCOMPARE(Azione("azioneVistaPrecedente")->shortcut(), QKeySequence(Qt::Key_Backspace));
+  Rotella(QPointF(300, 225), 120);
+  Rotella(QPointF(100, 225), 120);
+  const QStringList dueScatti = Campi();
+  QVERIFY(dueScatti != QStringList({Locale("1.6"), Locale("-1.6"), Locale("3.2"), "0"}));
+
+  Superficie()->setFocus(Qt::MouseFocusReason);
+  QTest::keyClick(Superficie(), Qt::Key_Home);
+  QCOMPARE(Campi(), QStringList({"2", "-2", "4", "0"}));
+  QCOMPARE(Immagine(), parabola);
+  Azione("azioneVistaPrecedente")->trigger();
+  QCOMPARE(Campi(), dueScatti);
+  QTest::keyClick(Superficie(), Qt::Key_Backspace);
+  QCOMPARE(Campi(), QStringList({Locale("1.6"), Locale("-1.6"), Locale("3.2"), "0"}));
+  Azione("azioneVistaIniziale")->trigger();
+  QCOMPARE(Campi(), QStringList({"2", "-2", "4", "0"}));
+  Azione("azioneVistaPrecedente")->trigger();
+  QTest::keyClick(Superficie(), Qt::Key_Backspace);
+  QCOMPARE(Campi(), QStringList({"2", "-2", "4", "0"}));
+  QVERIFY(!Azione("azioneVistaPrecedente")->isEnabled());
+  QTest::keyClick(Superficie(), Qt::Key_Backspace);
+  QCOMPARE(Campi(), QStringList({"2", "-2", "4", "0"}));
+  QCOMPARE(Immagine(), parabola);
+}
+
+// A step whose curve faults draws what the buttons draw and reads the fault,
+// without the error box that would stop a wheel turn or a drag; a step whose
+// window would leave the double range is none.
+void EsploraTest::passiSenzaBoxDiErrore() {
+  const QString guasto = QStringLiteral("Invalid floating point operation.");
+  Disegna(QStringLiteral("X*X"), {"1E153", "-1E153", "4", "0"});
+  QCOMPARE(errori, QStringList{guasto});  // the first row lies beyond 64 bits
+  errori.clear();
+  for (int i = 0; i < 5; ++i) Rotella(QPointF(300, 225), -120);
+  QCOMPARE(errori, QStringList());
+  QCOMPARE(Campi().front(), Campo("3.0517578125e+153"));
+  const QImage dopo = Immagine();
+  Punta(QPointF(0.2, 225.5));
+  QVERIFY2(Superficie()->testoLettura().contains(guasto), qPrintable(Superficie()->testoLettura()));
+  QVERIFY(Superficie()->accessibleDescription().contains(guasto));
+  QCOMPARE(InserisciEDisegna(), dopo);
+  QCOMPARE(errori, QStringList{guasto});
+
+  errori.clear();
+  Disegna(QStringLiteral("X"), {"1.5E308", "-1.5E308", "4", "0"});
+  QCOMPARE(errori, QStringList{guasto});
+  errori.clear();
+  const QStringList campi = Campi();
+  Rotella(QPointF(300, 225), -120);
+  QCOMPARE(Campi(), campi);
+  QVERIFY(!Azione("azioneVistaPrecedente")->isEnabled());
+  QCOMPARE(errori, QStringList());
+}
+
+void EsploraTest::inattiva_data() {
+  // Steps: a button's name presses it; "campi" types the worked request's
+  // fields; "x" types a field that is no number.
+  QTest::addColumn<QStringList>("passi");
+  QTest::newRow("all'avvio") << QStringList();
+  QTest::newRow("curva senza coordinate inserite") << QStringList{"btnInserisciFn", "btnDisegna"};
+  QTest::newRow("solo la cornice") << QStringList{"btnInserisciFn", "campi", "btnInserisciXY"};
+  QTest::newRow("dopo Cancella")
+      << QStringList{"btnInserisciFn", "campi", "btnInserisciXY", "btnDisegna", "btnCancella"};
+  QTest::newRow("dopo Disegna Assi")
+      << QStringList{"btnInserisciFn", "campi", "btnInserisciXY", "btnDisegna", "btnAssi"};
+  QTest::newRow("dopo un inserimento interrotto")
+      << QStringList{"btnInserisciFn", "campi", "btnInserisciXY", "btnDisegna", "x", "btnInserisciXY", "btnDisegna"};
+}
+
+// Before a curve is drawn on an entered view, and after "&Cancella" or a
+// frame button, nothing reads, zooms, pans, traces or goes back: the wheel
+// is left to the scroll area, and the fields and the picture stay.
+void EsploraTest::inattiva() {
+  QFETCH(QStringList, passi);
+  c->txtFunzione->setText(QStringLiteral("X*X"));
+  for (const QString& passo : passi) {
+    if (passo == QStringLiteral("campi")) {
+      Compila(*c, QStringLiteral("2"), QStringLiteral("-2"), QStringLiteral("4"), QStringLiteral("0"));
+    } else if (passo == QStringLiteral("x")) {
+      c->txtAsseXmin->setText(QStringLiteral("x"));
+    } else {
+      QTest::mouseClick(f->findChild<QPushButton*>(passo), Qt::LeftButton);
+    }
+  }
+  const QStringList campi = Campi();
+  const QImage immagine = Immagine();
+  const QString descrizione = Superficie()->accessibleDescription();
+
+  // A click leaves the focus where it was, as it always did.
+  c->txtAsseY->setFocus(Qt::MouseFocusReason);
+  QTest::mouseClick(Superficie(), Qt::LeftButton, {}, QPoint(100, 100));
+  QCOMPARE(QApplication::focusWidget(), c->txtAsseY);
+  Punta(QPointF(149.5, 100.5));
+  QCOMPARE(Superficie()->testoLettura(), QString());
+  QCOMPARE(Superficie()->accessibleDescription(), descrizione);
+  QVERIFY(!Rotella(QPointF(300, 225), 120));
+  Premi(QPointF(300, 225));
+  Punta(QPointF(400, 200), true);
+  Rilascia(QPointF(400, 200));
+  Superficie()->setFocus(Qt::MouseFocusReason);
+  for (const Qt::Key tasto : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Home, Qt::Key_Backspace}) {
+    QTest::keyClick(Superficie(), tasto);
+  }
+  QVERIFY(!Azione("azioneVistaIniziale")->isEnabled());
+  QVERIFY(!Azione("azioneVistaPrecedente")->isEnabled());
+  Azione("azioneVistaIniziale")->trigger();
+  QCOMPARE(Superficie()->colonnaTraccia(), std::nullopt);
+  QCOMPARE(Campi(), campi);
+  QCOMPARE(Immagine(), immagine);
+}
+
+QTEST_MAIN(EsploraTest)
+#include "esplora_test.moc"

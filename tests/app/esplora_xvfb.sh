@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# The real program under a virtual X server, driven by real keys, the real
+# wheel and the real mouse. The worked request typed with Enter in the
+# function box and in a field, then Alt+D, must draw what `funzioni-cli plot`
+# draws; one wheel notch up over surface column 300, row 225 must give
+# `funzioni-cli plot 'X*X' --xmax 1.6 --xmin -1.6 --y 3.2`; a drag must change
+# the picture and the fields, which (read back through the clipboard) make
+# funzioni-cli draw the very picture shown; a click on the surface and Home
+# must bring back the entered view, and Backspace the dragged one.
+# Usage: esplora_xvfb.sh FUNZIONI FUNZIONI_CLI CONFRONTA_IMMAGINI
+# Exit code 77 (skipped) when there is no Xvfb on this machine.
+set -euo pipefail
+
+funzioni=$1 cli=$2 confronta=$3
+comune=$(cd "$(dirname "$0")" && pwd)/xvfb_comune.sh
+source "$comune"
+richiedi_xvfb xclip
+
+lavoro=$(mktemp -d)
+trap 'rm -rf "$lavoro"' EXIT
+
+riferimento_parabola "$cli" "$lavoro/riferimento.png"
+"$cli" plot 'X*X' --xmax 1.6 --xmin -1.6 --y 3.2 -o "$lavoro/ingrandita.png"
+
+cat > "$lavoro/guida.sh" <<'GUIDA'
+set -euo pipefail
+funzioni=$1 lavoro=$2
+source "$3"
+superficie=$lavoro/superficie.png
+
+# Waits for the picture of the next step and keeps it as NAME.png.
+conserva() {
+  attendi_file "$superficie"
+  sleep 0.3  # a drag may still be writing its last step
+  mv "$superficie" "$lavoro/$1.png"
+}
+
+avvia_programma "$funzioni" "$superficie"
+xdotool type --delay 30 'X*X'
+xdotool key Return
+xdotool key Tab Tab Tab
+xdotool type --delay 30 '2'
+xdotool key Tab
+xdotool type --delay 30 -- '-2'
+xdotool key Tab
+xdotool type --delay 30 '4'
+xdotool key Return
+attendi_file "$superficie"
+rm -f "$superficie"
+xdotool key alt+d
+conserva disegnata
+
+# The surface's top left corner stands at 112, 104 in the window.
+xdotool mousemove --window "$finestra" 412 329
+sleep 0.2
+xdotool click 4
+conserva rotella
+
+# 150 columns to the right and 45 rows up.
+xdotool mousedown 1
+sleep 0.2
+xdotool mousemove --window "$finestra" 562 284
+sleep 0.3
+xdotool mouseup 1
+conserva trascinata
+
+# Each coordinate field's text through the clipboard.
+riga=0
+for y in 242 282 322 362; do
+  riga=$((riga + 1))
+  xdotool mousemove --window "$finestra" 56 "$y" click 1
+  xdotool key ctrl+a ctrl+c
+  for _ in $(seq 50); do
+    xclip -selection clipboard -o > "$lavoro/campo$riga.txt" 2>/dev/null && break
+    sleep 0.1
+  done
+done
+
+# A click gives the surface the keyboard without a step of its own.
+xdotool mousemove --window "$finestra" 412 329 click 1
+sleep 0.3
+[ ! -e "$superficie" ]
+xdotool key Home
+conserva iniziale
+xdotool key BackSpace
+conserva precedente
+
+esci_dal_programma
+GUIDA
+
+sotto_xvfb "$lavoro/guida.sh" "$funzioni" "$lavoro" "$comune"
+"$confronta" "$lavoro/disegnata.png" "$lavoro/riferimento.png"
+echo "Invio e Alt+D: superficie uguale al riferimento"
+"$confronta" "$lavoro/rotella.png" "$lavoro/ingrandita.png"
+echo "uno scatto della rotella: uguale a funzioni-cli con 1.6, -1.6, 3.2"
+
+campi=()
+for riga in 1 2 3 4; do campi+=("$(cat "$lavoro/campo$riga.txt")"); done
+echo "campi dopo il trascinamento: ${campi[*]}"
+[ "${campi[*]}" != "1.6 -1.6 3.2 0" ]
+if "$confronta" "$lavoro/trascinata.png" "$lavoro/rotella.png" >/dev/null 2>&1; then
+  echo "il trascinamento non ha cambiato la vista" >&2
+  exit 1
+fi
+"$cli" plot 'X*X' --xmax "${campi[0]}" --xmin "${campi[1]}" --y "${campi[2]}" --shift "${campi[3]}" \
+  -o "$lavoro/dai_campi.png"
+"$confronta" "$lavoro/trascinata.png" "$lavoro/dai_campi.png"
+echo "trascinamento: superficie uguale a funzioni-cli con i campi"
+"$confronta" "$lavoro/iniziale.png" "$lavoro/riferimento.png"
+echo "Home: di nuovo la vista inserita"
+"$confronta" "$lavoro/precedente.png" "$lavoro/trascinata.png"
+echo "Backspace: di nuovo la vista trascinata"
