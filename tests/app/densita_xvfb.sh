@@ -14,8 +14,7 @@ comune=$(cd "$(dirname "$0")" && pwd)/xvfb_comune.sh
 source "$comune"
 richiedi_xvfb
 
-lavoro=$(mktemp -d)
-trap 'rm -rf "$lavoro"' EXIT
+prepara_lavoro
 
 cat > "$lavoro/guida.sh" <<'GUIDA'
 set -euo pipefail

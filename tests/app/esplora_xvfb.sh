@@ -16,8 +16,7 @@ comune=$(cd "$(dirname "$0")" && pwd)/xvfb_comune.sh
 source "$comune"
 richiedi_xvfb xclip
 
-lavoro=$(mktemp -d)
-trap 'rm -rf "$lavoro"' EXIT
+prepara_lavoro
 
 riferimento_parabola "$cli" "$lavoro/riferimento.png"
 "$cli" plot 'X*X' --xmax 1.6 --xmin -1.6 --y 3.2 -o "$lavoro/ingrandita.png"
@@ -36,17 +35,7 @@ conserva() {
 }
 
 avvia_programma "$funzioni" "$superficie"
-xdotool type --delay 30 'X*X'
-xdotool key Return
-xdotool key Tab Tab Tab
-xdotool type --delay 30 '2'
-xdotool key Tab
-xdotool type --delay 30 -- '-2'
-xdotool key Tab
-xdotool type --delay 30 '4'
-xdotool key Return
-attendi_file "$superficie"
-rm -f "$superficie"
+inserisci_con_invio "$superficie" Return
 xdotool key alt+d
 conserva disegnata
 

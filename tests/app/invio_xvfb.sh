@@ -13,8 +13,7 @@ comune=$(cd "$(dirname "$0")" && pwd)/xvfb_comune.sh
 source "$comune"
 richiedi_xvfb
 
-lavoro=$(mktemp -d)
-trap 'rm -rf "$lavoro"' EXIT
+prepara_lavoro
 
 riferimento_parabola "$cli" "$lavoro/riferimento.png"
 
@@ -24,18 +23,7 @@ funzioni=$1 lavoro=$2
 source "$3"
 
 avvia_programma "$funzioni" "$lavoro/superficie.png"
-xdotool type --delay 30 'X*X'
-xdotool key Return
-# Enter leaves the focus in the function box: three Tabs reach the first field.
-xdotool key Tab Tab Tab
-xdotool type --delay 30 '2'
-xdotool key Tab
-xdotool type --delay 30 -- '-2'
-xdotool key Tab
-xdotool type --delay 30 '4'
-xdotool key KP_Enter
-attendi_file "$lavoro/superficie.png"
-rm -f "$lavoro/superficie.png"
+inserisci_con_invio "$lavoro/superficie.png" KP_Enter
 xdotool key alt+d
 attendi_file "$lavoro/superficie.png"
 

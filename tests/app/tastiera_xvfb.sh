@@ -13,8 +13,7 @@ comune=$(cd "$(dirname "$0")" && pwd)/xvfb_comune.sh
 source "$comune"
 richiedi_xvfb
 
-lavoro=$(mktemp -d)
-trap 'rm -rf "$lavoro"' EXIT
+prepara_lavoro
 
 riferimento_parabola "$cli" "$lavoro/riferimento.png"
 

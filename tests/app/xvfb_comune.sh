@@ -14,6 +14,12 @@ richiedi_xvfb() {
   done
 }
 
+# A working folder for the run, removed when the script ends: sets `lavoro`.
+prepara_lavoro() {
+  lavoro=$(mktemp -d)
+  trap 'rm -rf "$lavoro"' EXIT
+}
+
 # The worked request: "X*X", x from -2 to 2, y up to 4, no shift. The fields'
 # decimal separator is the locale's; the request uses integers only, and the C
 # locale keeps the labels the same as the tool's.
@@ -91,6 +97,26 @@ salva_dal_dialogo() {
   xdotool type --delay 30 "$1"
   xdotool key Return
   attendi_file "$1"
+}
+
+# The worked request by Enter in place of the insert buttons: "X*X" and
+# Enter, the fields by Tab (Enter leaves the focus in the function box, so
+# three Tabs reach the first field), ENTER (Return or KP_Enter) in the last.
+# Returns once the program has written the frame to SUPERFICIE, which it
+# then removes for the next picture.
+# Usage: inserisci_con_invio SUPERFICIE ENTER
+inserisci_con_invio() {
+  xdotool type --delay 30 'X*X'
+  xdotool key Return
+  xdotool key Tab Tab Tab
+  xdotool type --delay 30 '2'
+  xdotool key Tab
+  xdotool type --delay 30 -- '-2'
+  xdotool key Tab
+  xdotool type --delay 30 '4'
+  xdotool key "$2"
+  attendi_file "$1"
+  rm -f "$1"
 }
 
 # Alt+E must end the program with exit code 0.
