@@ -1,9 +1,14 @@
 // Shared by the window tests.
 #pragma once
 
+#include <memory>
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QtGlobal>
 
 #include "mainwindow.h"
@@ -58,3 +63,34 @@ inline void Compila(const Controlli& c, const QString& xmax, const QString& xmin
   c.txtAsseY->setText(y);
   c.txtSpostamentoY->setText(spostamento);
 }
+
+// A window shown for a test, with a folder of the test's own: its error box
+// records the messages in `errori`, its save dialog answers `risposta`. A
+// test class inherits it and calls Apri in init and Chiudi in cleanup.
+struct FinestraInProva {
+  std::unique_ptr<QTemporaryDir> cartella;
+  std::unique_ptr<TfrmFunzioni> f;
+  std::unique_ptr<Controlli> c;
+  QStringList errori;
+  QString risposta;
+
+  // A fresh window, shown and exposed; false when it could not be.
+  bool Apri() {
+    cartella = std::make_unique<QTemporaryDir>();
+    errori.clear();
+    risposta.clear();
+    Collaboratori collaboratori;
+    collaboratori.MostraEccezione = [this](QWidget*, const QString& messaggio) { errori << messaggio; };
+    collaboratori.ChiediFileImmagine = [this](QWidget*) { return risposta; };
+    f = std::make_unique<TfrmFunzioni>(collaboratori);
+    c = std::make_unique<Controlli>(*f);
+    f->show();
+    return cartella->isValid() && QTest::qWaitForWindowExposed(f.get());
+  }
+
+  void Chiudi() {
+    c.reset();
+    f.reset();
+    cartella.reset();
+  }
+};

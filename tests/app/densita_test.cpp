@@ -33,7 +33,7 @@ class SuperficieMobile : public SuperficieDisegno {
 
 }  // namespace
 
-class DensitaTest : public QObject {
+class DensitaTest : public QObject, protected FinestraInProva {
   Q_OBJECT
 
  private slots:
@@ -43,26 +43,10 @@ class DensitaTest : public QObject {
   void salvataUgualeAScala();
   void nienteSiMuove();
   void unAltroSchermoRidisegna();
-
- private:
-  std::unique_ptr<QTemporaryDir> cartella;
-  std::unique_ptr<TfrmFunzioni> f;
-  std::unique_ptr<Controlli> c;
-  QString risposta;
-  QStringList errori;
 };
 
 void DensitaTest::init() {
-  cartella = std::make_unique<QTemporaryDir>();
-  QVERIFY(cartella->isValid());
-  errori.clear();
-  Collaboratori collaboratori;
-  collaboratori.MostraEccezione = [this](QWidget*, const QString& messaggio) { errori << messaggio; };
-  collaboratori.ChiediFileImmagine = [this](QWidget*) { return risposta; };
-  f = std::make_unique<TfrmFunzioni>(collaboratori);
-  c = std::make_unique<Controlli>(*f);
-  f->show();
-  QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+  QVERIFY(Apri());
   QTest::keyClicks(c->txtFunzione, QStringLiteral("X*X"));
   QTest::mouseClick(c->btnInserisciFn, Qt::LeftButton);
   Compila(*c, QStringLiteral("2"), QStringLiteral("-2"), QStringLiteral("4"), QStringLiteral("0"));
@@ -71,11 +55,7 @@ void DensitaTest::init() {
   QCOMPARE(errori, QStringList());
 }
 
-void DensitaTest::cleanup() {
-  c.reset();
-  f.reset();
-  cartella.reset();
-}
+void DensitaTest::cleanup() { Chiudi(); }
 
 // round(600 s) x round(450 s) pixels; at a density above 1 the picture is no
 // enlargement of the picture at 1, and its lines are one pixel wide.

@@ -55,7 +55,7 @@ QLocale LocaleLettura() {
 
 }  // namespace
 
-class EsploraTest : public QObject {
+class EsploraTest : public QObject, protected FinestraInProva {
   Q_OBJECT
 
  private slots:
@@ -106,32 +106,14 @@ class EsploraTest : public QObject {
   QImage InserisciEDisegna();
   // funzioni-cli plot for the same fields at this density.
   QImage FunzioniCli(const QString& funzione, const QStringList& campi);
-
-  std::unique_ptr<QTemporaryDir> cartella;
-  std::unique_ptr<TfrmFunzioni> f;
-  std::unique_ptr<Controlli> c;
-  QStringList errori;
-  QString risposta;
 };
 
 void EsploraTest::init() {
-  cartella = std::make_unique<QTemporaryDir>();
-  QVERIFY(cartella->isValid());
-  errori.clear();
-  Collaboratori collaboratori;
-  collaboratori.MostraEccezione = [this](QWidget*, const QString& messaggio) { errori << messaggio; };
-  collaboratori.ChiediFileImmagine = [this](QWidget*) { return risposta; };
-  f = std::make_unique<TfrmFunzioni>(collaboratori);
-  c = std::make_unique<Controlli>(*f);
-  f->show();
+  QVERIFY(Apri());
   QVERIFY(QTest::qWaitForWindowActive(f.get()));
 }
 
-void EsploraTest::cleanup() {
-  c.reset();
-  f.reset();
-  cartella.reset();
-}
+void EsploraTest::cleanup() { Chiudi(); }
 
 void EsploraTest::Disegna(const QString& funzione, const QStringList& campi) {
   c->txtFunzione->setText(funzione);
