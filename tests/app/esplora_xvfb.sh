@@ -35,7 +35,7 @@ conserva() {
 }
 
 avvia_programma "$funzioni" "$superficie"
-inserisci_con_invio "$superficie" Return
+inserisci_parabola "$superficie" Return Return
 xdotool key alt+d
 conserva disegnata
 

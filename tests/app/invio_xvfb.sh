@@ -23,7 +23,7 @@ funzioni=$1 lavoro=$2
 source "$3"
 
 avvia_programma "$funzioni" "$lavoro/superficie.png"
-inserisci_con_invio "$lavoro/superficie.png" KP_Enter
+inserisci_parabola "$lavoro/superficie.png" Return KP_Enter
 xdotool key alt+d
 attendi_file "$lavoro/superficie.png"
 

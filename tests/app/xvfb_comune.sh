@@ -62,22 +62,31 @@ avvia_programma() {
   sleep 0.5  # let the window take the focus into its first control
 }
 
-# Types the worked request from the function box on and draws it: "X*X",
-# Alt+I, the fields by Tab, Alt+N, Alt+D. Returns once the program has
-# written the drawn surface to SUPERFICIE.
-# Usage: disegna_parabola SUPERFICIE
-disegna_parabola() {
+# Types the worked request from the function box on: "X*X", then CHECK (the
+# key that checks it: alt+i, or Return), the fields by Tab (the focus is
+# still in the function box, or on its button: three Tabs reach the first
+# field), then ENTER (the key that enters them). Returns once the program has
+# written the frame to SUPERFICIE, which it then removes for the next picture.
+# Usage: inserisci_parabola SUPERFICIE CHECK ENTER
+inserisci_parabola() {
   xdotool type --delay 30 'X*X'
-  xdotool key alt+i
+  xdotool key "$2"
   xdotool key Tab Tab Tab
   xdotool type --delay 30 '2'
   xdotool key Tab
   xdotool type --delay 30 -- '-2'
   xdotool key Tab
   xdotool type --delay 30 '4'
-  xdotool key alt+n
+  xdotool key "$3"
   attendi_file "$1"
   rm -f "$1"
+}
+
+# The worked request by the access keys, Alt+I, Alt+N, then Alt+D. Returns
+# once the program has written the drawn surface to SUPERFICIE.
+# Usage: disegna_parabola SUPERFICIE
+disegna_parabola() {
+  inserisci_parabola "$1" alt+i alt+n
   xdotool key alt+d
   attendi_file "$1"
 }
@@ -97,26 +106,6 @@ salva_dal_dialogo() {
   xdotool type --delay 30 "$1"
   xdotool key Return
   attendi_file "$1"
-}
-
-# The worked request by Enter in place of the insert buttons: "X*X" and
-# Enter, the fields by Tab (Enter leaves the focus in the function box, so
-# three Tabs reach the first field), ENTER (Return or KP_Enter) in the last.
-# Returns once the program has written the frame to SUPERFICIE, which it
-# then removes for the next picture.
-# Usage: inserisci_con_invio SUPERFICIE ENTER
-inserisci_con_invio() {
-  xdotool type --delay 30 'X*X'
-  xdotool key Return
-  xdotool key Tab Tab Tab
-  xdotool type --delay 30 '2'
-  xdotool key Tab
-  xdotool type --delay 30 -- '-2'
-  xdotool key Tab
-  xdotool type --delay 30 '4'
-  xdotool key "$2"
-  attendi_file "$1"
-  rm -f "$1"
 }
 
 # Alt+E must end the program with exit code 0.
