@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "FCALCD.h"
+#include "aritmetica.h"
 #include "nomi.h"
 
 namespace FCALCD {
@@ -39,11 +40,26 @@ struct Valutazione {
   double Fattore();
   double LeggiNumero();
   double Sottoespressione();
-  int SegnoPotenza() const;
   double Funzione();  // builtins.cpp
 };
 
 double Fattoriale(std::int64_t n);
+
+// The value of the built-in function `nome` at v, with its guard: a domain
+// error sets the flag and gives 0.
+double Applica(Nome nome, double v, std::uint8_t& Errore);
+
+// What a literal of CaratteriNumero reads as.
+enum class Letterale : std::uint8_t {
+  Numero,     // `valore` holds it, correctly rounded (0 when it underflows)
+  NonNumero,  // two points, a point alone, an "X" inside
+  Trabocca,   // beyond the double range: storing it overflows
+};
+Letterale LeggiLetterale(std::string_view testo, double& valore);
+
+// The verdict of the exponent's text for the "^" at the 1-based position
+// `potenza` of the prepared text `testo`. Reads no further than the text.
+Verdetto SegnoPotenza(std::string_view testo, std::int64_t potenza);
 
 // The reader: evaluates a prepared text (with its "$" at both ends; an empty
 // one before any check) by reading it from its first character.
