@@ -22,9 +22,11 @@ inline constexpr int ProfonditaMassima = 1000;
 
 // A function text after its check: the text as typed, its verdict, its
 // prepared form (upper case, "0" in front of a leading "-(", "$" at both
-// ends), why it is wrong if it is, and what evaluating it needs. Immutable:
-// copies share one state, so copying and moving cost a reference count, and
-// any number of threads may evaluate one value at once.
+// ends), why it is wrong if it is, and, for a right text, its compiled form:
+// the prepared text is read once, at the check, and every evaluation runs
+// what that reading made of it. Immutable: copies share one state, so
+// copying and moving cost a reference count, and any number of threads may
+// evaluate one value at once.
 class Funzione {
  public:
   // No check yet: no text at all. The prepared text is empty, and every
@@ -41,11 +43,16 @@ class Funzione {
   const std::string& preparata() const noexcept;
   // The first fault of a wrong text; Difetto::Nessuno for a right one.
   const Diagnosi& diagnosi() const noexcept;
+  // Whether evaluation runs the compiled form: exactly for a right text. A
+  // wrong one is read again from its prepared text at every evaluation, with
+  // the same results as ever.
+  bool compilata() const noexcept;
 
   // y = f(x). `Errore` belongs to the caller, who sets it to 0 before the
   // call; it only ever goes from 0 to 1, and the result is 0 whenever it is 1
   // on return. A floating-point fault that no guard prevents ends the
-  // evaluation with ErroreVirgolaMobile. Touches nothing but its arguments.
+  // evaluation with ErroreVirgolaMobile. Touches nothing but its arguments,
+  // and allocates nothing unless it raises that fault.
   double CalcolaY(double x, std::uint8_t& Errore) const;
 
  private:
