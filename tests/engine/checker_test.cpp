@@ -49,7 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{"X=1", "$X=1$", false}, Caso{"1.5", "$1.5$", true},
                       Caso{"+X", "$+X$", false}, Caso{"*X", "$*X$", false},
                       Caso{"/X", "$/X$", false}, Caso{"^(X)", "$^(X)$", false},
-                      Caso{std::string("X\0" "1", 3), std::string("$X\0" "1$", 5), false}));
+                      Caso{std::string("X\0" "1", 3), std::string("$X\0" "1$", 5), false},
+                      // Just above "z": no lower-case letters, left as they are.
+                      Caso{"{x}", "${X}$", false}, Caso{"X|1", "$X|1$", false}, Caso{"~x", "$~X$", false},
+                      Caso{"x\x7f", "$X\x7f$", false}));
 
 INSTANTIATE_TEST_SUITE_P(
     SignsAndPowers, Verdetti,
