@@ -4,7 +4,9 @@
 // set; the only error it raises is one of the three floating-point faults,
 // with its exact message; it reads nothing outside the prepared text (the
 // text is copied to a buffer of its exact size, so the sanitizer sees any
-// read past either end).
+// read past either end). And the checked function, which runs the compiled
+// form of a right text, gives what the reader gives: the same bits, the same
+// flag, the same fault, at that x and, for a right text, at every notable x.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -33,18 +35,39 @@ bool MessaggioAmmesso(const char* m) {
          std::strcmp(m, "Floating point division by zero") == 0;
 }
 
-void Valuta(std::string_view copia, double x) {
+struct Esito {
+  bool guasto = false;
+  FCALCD::Guasto tipo = FCALCD::Guasto::Overflow;
+  std::uint64_t bit = 0;
+  std::uint8_t errore = 0;
+  bool operator==(const Esito&) const = default;
+};
+
+template <class Valutatore>
+Esito Misura(Valutatore&& valuta, double x, std::uint8_t entrata) {
+  Esito e;
+  e.errore = entrata;
+  try {
+    const double y = valuta(x, e.errore);
+    std::memcpy(&e.bit, &y, sizeof y);
+    if (e.errore == 1 && !(y == 0.0 && !std::signbit(y))) std::abort();
+    if (!std::isfinite(y)) std::abort();  // a value beyond the range is a fault, never a result
+  } catch (const FCALCD::ErroreVirgolaMobile& g) {
+    if (!MessaggioAmmesso(g.what())) std::abort();
+    e.guasto = true;
+    e.tipo = g.tipo();
+  }
+  if (e.errore > 1 || e.errore < entrata) std::abort();
+  return e;
+}
+
+void Valuta(const FCALCD::Funzione& funzione, std::string_view copia, double x) {
   for (std::uint8_t entrata : {std::uint8_t{0}, std::uint8_t{1}}) {
-    std::uint8_t errore = entrata;
-    try {
-      const double y = FCALCD::ValutaLeggendo(copia, x, errore);
-      if (errore > 1 || errore < entrata) std::abort();
-      if (errore == 1 && !(y == 0.0 && !std::signbit(y))) std::abort();
-      if (!std::isfinite(y)) std::abort();  // a value beyond the range is a fault, never a result
-    } catch (const FCALCD::ErroreVirgolaMobile& e) {
-      if (!MessaggioAmmesso(e.what())) std::abort();
-      if (errore > 1 || errore < entrata) std::abort();
-    }
+    const Esito letta = Misura([copia](double v, std::uint8_t& e) { return FCALCD::ValutaLeggendo(copia, v, e); },
+                               x, entrata);
+    const Esito calcolata = Misura([&funzione](double v, std::uint8_t& e) { return funzione.CalcolaY(v, e); },
+                                   x, entrata);
+    if (!(letta == calcolata)) std::abort();
   }
 }
 
@@ -69,12 +92,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
   const std::string& p = funzione.preparata();
   auto copia = std::make_unique<char[]>(p.size());
   std::memcpy(copia.get(), p.data(), p.size());
-  Valuta(std::string_view(copia.get(), p.size()), x);
-  // The same through the checked function.
-  std::uint8_t errore = 0;
-  try {
-    (void)funzione.CalcolaY(x, errore);
-  } catch (const FCALCD::ErroreVirgolaMobile&) {
+  const std::string_view vista(copia.get(), p.size());
+  Valuta(funzione, vista, x);
+  if (funzione.compilata()) {
+    for (double notevole : ValoriNotevoli) Valuta(funzione, vista, notevole);
   }
   return 0;
 }
