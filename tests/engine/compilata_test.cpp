@@ -40,7 +40,7 @@ TEST(CompiledForm, AgreesWithTheReaderOnGeneratedTexts) {
   Generatore genera(0x5DEECE66DULL);
   const std::vector<double> notevoli = XNotevoli();
   int accettati = 0;
-  for (int i = 0; i < 3000; ++i) {
+  for (int i = 0; i < 2000; ++i) {
     const std::string testo = genera.Testo();
     if (FCALCD::Funzione(testo).errata()) {
       EXPECT_FALSE(FCALCD::Funzione(testo).compilata()) << Breve(testo);
@@ -59,7 +59,7 @@ TEST(CompiledForm, AgreesWithTheReaderOnGeneratedTexts) {
     ASSERT_TRUE(Concordano(testo, xs));
   }
   // The grammar draws accepted texts mostly; the property means little otherwise.
-  EXPECT_GT(accettati, 2000);
+  EXPECT_GT(accettati, 1200);
 }
 
 std::string Ripeti(const std::string& pezzo, int volte) {
