@@ -12,9 +12,14 @@
 namespace FCALCD {
 
 // A divisor this close to zero is refused: the guard keeps 1/X finite near 0.
-// Held in extended precision, so the double nearest 1e-6 is refused too and
-// the next double above it is accepted.
+// The threshold is 1e-6 in extended precision: the double nearest 1e-6, just
+// below it, is refused too, and the next double above it is accepted.
 inline constexpr long double SogliaDivisore = 1e-6L;
+// The largest double the threshold refuses. Comparing a double divisor with
+// it decides as comparing with SogliaDivisore, without the extended format.
+inline constexpr double SogliaDivisoreDoppia = 1e-6;
+static_assert(SogliaDivisoreDoppia < SogliaDivisore && 0x1.0c6f7a0b5ed8ep-20 > SogliaDivisore,
+              "1e-6 in extended precision lies between the double nearest it and the next one");
 
 // Powers are confined to e^-50 .. e^50 (about 1.93e-22 .. 5.18e21).
 inline constexpr long double LimitePotenza = 50.0L;
@@ -29,12 +34,9 @@ enum class Operazione : std::uint8_t { Somma, Differenza, Prodotto, Quoziente };
 // before it is stored.
 inline long double Estesa(Operazione op, double a, double b) {
   const long double e = a;
-  switch (op) {
-    case Operazione::Somma: return e + b;
-    case Operazione::Differenza: return e - b;
-    case Operazione::Prodotto: return e * b;
-    case Operazione::Quoziente: break;
-  }
+  if (op == Operazione::Somma) return e + b;
+  if (op == Operazione::Differenza) return e - b;
+  if (op == Operazione::Prodotto) return e * b;
   return e / b;
 }
 
@@ -44,7 +46,7 @@ inline double Prodotto(double a, double b) { return Memorizza(Estesa(Operazione:
 
 // Whether the divisor guard refuses d. A NaN passes it, and the division
 // then fails as an invalid operation.
-inline bool DivisoreRifiutato(double d) { return std::fabs(static_cast<long double>(d)) <= SogliaDivisore; }
+inline bool DivisoreRifiutato(double d) { return std::fabs(d) <= SogliaDivisoreDoppia; }
 
 // a / d; a refused divisor sets the flag and makes the quotient 0, and the
 // term goes on with it: "1/(X-X)*5" still reads the "*5".

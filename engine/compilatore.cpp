@@ -59,14 +59,11 @@ constexpr Codice Codici[5][8] = {
 };
 
 // a op b of two constants, when it sets no flag and raises no fault: then
-// the constant is the operation's value whenever it is computed.
-bool Piega(Binaria op, double a, double b, Verdetto verdetto, double& risultato) {
-  if (op == Binaria::Potenza) {
-    // Finite operands and |p| < 50 make a finite power: no fault here.
-    std::uint8_t errore = 0;
-    risultato = Eleva(a, b, verdetto, errore);
-    return errore == 0;
-  }
+// the constant is the operation's value whenever it is computed. Powers are
+// left to the evaluation: a logarithm and an exponential for each "^" of a
+// long text of constants would take the compilation past a millisecond.
+bool Piega(Binaria op, double a, double b, double& risultato) {
+  if (op == Binaria::Potenza) return false;
   if (op == Binaria::Quoziente && DivisoreRifiutato(b)) return false;
   const double d = static_cast<double>(Estesa(static_cast<Operazione>(op), a, b));
   if (!std::isfinite(d)) return false;
@@ -91,7 +88,8 @@ class Compilatore {
     codice_.back().ultima = 1;
     bool semplice = true;
     for (const Istruzione& i : codice_) semplice = semplice && i.codice < PrimaPila;
-    return {std::move(codice_), massimo_, semplice};
+    const Forma forma = !semplice ? Forma::Generale : codice_.size() == 1 ? Forma::Una : Forma::Semplice;
+    return {std::move(codice_), massimo_, forma};
   }
 
  private:
@@ -105,6 +103,20 @@ class Compilatore {
   bool spingere_ = false;
 
   unsigned char Car() const { return static_cast<unsigned char>(t_[p_]); }
+
+  // The code as it stands, to go back to when what was added since proves
+  // needless.
+  struct Punto {
+    std::size_t istruzioni, pila, massimo;
+    bool spingere;
+  };
+  Punto Segna() const { return {codice_.size(), pila_, massimo_, spingere_}; }
+  void Torna(const Punto& p) {
+    codice_.resize(p.istruzioni);
+    pila_ = p.pila;
+    massimo_ = p.massimo;
+    spingere_ = p.spingere;
+  }
 
   void Emetti(Istruzione i) {
     if (spingere_) {
@@ -157,7 +169,7 @@ class Compilatore {
       Emetti(op, Modo::KX, a.k, verdetto);
     } else {
       double piegato = 0.0;
-      if (Piega(op, a.k, b.k, verdetto, piegato)) return Costante(piegato);
+      if (Piega(op, a.k, b.k, piegato)) return Costante(piegato);
       Carica(a);
       Emetti(op, Modo::AK, b.k, verdetto);
     }
@@ -165,22 +177,23 @@ class Compilatore {
   }
 
   // Espressione = Termine { ("+" | "-") Termine }
-  Operando Espressione() {
-    return Catena(&Compilatore::Termine, '+', Binaria::Somma, '-', Binaria::Differenza);
-  }
+  Operando Espressione() { return Catena(true); }
 
   // Termine = Potenza { ("*" | "/") Potenza }
-  Operando Termine() { return Catena(&Compilatore::Potenza, '*', Binaria::Prodotto, '/', Binaria::Quoziente); }
+  Operando Termine() { return Catena(false); }
 
-  // Operands of the next rule joined by two operators, grouped from the left.
-  Operando Catena(Operando (Compilatore::*regola)(), unsigned char primo, Binaria opPrimo, unsigned char secondo,
-                  Binaria opSecondo) {
-    Operando v = (this->*regola)();
+  // The two rules above: operands of the next rule joined by two operators,
+  // grouped from the left.
+  Operando Catena(bool somme) {
+    const unsigned char primo = somme ? '+' : '*';
+    const unsigned char secondo = somme ? '-' : '/';
+    Operando v = somme ? Termine() : Potenza();
     while (Car() == primo || Car() == secondo) {
-      const Binaria op = Car() == primo ? opPrimo : opSecondo;
+      Binaria op = somme ? Binaria::Somma : Binaria::Prodotto;
+      if (Car() == secondo) op = somme ? Binaria::Differenza : Binaria::Quoziente;
       ++p_;
       Attendi(v);
-      const Operando destro = (this->*regola)();
+      const Operando destro = somme ? Termine() : Potenza();
       v = Combina(op, v, destro);
     }
     return v;
@@ -198,6 +211,8 @@ class Compilatore {
       // that a fault in the exponent finds the flag as the reader leaves it.
       const bool verifica =
           verdetto == Verdetto::Vietata && !(b.tipo == Operando::Tipo::Costante && !(b.k < 0.0));
+      const Operando base = b;
+      const Punto prima = Segna();
       if (verifica) {
         Carica(b);
         Emetti({.codice = Codice::VerificaBase});
@@ -207,9 +222,10 @@ class Compilatore {
       const Operando e = Unario();
       if (verifica && e.tipo != Operando::Tipo::Calcolato) {
         // Nothing runs between the base and a plain exponent: the power
-        // itself sets the flag in time.
-        assert(codice_.back().codice == Codice::VerificaBase && codice_.back().spingi == 0);
-        codice_.pop_back();
+        // itself sets the flag in time, and takes the base as it was.
+        Torna(prima);
+        b = base;
+        Attendi(b);
       }
       b = Combina(Binaria::Potenza, b, e, verdetto);
     }

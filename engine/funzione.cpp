@@ -39,7 +39,7 @@ Funzione::Funzione(std::string_view testo) {
 }
 
 bool Funzione::errata() const noexcept { return stato_ && stato_->diagnosi.difetto != Difetto::Nessuno; }
-bool Funzione::compilata() const noexcept { return stato_ && !stato_->programma.codice.empty(); }
+bool Funzione::compilata() const noexcept { return stato_ && stato_->programma.forma != Forma::Letta; }
 const std::string& Funzione::testo() const noexcept { return stato_ ? stato_->testo : Vuoto; }
 const std::string& Funzione::preparata() const noexcept { return stato_ ? stato_->preparata : Vuoto; }
 const Diagnosi& Funzione::diagnosi() const noexcept { return stato_ ? stato_->diagnosi : NessunDifetto; }
@@ -49,11 +49,12 @@ namespace {
 // The machine of programma.h. Its stack lives in this frame, as large as any
 // accepted text can need, so an evaluation allocates nothing; each
 // instruction stores the accumulator above the top of the stack and raises
-// the top when it pushes, which costs less than a test. Built twice: for any
-// program, and for one that neither pushes nor calls (Programma::semplice),
-// whose loop then needs no stack and keeps everything in registers.
-template <bool Semplice>
+// the top when it pushes, which costs less than a test. Built for each Forma:
+// the simple programs need no stack and keep everything in registers, and a
+// single instruction needs no loop.
+template <Forma F>
 double Esegui(const Istruzione* i, double x, std::uint8_t& Errore) {
+  constexpr bool Semplice = F != Forma::Generale;
   double pila[Semplice ? 1 : CapacitaPila];
   double* cima = pila;
   double a = 0.0;
@@ -62,9 +63,9 @@ double Esegui(const Istruzione* i, double x, std::uint8_t& Errore) {
       *cima = a;
       cima += i->spingi;
     }
-    // Every code is one of the list, and one before PrimaPila in a simple
-    // program: no other needs a case.
-    if (i->codice > UltimoCodice || (Semplice && i->codice >= PrimaPila)) __builtin_unreachable();
+    // A simple program holds no instruction from PrimaPila on (Compila has
+    // seen to it): in its loop no case pushes, pops or calls.
+    if (Semplice && i->codice >= PrimaPila) __builtin_unreachable();
     switch (i->codice) {
       case Codice::CaricaX: a = x; break;
       case Codice::CaricaK: a = i->k; break;
@@ -108,21 +109,27 @@ double Esegui(const Istruzione* i, double x, std::uint8_t& Errore) {
       case Codice::PotenzaKX: a = Eleva(i->k, x, i->verdetto, Errore); break;
       case Codice::Funzione: a = Applica(i->nome, a, Errore); break;
       case Codice::FunzioneX: a = Applica(i->nome, x, Errore); break;
-      case Codice::Trabocca: Solleva(Guasto::Overflow);
+      case Codice::Trabocca:
+      default:  // no other value: -Wswitch-enum wants a case for every code
+        Solleva(Guasto::Overflow);
     }
-    if (i->ultima != 0) return Errore != 0 ? 0.0 : a;
+    if (F == Forma::Una || i->ultima != 0) return Errore != 0 ? 0.0 : a;
   }
 }
 
 }  // namespace
 
 double Funzione::CalcolaY(double x, std::uint8_t& Errore) const {
-  if (stato_ != nullptr) {
-    const Programma& programma = stato_->programma;
-    if (programma.semplice) return Esegui<true>(programma.codice.data(), x, Errore);
-    if (!programma.codice.empty()) return Esegui<false>(programma.codice.data(), x, Errore);
+  if (stato_ == nullptr) return ValutaLeggendo(Vuoto, x, Errore);
+  const Istruzione* codice = stato_->programma.codice.data();
+  switch (stato_->programma.forma) {
+    case Forma::Una: return Esegui<Forma::Una>(codice, x, Errore);
+    case Forma::Semplice: return Esegui<Forma::Semplice>(codice, x, Errore);
+    case Forma::Generale: return Esegui<Forma::Generale>(codice, x, Errore);
+    case Forma::Letta:
+    default:  // no other value: -Wswitch-enum wants a case for every form
+      return ValutaLeggendo(stato_->preparata, x, Errore);
   }
-  return ValutaLeggendo(preparata(), x, Errore);
 }
 
 Funzione ControllaFunzione(std::string_view testo, std::uint8_t& errata) {

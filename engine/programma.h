@@ -44,7 +44,6 @@ enum class Codice : std::uint8_t {
 };
 inline constexpr Codice PrimaPila = Codice::SommaSA;
 inline constexpr Codice PrimaChiamata = Codice::PotenzaSA;
-inline constexpr Codice UltimoCodice = Codice::Trabocca;
 
 struct Istruzione {
   Codice codice;
@@ -67,12 +66,16 @@ struct Istruzione {
 // it pushes or not.
 inline constexpr std::size_t CapacitaPila = 3 * (ProfonditaMassima + 1) + 1;
 
+// How a checked function is evaluated. A simple program (every instruction
+// before PrimaPila) needs neither a stack nor a register saved across calls,
+// and a simple one of a single instruction not even a loop. A wrong text has
+// no program: the reader reads it.
+enum class Forma : std::uint8_t { Una, Semplice, Generale, Letta };
+
 struct Programma {
-  std::vector<Istruzione> codice;  // empty: the text is not compiled
+  std::vector<Istruzione> codice;  // empty for Forma::Letta
   std::size_t pila = 0;            // the most values the stack ever holds
-  // Whether every instruction comes before PrimaPila: such a program runs in
-  // a loop with neither a stack nor a register saved across calls.
-  bool semplice = false;
+  Forma forma = Forma::Letta;
 };
 
 // Compiles the prepared form of a text the checker accepted.
