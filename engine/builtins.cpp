@@ -126,10 +126,10 @@ double Applica(Nome nome, double v, std::uint8_t& Errore) {
       if (e < MinimoLogaritmo) return errore();
       return Memorizza(std::log(e) / std::numbers::ln10_v<long double>);
     case Nome::LN:
+    default:  // no other value: -Wswitch-enum wants a case for every name
       if (e < MinimoLogaritmo) return errore();
       return Memorizza(std::log(e));
   }
-  return 0.0;
 }
 
 // n! formed in ascending order, each partial product stored as a double.

@@ -21,9 +21,10 @@ namespace FCALCD {
 
 namespace {
 
-// The character at a 1-based position of `testo`; 0 outside it.
+// The character at a 1-based position of `testo`.
 unsigned char Car(std::string_view testo, std::int64_t pos) {
-  return pos >= 1 && pos <= static_cast<std::int64_t>(testo.size()) ? static_cast<unsigned char>(testo[static_cast<std::size_t>(pos - 1)]) : 0;
+  assert(pos >= 1 && pos <= static_cast<std::int64_t>(testo.size()));
+  return static_cast<unsigned char>(testo[static_cast<std::size_t>(pos - 1)]);
 }
 
 // Parity of the integer that the decimal digits at the start of [da, a) form;
@@ -59,9 +60,10 @@ Letterale LeggiLetterale(std::string_view testo, double& valore) {
   for (char c : testo) {
     if (c == '.') {
       ++punti;
-    } else if (c < '0' || c > '9') {
-      return Letterale::NonNumero;
+    } else if (c == 'X') {
+      return Letterale::NonNumero;  // a run such as "2X" takes the "X" in
     } else {
+      assert(c >= '0' && c <= '9');  // the rest of CaratteriNumero
       if (punti == 0 && c != '0') cifraIntera = true;
       if (mantissa != 0 || c != '0') ++cifre;
       if (cifre <= 19) mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
@@ -78,19 +80,22 @@ Letterale LeggiLetterale(std::string_view testo, double& valore) {
   }
   const auto [fine, ec] = std::from_chars(testo.data(), testo.data() + testo.size(), valore,
                                           std::chars_format::fixed);
-  if (fine != testo.data() + testo.size()) return Letterale::NonNumero;
+  // Digits with at most one point, and at least one digit: all of it is a number.
+  assert(fine == testo.data() + testo.size() && (ec == std::errc() || ec == std::errc::result_out_of_range));
   if (ec == std::errc::result_out_of_range) {
     // Too large for a double: the store overflows. Too small: it quietly
     // underflows to 0, as every underflow does.
     valore = 0.0;
     return cifraIntera ? Letterale::Trabocca : Letterale::Numero;
   }
-  if (ec != std::errc()) return Letterale::NonNumero;
   return Letterale::Numero;
 }
 
 void Valutazione::Avanza() {
-  if (Cursore < Lunghezza()) ++Cursore;
+  // No rule moves on from the closing "$", which is no operator, no part of
+  // a number and no name: the cursor never passes the last character.
+  assert(Cursore < Lunghezza());
+  ++Cursore;
   Carattere = Car(Cursore);
 }
 
@@ -191,41 +196,36 @@ double Valutazione::LeggiNumero() {
     Avanza();
     return x;
   }
-  // The literal runs to the first character that is not in CaratteriNumero;
-  // the cursor moves onto it (or stays on the last character when the copy
-  // ends inside the literal).
+  // The literal runs to the first character that is not in CaratteriNumero,
+  // at the latest the closing "$", and the cursor moves onto it.
   const std::int64_t inizio = Cursore;
   std::int64_t fine = Cursore + 1;
-  while (fine <= Lunghezza() && CaratteriNumero(Car(fine))) ++fine;
-  Cursore = fine <= Lunghezza() ? fine : Lunghezza();
+  while (CaratteriNumero(Car(fine))) ++fine;
+  Cursore = fine;
   Carattere = Car(Cursore);
   double valore = 0.0;
-  switch (LeggiLetterale(CopiaFunzione.substr(static_cast<std::size_t>(inizio - 1),
-                                              static_cast<std::size_t>(fine - inizio)),
-                         valore)) {
-    case Letterale::Numero:
-      return valore;
-    case Letterale::Trabocca:
-      Solleva(Guasto::Overflow);
-    case Letterale::NonNumero:
-      break;
+  const Letterale letterale = LeggiLetterale(
+      CopiaFunzione.substr(static_cast<std::size_t>(inizio - 1), static_cast<std::size_t>(fine - inizio)), valore);
+  if (letterale == Letterale::Trabocca) Solleva(Guasto::Overflow);
+  if (letterale == Letterale::NonNumero) {
+    Errore = 1;  // a literal that is no number, such as "1.5.2"
+    return 0.0;
   }
-  Errore = 1;  // a literal that is no number, such as "1.5.2"
-  return 0.0;
+  return valore;
 }
 
 // Only whole numbers and fractions of whole numbers written out in the text
 // make a negative base legal; the text decides, not the value.
 Verdetto SegnoPotenza(std::string_view t, std::int64_t potenza) {
   const auto fine = static_cast<std::int64_t>(t.size());
-  // Leading run of "(" and "-"; n counts the opening parentheses.
+  // Leading run of "(" and "-", which the closing "$" ends at the latest;
+  // n counts the opening parentheses.
   std::int64_t j = potenza + 1;
   int n = 1;
-  while (j <= fine && (Car(t, j) == '(' || Car(t, j) == '-')) {
+  while (Car(t, j) == '(' || Car(t, j) == '-') {
     ++j;
     if (Car(t, j) == '(') ++n;
   }
-  if (j > fine) return Verdetto::Vietata;
   // Two or more "(" make it no plain number.
   if (n >= 2) return Verdetto::Vietata;
 

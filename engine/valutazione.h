@@ -2,6 +2,7 @@
 // and the built-in functions (builtins.cpp). Internal to the engine.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <string_view>
 
@@ -15,7 +16,7 @@ struct Valutazione {
   // The working copy. Nothing can change the prepared text while an
   // evaluation runs, so a view of it serves as the copy without copying.
   std::string_view CopiaFunzione;
-  std::int64_t Cursore = 1;       // 1-based; never moves past the last character
+  std::int64_t Cursore = 1;       // 1-based; never moves past the closing "$"
   unsigned char Carattere = 0;    // the character at Cursore
   std::uint8_t& Errore;           // the caller's flag: only ever set to 1
   double x;                       // the value of "X" during this evaluation
@@ -25,10 +26,11 @@ struct Valutazione {
       : CopiaFunzione(copia), Errore(errore), x(valoreX) {}
 
   std::int64_t Lunghezza() const { return static_cast<std::int64_t>(CopiaFunzione.size()); }
-  // The character at a 1-based position; 0 outside the copy, so no rule can
-  // read past either end whatever the text.
+  // The character at a 1-based position. The closing "$" stops every rule,
+  // so none reads past it.
   unsigned char Car(std::int64_t pos) const {
-    return pos >= 1 && pos <= Lunghezza() ? static_cast<unsigned char>(CopiaFunzione[static_cast<std::size_t>(pos - 1)]) : 0;
+    assert(pos >= 1 && pos <= Lunghezza());
+    return static_cast<unsigned char>(CopiaFunzione[static_cast<std::size_t>(pos - 1)]);
   }
 
   double Valuta();

@@ -91,6 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "il byte 0xF4 non è un carattere UTF-8 valido"},
         // A third or a fourth byte that continues nothing; a sequence cut short.
         CasoDiagnosi{"x*\xe2\x82X", 3, Difetto::CarattereSenzaClasse, "il byte 0xE2 non è un carattere UTF-8 valido"},
+        CasoDiagnosi{"x*\xe2\x82\xc0", 3, Difetto::CarattereSenzaClasse, "il byte 0xE2 non è un carattere UTF-8 valido"},
         CasoDiagnosi{"x*\xf0\x9f\x98X", 3, Difetto::CarattereSenzaClasse,
                      "il byte 0xF0 non è un carattere UTF-8 valido"},
         CasoDiagnosi{"x*\xe2\x82", 3, Difetto::CarattereSenzaClasse, "il byte 0xE2 non è un carattere UTF-8 valido"},

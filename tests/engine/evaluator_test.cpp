@@ -90,7 +90,14 @@ INSTANTIATE_TEST_SUITE_P(
     Arithmetic, Guasti,
     ::testing::Values(Guasto{"X*X", 1e200, Overflow}, Guasto{"X+X", 1.7e308, Overflow},
                       Guasto{"0-X-X", 1.7e308, Overflow}, Guasto{"X/0.5", 1e308, Overflow},
-                      Guasto{"1" + std::string(400, '0'), 0, Overflow}));
+                      Guasto{"1" + std::string(400, '0'), 0, Overflow},
+                      // The argument of a chain of names longer than the reader holds in place.
+                      Guasto{[] {
+                               std::string catena;
+                               for (int i = 0; i < 20; ++i) catena += "ABS";
+                               return catena + "1" + std::string(400, '0');
+                             }(),
+                             0, Overflow}));
 
 TEST(Evaluator, TinyLiteralUnderflowsQuietly) {
   std::uint8_t errore = 0;
