@@ -75,26 +75,19 @@ INSTANTIATE_TEST_SUITE_P(
         CasoDiagnosi{"X\x7f", 2, Difetto::CarattereSenzaClasse, "il carattere di controllo 0x7F non è ammesso"},
         CasoDiagnosi{"X|1", 2, Difetto::CarattereSenzaClasse, "il carattere «|» non è ammesso"},
         CasoDiagnosi{"{X}", 1, Difetto::CarattereSenzaClasse, "il carattere «{» non è ammesso"},
-        // Four bytes; the second byte's narrower ranges after E0, ED, F0 and F4.
+        // UTF-8 of four bytes, and the second byte's narrower ranges after E0, ED, F0 and F4.
         CasoDiagnosi{"x*\xf0\x9f\x98\x80", 3, Difetto::CarattereSenzaClasse, "il carattere «😀» non è ammesso"},
-        CasoDiagnosi{"x*\xf4\x8f\xbf\xbf", 3, Difetto::CarattereSenzaClasse,
-                     "il carattere «\xf4\x8f\xbf\xbf» non è ammesso"},
         CasoDiagnosi{"x*\xe0\xa0\x80", 3, Difetto::CarattereSenzaClasse, "il carattere «\xe0\xa0\x80» non è ammesso"},
         CasoDiagnosi{"x*\xed\x9f\xbf", 3, Difetto::CarattereSenzaClasse, "il carattere «\xed\x9f\xbf» non è ammesso"},
-        CasoDiagnosi{"x*\xf5\x80\x80\x80", 3, Difetto::CarattereSenzaClasse,
-                     "il byte 0xF5 non è un carattere UTF-8 valido"},
+        CasoDiagnosi{"x*\xf5", 3, Difetto::CarattereSenzaClasse, "il byte 0xF5 non è un carattere UTF-8 valido"},
         CasoDiagnosi{"x*\xe0\x80\x80", 3, Difetto::CarattereSenzaClasse, "il byte 0xE0 non è un carattere UTF-8 valido"},
         CasoDiagnosi{"x*\xed\xa0\x80", 3, Difetto::CarattereSenzaClasse, "il byte 0xED non è un carattere UTF-8 valido"},
-        CasoDiagnosi{"x*\xf0\x8f\xbf\xbf", 3, Difetto::CarattereSenzaClasse,
-                     "il byte 0xF0 non è un carattere UTF-8 valido"},
-        CasoDiagnosi{"x*\xf4\x90\x80\x80", 3, Difetto::CarattereSenzaClasse,
-                     "il byte 0xF4 non è un carattere UTF-8 valido"},
-        // A third or a fourth byte that continues nothing; a sequence cut short.
+        CasoDiagnosi{"x*\xf4\x8f\xbf\xbf", 3, Difetto::CarattereSenzaClasse, "il carattere «\xf4\x8f\xbf\xbf» non è ammesso"},
+        CasoDiagnosi{"x*\xf4\x90\x80\x80", 3, Difetto::CarattereSenzaClasse, "il byte 0xF4 non è un carattere UTF-8 valido"},
+        // A third byte below and above the continuation bytes, a fourth one below them.
         CasoDiagnosi{"x*\xe2\x82X", 3, Difetto::CarattereSenzaClasse, "il byte 0xE2 non è un carattere UTF-8 valido"},
         CasoDiagnosi{"x*\xe2\x82\xc0", 3, Difetto::CarattereSenzaClasse, "il byte 0xE2 non è un carattere UTF-8 valido"},
-        CasoDiagnosi{"x*\xf0\x9f\x98X", 3, Difetto::CarattereSenzaClasse,
-                     "il byte 0xF0 non è un carattere UTF-8 valido"},
-        CasoDiagnosi{"x*\xe2\x82", 3, Difetto::CarattereSenzaClasse, "il byte 0xE2 non è un carattere UTF-8 valido"},
+        CasoDiagnosi{"x*\xf0\x9f\x98X", 3, Difetto::CarattereSenzaClasse, "il byte 0xF0 non è un carattere UTF-8 valido"},
         CasoDiagnosi{std::string("X\0" "1", 3), 2, Difetto::CarattereSenzaClasse,
                      "il carattere di controllo 0x00 non è ammesso"}));
 

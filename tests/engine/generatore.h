@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "esito.h"
 #include "nomi.h"
 #include "valuta.h"
 
@@ -132,36 +133,4 @@ inline std::vector<double> XNotevoli() {
           9223372036854775808.0, -9223372036854775808.0, 4294967296.0, -4294967296.0, 710.5, -710.5,
           11357.0, 170.5, 0.999999999, 1.53, 7.2e10, 1e11, inf, -inf,
           std::numeric_limits<double>::quiet_NaN()};
-}
-
-// One evaluation as the caller sees it: the value's bits or the fault, and
-// the flag as it is left either way.
-struct Esito {
-  bool guasto = false;
-  FCALCD::Guasto tipo = FCALCD::Guasto::Overflow;
-  std::uint64_t bit = 0;
-  std::uint8_t errore = 0;
-
-  bool operator==(const Esito&) const = default;
-};
-
-template <class Valutatore>
-Esito Misura(Valutatore&& valuta, double x, std::uint8_t entrata) {
-  Esito e;
-  e.errore = entrata;
-  try {
-    const double y = valuta(x, e.errore);
-    std::memcpy(&e.bit, &y, sizeof y);
-  } catch (const FCALCD::ErroreVirgolaMobile& g) {
-    e.guasto = true;
-    e.tipo = g.tipo();
-  }
-  return e;
-}
-
-inline std::ostream& operator<<(std::ostream& os, const Esito& e) {
-  if (e.guasto) return os << "fault \"" << FCALCD::MessaggioGuasto(e.tipo) << "\", flag " << int{e.errore};
-  double y = 0.0;
-  std::memcpy(&y, &e.bit, sizeof y);
-  return os << std::hexfloat << y << std::defaultfloat << ", flag " << int{e.errore};
 }

@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "FCALCD.h"
+#include "esito.h"
 #include "valutazione.h"
 
 namespace {
@@ -29,36 +30,16 @@ constexpr double ValoriNotevoli[] = {
 };
 constexpr std::size_t NumeroNotevoli = sizeof ValoriNotevoli / sizeof ValoriNotevoli[0];
 
-bool MessaggioAmmesso(const char* m) {
-  return std::strcmp(m, "Floating point overflow") == 0 ||
-         std::strcmp(m, "Invalid floating point operation") == 0 ||
-         std::strcmp(m, "Floating point division by zero") == 0;
-}
-
-struct Esito {
-  bool guasto = false;
-  FCALCD::Guasto tipo = FCALCD::Guasto::Overflow;
-  std::uint64_t bit = 0;
-  std::uint8_t errore = 0;
-  bool operator==(const Esito&) const = default;
-};
-
-template <class Valutatore>
-Esito Misura(Valutatore&& valuta, double x, std::uint8_t entrata) {
-  Esito e;
-  e.errore = entrata;
-  try {
-    const double y = valuta(x, e.errore);
-    std::memcpy(&e.bit, &y, sizeof y);
-    if (e.errore == 1 && !(y == 0.0 && !std::signbit(y))) std::abort();
-    if (!std::isfinite(y)) std::abort();  // a value beyond the range is a fault, never a result
-  } catch (const FCALCD::ErroreVirgolaMobile& g) {
-    if (!MessaggioAmmesso(g.what())) std::abort();
-    e.guasto = true;
-    e.tipo = g.tipo();
-  }
-  if (e.errore > 1 || e.errore < entrata) std::abort();
-  return e;
+// The promises of one evaluation: the flag only 0 or 1 and never cleared, the
+// result exactly +0 with the flag set and never beyond the double range, a
+// fault only with its own message.
+void Verifica(const Esito& e, std::uint8_t entrata) {
+  if (e.errore > 1 || e.errore < entrata || !e.messaggio) std::abort();
+  if (e.guasto) return;
+  double y = 0.0;
+  std::memcpy(&y, &e.bit, sizeof y);
+  if (e.errore == 1 && !(y == 0.0 && !std::signbit(y))) std::abort();
+  if (!std::isfinite(y)) std::abort();  // a value beyond the range is a fault, never a result
 }
 
 void Valuta(const FCALCD::Funzione& funzione, std::string_view copia, double x) {
@@ -67,6 +48,7 @@ void Valuta(const FCALCD::Funzione& funzione, std::string_view copia, double x) 
                                x, entrata);
     const Esito calcolata = Misura([&funzione](double v, std::uint8_t& e) { return funzione.CalcolaY(v, e); },
                                    x, entrata);
+    Verifica(letta, entrata);
     if (!(letta == calcolata)) std::abort();
   }
 }
