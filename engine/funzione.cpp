@@ -57,6 +57,12 @@ double Esegui(const Istruzione* i, double x, std::uint8_t& Errore) {
   constexpr bool Semplice = F != Forma::Generale;
   double pila[Semplice ? 1 : CapacitaPila];
   double* cima = pila;
+  // The value on top of the stack, taken off it; a simple program takes
+  // none (and has none).
+  const auto preleva = [&cima] {
+    if constexpr (Semplice) return 0.0;
+    return *--cima;
+  };
   double a = 0.0;
   for (;; ++i) {
     if constexpr (!Semplice) {
@@ -95,11 +101,11 @@ double Esegui(const Istruzione* i, double x, std::uint8_t& Errore) {
       case Codice::VerificaBase:
         if (a < 0.0) Errore = 1;
         break;
-      case Codice::SommaSA: a = Somma(*--cima, a); break;
-      case Codice::DifferenzaSA: a = Differenza(*--cima, a); break;
-      case Codice::ProdottoSA: a = Prodotto(*--cima, a); break;
-      case Codice::QuozienteSA: a = Quoziente(*--cima, a, Errore); break;
-      case Codice::PotenzaSA: a = Eleva(*--cima, a, i->verdetto, Errore); break;
+      case Codice::SommaSA: a = Somma(preleva(), a); break;
+      case Codice::DifferenzaSA: a = Differenza(preleva(), a); break;
+      case Codice::ProdottoSA: a = Prodotto(preleva(), a); break;
+      case Codice::QuozienteSA: a = Quoziente(preleva(), a, Errore); break;
+      case Codice::PotenzaSA: a = Eleva(preleva(), a, i->verdetto, Errore); break;
       case Codice::PotenzaAX: a = Eleva(a, x, i->verdetto, Errore); break;
       case Codice::PotenzaAK: a = Eleva(a, i->k, i->verdetto, Errore); break;
       case Codice::PotenzaXA: a = Eleva(x, a, i->verdetto, Errore); break;
