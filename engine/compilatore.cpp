@@ -288,6 +288,18 @@ class Compilatore {
     assert(voce != nullptr);
     p_ += voce->testo.size();
     const Operando argomento = Gruppo();
+    // ABS is |v| and SQR the stored product v * v, exactly: operations of
+    // the machine, without a call.
+    if (voce->nome == Nome::ABS) {
+      if (argomento.tipo == Operando::Tipo::Costante) return Costante(std::fabs(argomento.k));
+      Emetti({.codice = argomento.tipo == Operando::Tipo::X ? Codice::AssolutoX : Codice::Assoluto});
+      return Calcolato;
+    }
+    if (voce->nome == Nome::SQR) {
+      if (argomento.tipo != Operando::Tipo::Calcolato) return Combina(Binaria::Prodotto, argomento, argomento);
+      Emetti({.codice = Codice::ProdottoAA});
+      return Calcolato;
+    }
     if (argomento.tipo == Operando::Tipo::X) {
       Emetti({.codice = Codice::FunzioneX, .nome = voce->nome});
     } else {

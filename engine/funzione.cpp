@@ -1,6 +1,7 @@
 // The checked function as a value: one check and one compilation, then as
 // many evaluations as the caller wants, from any thread, without anything
 // shared changing.
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -98,6 +99,9 @@ double Esegui(const Istruzione* i, double x, std::uint8_t& Errore) {
       case Codice::QuozienteXK: a = Quoziente(x, i->k, Errore); break;
       case Codice::QuozienteKX: a = Quoziente(i->k, x, Errore); break;
       case Codice::Nega: a = -a; break;
+      case Codice::Assoluto: a = std::fabs(a); break;
+      case Codice::AssolutoX: a = std::fabs(x); break;
+      case Codice::ProdottoAA: a = Prodotto(a, a); break;
       case Codice::VerificaBase:
         if (a < 0.0) Errore = 1;
         break;

@@ -33,6 +33,10 @@ enum class Codice : std::uint8_t {
   ProdottoAX, ProdottoAK, ProdottoXX, ProdottoXK,
   QuozienteAX, QuozienteAK, QuozienteXA, QuozienteKA, QuozienteXX, QuozienteXK, QuozienteKX,
   Nega,          // A = -A
+  // ABS and SQR, the built-in functions that are no more than that.
+  Assoluto,      // A = |A|
+  AssolutoX,     // A = |X|
+  ProdottoAA,    // A = A * A
   VerificaBase,  // the flag when A < 0: a power its exponent's text forbids
   // These take their left operand from the stack.
   SommaSA, DifferenzaSA, ProdottoSA, QuozienteSA,
