@@ -1,8 +1,8 @@
 // The expression engine: the syntax checker, which judges a function text and
-// prepares it, and the evaluator, which computes y = f(x) from the prepared
-// form. A check gives a value, Funzione, that the caller keeps and evaluates
-// as often as it likes; the engine itself keeps nothing between calls. Pure
-// C++, no user-interface code.
+// prepares it (and compiles a right one), and the evaluator, which computes
+// y = f(x) from what the check made. A check gives a value, Funzione, that
+// the caller keeps and evaluates as often as it likes; the engine itself
+// keeps nothing between calls. Pure C++, no user-interface code.
 #pragma once
 
 #include <cstdint>
