@@ -51,8 +51,9 @@ class Funzione {
   // y = f(x). `Errore` belongs to the caller, who sets it to 0 before the
   // call; it only ever goes from 0 to 1, and the result is 0 whenever it is 1
   // on return. A floating-point fault that no guard prevents ends the
-  // evaluation with ErroreVirgolaMobile. Touches nothing but its arguments,
-  // and allocates nothing unless it raises that fault.
+  // evaluation with ErroreVirgolaMobile. Touches nothing but its arguments.
+  // For a right text it allocates nothing unless it raises that fault; a
+  // wrong one is read, and a chain of more than 16 names in it takes memory.
   double CalcolaY(double x, std::uint8_t& Errore) const;
 
  private:

@@ -2,7 +2,9 @@
 // and every x, the same double to the last bit, the same flag and the same
 // fault; and one value evaluated from many threads at once.
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 #include <thread>
 #include <vector>
@@ -10,6 +12,28 @@
 #include "generatore.h"
 #include "programma.h"
 #include "valutazione.h"
+
+namespace {
+
+// The allocations this thread makes while `contando` is set: the global
+// operator new of this test program counts them.
+thread_local bool contando = false;
+thread_local int allocazioni = 0;
+
+}  // namespace
+
+// A pair of its own, malloc and free, which the compiler cannot tell apart
+// from a mismatch.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t n) {
+  if (contando) ++allocazioni;
+  if (void* p = std::malloc(n != 0 ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -106,6 +130,35 @@ TEST(CompiledForm, AgreesWithTheReaderOnDeepAndLongTexts) {
     ASSERT_TRUE(Concordano(testo, xs));
   }
   EXPECT_GE(FCALCD::Compila(FCALCD::Funzione(testi[7]).preparata()).pila, static_cast<std::size_t>(3 * n - 1));
+}
+
+// The compiled form allocates nothing: its stack lives in the caller's frame.
+TEST(CompiledForm, EvaluatesWithoutAllocating) {
+  const int n = FCALCD::ProfonditaMassima;
+  std::string annidata;
+  for (int i = 0; i < n; ++i) annidata += "SIN(X)+COS(X)*ABS(X)^(";
+  annidata += "X" + std::string(static_cast<std::size_t>(n), ')');
+  const FCALCD::Funzione funzioni[] = {
+      FCALCD::Funzione("X"), FCALCD::Funzione("2*X+1"), FCALCD::Funzione("(X-1)^(3)+(X+1)^(2)"),
+      FCALCD::Funzione("SQRT(ABS(X))+LN(ABS(X)+1)/(X-X)"), FCALCD::Funzione(annidata),
+  };
+  for (const FCALCD::Funzione& f : funzioni) {
+    ASSERT_TRUE(f.compilata());
+    for (double x : {-2.0, -0.5, 0.0, 0.75, 3.0}) {
+      std::uint8_t errore = 0;
+      contando = true;
+      allocazioni = 0;
+      (void)f.CalcolaY(x, errore);
+      contando = false;
+      EXPECT_EQ(allocazioni, 0) << Breve(f.testo()) << " at x = " << x;
+    }
+  }
+  // The count sees allocations at all: a check makes some.
+  contando = true;
+  allocazioni = 0;
+  const FCALCD::Funzione controllata("X*X");
+  contando = false;
+  EXPECT_GT(allocazioni, 0);
 }
 
 // One value, shared by every thread as the plot and the window would share
