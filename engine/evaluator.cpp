@@ -113,25 +113,25 @@ double Valutazione::Valuta() {
 }
 
 // Espressione = Termine { ("+" | "-") Termine }
-double Valutazione::Espressione() {
-  double v = Termine();
-  while (Carattere == '+' || Carattere == '-') {
-    const unsigned char operatore = Carattere;
-    Avanza();
-    const double t = Termine();
-    v = operatore == '+' ? Somma(v, t) : Differenza(v, t);
-  }
-  return v;
-}
+double Valutazione::Espressione() { return Catena(true); }
 
 // Termine = Potenza { ("*" | "/") Potenza }
-double Valutazione::Termine() {
-  double v = Potenza();
-  while (Carattere == '*' || Carattere == '/') {
-    const unsigned char operatore = Carattere;
+double Valutazione::Termine() { return Catena(false); }
+
+// The two rules above, sums of terms or products of powers, grouped from
+// the left.
+double Valutazione::Catena(bool somme) {
+  const unsigned char per = somme ? '+' : '*';
+  double v = somme ? Termine() : Potenza();
+  while (Carattere == per || Carattere == (somme ? '-' : '/')) {
+    const bool diretta = Carattere == per;
     Avanza();
-    const double f = Potenza();
-    v = operatore == '*' ? Prodotto(v, f) : Quoziente(v, f, Errore);
+    const double w = somme ? Termine() : Potenza();
+    if (somme) {
+      v = diretta ? Somma(v, w) : Differenza(v, w);
+    } else {
+      v = diretta ? Prodotto(v, w) : Quoziente(v, w, Errore);
+    }
   }
   return v;
 }

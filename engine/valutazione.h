@@ -37,6 +37,7 @@ struct Valutazione {
   void Avanza();
   double Espressione();
   double Termine();
+  double Catena(bool somme);
   double Potenza();
   double Unario();
   double Fattore();
