@@ -5,12 +5,18 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "FCALCD.h"
+#include "aritmetica_programma.h"
 #include "funzioni_tabella.h"
+#include "programma.h"
 
 namespace {
 
@@ -131,10 +137,90 @@ void Matematica(benchmark::State& stato, const SoloMatematica& m) {
   stato.SetItemsProcessed(stato.iterations() * Campioni);
 }
 
+// The program's arithmetic written out by hand (aritmetica_programma.cpp).
+void Aritmetica(benchmark::State& stato, const AritmeticaBench& a) {
+  const std::vector<double> xs = ValoriX();
+  for (auto _ : stato) {
+    for (double x : xs) {
+      std::uint8_t errore = 0;
+      benchmark::DoNotOptimize(a.calcolo(x, errore));
+    }
+  }
+  stato.SetItemsProcessed(stato.iterations() * Campioni);
+}
+
+// A floor that computed something else would measure nothing: each
+// hand-written row must give the engine's doubles and flags at every sample,
+// and the engine must run its compiled form there.
+void VerificaAritmetica() {
+  for (std::size_t r = 0; r < TabellaBench.size(); ++r) {
+    const FunzioneBench& f = TabellaBench[r];
+    const AritmeticaBench& a = TabellaAritmetica[r];
+    const FCALCD::Funzione funzione(f.nostra);
+    bool uguali = a.nome == f.nome && funzione.compilata();
+    for (double x : ValoriX()) {
+      std::uint8_t e1 = 0;
+      std::uint8_t e2 = 0;
+      const double y1 = funzione.CalcolaY(x, e1);
+      const double y2 = a.calcolo(x, e2);
+      uguali = uguali && e1 == e2 && std::memcmp(&y1, &y2, sizeof y1) == 0;
+    }
+    if (!uguali) {
+      std::fprintf(stderr, "the program's arithmetic for %s differs from the engine\n", std::string(f.nome).c_str());
+      std::exit(1);
+    }
+  }
+}
+
+// Texts as long as the edit box allows, of the shapes that give the
+// compiler the most to do: a long sum of products and calls, three values
+// waiting at each of 1000 levels of parentheses, a chain of powers of a
+// negative base (each "^" has its exponent's text read), and literals.
+constexpr std::size_t LunghezzaMassima = 32767;
+
+std::string Lungo(std::string testo, const std::string& pezzo) {
+  while (testo.size() + pezzo.size() + 2 <= LunghezzaMassima) testo += pezzo;
+  while (testo.size() + 2 <= LunghezzaMassima) testo += "+1";
+  if (testo.size() < LunghezzaMassima) testo += "1";  // "+1" becomes "+11"
+  return testo;
+}
+
+std::string Annidata() {
+  std::string s;
+  for (int i = 0; i < FCALCD::ProfonditaMassima; ++i) s += "SIN(X)+COS(X)*ABS(X)^(";
+  s += "X" + std::string(static_cast<std::size_t>(FCALCD::ProfonditaMassima), ')');
+  return Lungo(s, "+X");
+}
+
+const std::pair<std::string_view, std::string> TestiLunghi[] = {
+    {"sum", Lungo("X", "+SIN(X)*X-2/X")},
+    {"nested", Annidata()},
+    {"powers", Lungo("(-8)", "^(1/3)")},
+    {"literals", Lungo("1.25", "*X+0.5")},
+};
+
+// The whole check of a long text (preparation, pairs, diagnosis and
+// compilation), and the compilation alone.
+void ControlloLungo(benchmark::State& stato, const std::string& testo) {
+  for (auto _ : stato) benchmark::DoNotOptimize(FCALCD::Funzione(testo));
+}
+
+void CompilazioneLunga(benchmark::State& stato, const std::string& testo) {
+  const FCALCD::Funzione funzione(testo);
+  if (funzione.errata() || funzione.preparata().size() != LunghezzaMassima + 2) std::exit(1);
+  for (auto _ : stato) benchmark::DoNotOptimize(FCALCD::Compila(funzione.preparata()));
+  const FCALCD::Programma programma = FCALCD::Compila(funzione.preparata());
+  stato.counters["instructions"] = static_cast<double>(programma.codice.size());
+  stato.counters["bytes"] = static_cast<double>(programma.codice.capacity() * sizeof(FCALCD::Istruzione));
+}
+
 [[maybe_unused]] const bool registrati = [] {
+  VerificaAritmetica();
   for (const FunzioneBench& f : TabellaBench) {
     const std::string n(f.nome);
     benchmark::RegisterBenchmark(("CalcolaY/" + n).c_str(), Nostro, f);
+    benchmark::RegisterBenchmark(("program_arithmetic/" + n).c_str(), Aritmetica,
+                                 TabellaAritmetica[static_cast<std::size_t>(&f - TabellaBench.data())]);
     if (!f.muparser.empty()) {
       benchmark::RegisterBenchmark(("muParser_a_parse_every_sample/" + n).c_str(), MuParserOgniVolta, f);
       benchmark::RegisterBenchmark(("muParser_b_parse_once/" + n).c_str(), MuParserUnaVolta, f);
@@ -143,6 +229,10 @@ void Matematica(benchmark::State& stato, const SoloMatematica& m) {
   }
   for (const SoloMatematica& m : TabellaMatematica) {
     benchmark::RegisterBenchmark(("maths_alone/" + std::string(m.nome)).c_str(), Matematica, m);
+  }
+  for (const auto& [nome, testo] : TestiLunghi) {
+    benchmark::RegisterBenchmark(("check_32767/" + std::string(nome)).c_str(), ControlloLungo, testo);
+    benchmark::RegisterBenchmark(("compile_32767/" + std::string(nome)).c_str(), CompilazioneLunga, testo);
   }
   return true;
 }();

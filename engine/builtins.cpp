@@ -49,11 +49,9 @@ long double Esp(long double a) {
 long double Seno(long double v) { return std::fabs(v) >= LimiteTrigonometrico ? 0.0L : std::sin(v); }
 long double Coseno(long double v) { return std::fabs(v) >= LimiteTrigonometrico ? 0.0L : std::cos(v); }
 
-// The value of one function at the argument v; a domain error sets the flag
-// and gives 0. Like the reading of a name below, it is forced inline into
-// Funzione: a call on every function of every sample cost a few per cent of
-// the whole evaluation.
-[[gnu::always_inline]] inline double Applica(Nome nome, double v, std::uint8_t& Errore) {
+}  // namespace
+
+double Applica(Nome nome, double v, std::uint8_t& Errore) {
   const long double e = v;
   auto errore = [&Errore] {
     Errore = 1;
@@ -128,13 +126,11 @@ long double Coseno(long double v) { return std::fabs(v) >= LimiteTrigonometrico 
       if (e < MinimoLogaritmo) return errore();
       return Memorizza(std::log(e) / std::numbers::ln10_v<long double>);
     case Nome::LN:
+    default:  // no other value: -Wswitch-enum wants a case for every name
       if (e < MinimoLogaritmo) return errore();
       return Memorizza(std::log(e));
   }
-  return 0.0;
 }
-
-}  // namespace
 
 // n! formed in ascending order, each partial product stored as a double.
 // From 171 on the product leaves the double range: the store overflows there,
@@ -151,7 +147,7 @@ namespace {
 
 // The name at the cursor, with the cursor moved onto the character after it;
 // nullptr, with nothing consumed, when no name begins there.
-[[gnu::always_inline]] inline const VoceFunzione* LeggiNome(Valutazione& s) {
+const VoceFunzione* LeggiNome(Valutazione& s) {
   // The cursor never moves past the last character, so the rest of the text
   // from it is never empty.
   const VoceFunzione* voce = CercaNome(std::string_view(
@@ -167,7 +163,7 @@ namespace {
 bool ArgomentoFinale(const Valutazione& s) { return CaratteriNumero(s.Carattere) || s.Carattere == '('; }
 
 // The names of a chain applied to v from the last to the first.
-[[gnu::always_inline]] inline double ApplicaAlContrario(const Nome* nomi, std::size_t quanti, double v, std::uint8_t& Errore) {
+double ApplicaAlContrario(const Nome* nomi, std::size_t quanti, double v, std::uint8_t& Errore) {
   while (quanti > 0) v = Applica(nomi[--quanti], v, Errore);
   return v;
 }

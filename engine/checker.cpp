@@ -1,5 +1,6 @@
 // The syntax checker: one left-to-right scan over pairs of neighbouring
 // characters of the prepared text, each pair looked up in a 9 x 9 table.
+#include <cassert>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -86,7 +87,9 @@ struct Controllo {
     const auto lunghezza = static_cast<std::int64_t>(testo.size());
     while (Posizione < lunghezza && esito != Esito::Vietata) {
       const Classe riga = ClasseRiga(Car(Posizione), Posizione == 1);
-      if (riga == Classe::Nessuna) Difettosa(Difetto::CarattereSenzaClasse, Posizione);
+      // The opening "$", or a character the previous pair classified as its
+      // next one (or the last letter of a name it found): never without class.
+      assert(riga != Classe::Nessuna);
       // A number has at most one decimal point: "1.5.2" is no number.
       if (riga == Classe::Punto) {
         if (puntoNelNumero) Difettosa(Difetto::DuePunti, Posizione);

@@ -3,6 +3,7 @@
 #include "diagnosi.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstddef>
 #include <cstdio>
 #include <string>
@@ -106,7 +107,7 @@ std::string Sbilanciate(std::string_view fin_qui) {
 }
 
 bool FineOperando(Classe c) { return c == Classe::X || c == Classe::Chiusa || c == Classe::Cifra; }
-bool InizioOperando(Classe c) {
+constexpr bool InizioOperando(Classe c) {
   return c == Classe::X || c == Classe::Aperta || c == Classe::Lettera || c == Classe::Cifra;
 }
 bool Segno(Classe c) { return c == Classe::Operatore || c == Classe::Segno; }
@@ -129,15 +130,20 @@ Diagnosi Coppia(const Testo& t, std::string_view preparata, const Esame& e) {
   if (inizio) return {Difetto::CoppiaVietata, 1, "la funzione non può cominciare con " + Citato(t.Car(p + 1))};
 
   std::string motivo;
-  if (riga == Classe::Lettera && e.nome != nullptr) {
+  if (riga == Classe::Lettera) {
+    // A letter is a current character only as the last of a name just found.
+    assert(e.nome != nullptr);
     const auto n = static_cast<std::int64_t>(e.nome->testo.size());
     motivo = "dopo " + Citato(t.Pezzo(p - n + 1, n)) + " ci vuole «(»";
   } else if (riga == Classe::Operatore) {
     motivo = "dopo «^» ci vuole «(»";
   } else if (fine) {
     motivo = "la funzione non può finire con " + Citato(t.Car(p));
-  } else if (FineOperando(riga) && InizioOperando(colonna)) {
-    // A letter begins a name: the whole run is quoted, "tra «2» e «SIN»".
+  } else if (FineOperando(riga)) {
+    // After an operand the table forbids only what begins one (a point
+    // came out above). A letter begins a name: the whole run is quoted,
+    // "tra «2» e «SIN»".
+    assert(InizioOperando(colonna));
     const std::string dopo = colonna == Classe::Lettera ? t.Lettere(p + 1) : t.Car(p + 1);
     motivo = "manca un operatore tra " + Citato(t.Car(p)) + " e " + Citato(dopo);
   } else if (Segno(riga) && Segno(colonna)) {
@@ -177,10 +183,10 @@ Diagnosi Descrivi(std::string_view testo, std::string_view preparata, const Esam
     case Difetto::DuePunti:
       return {e.difetto, dove, "il numero ha due punti decimali"};
     case Difetto::AnnidamentoEccessivo:
+    default:  // no other value: -Wswitch-enum wants a case for every fault
       return {e.difetto, dove,
               "più di " + std::to_string(ProfonditaMassima) + " parentesi aperte una dentro l'altra"};
   }
-  return {};
 }
 
 }  // namespace FCALCD

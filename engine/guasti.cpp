@@ -1,16 +1,18 @@
 #include "guasti.h"
 
 #include <cmath>
+#include <cstddef>
 
 namespace FCALCD {
 
 const char* MessaggioGuasto(Guasto g) noexcept {
-  switch (g) {
-    case Guasto::Overflow: return "Floating point overflow";
-    case Guasto::OperazioneNonValida: return "Invalid floating point operation";
-    case Guasto::DivisionePerZero: return "Floating point division by zero";
-  }
-  return "Invalid floating point operation";
+  // In the order of Guasto.
+  static constexpr const char* Messaggi[] = {
+      "Floating point overflow",
+      "Invalid floating point operation",
+      "Floating point division by zero",
+  };
+  return Messaggi[static_cast<std::size_t>(g)];
 }
 
 ErroreVirgolaMobile::ErroreVirgolaMobile(Guasto g)

@@ -2,10 +2,12 @@
 // and the built-in functions (builtins.cpp). Internal to the engine.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <string_view>
 
 #include "FCALCD.h"
+#include "aritmetica.h"
 #include "nomi.h"
 
 namespace FCALCD {
@@ -14,7 +16,7 @@ struct Valutazione {
   // The working copy. Nothing can change the prepared text while an
   // evaluation runs, so a view of it serves as the copy without copying.
   std::string_view CopiaFunzione;
-  std::int64_t Cursore = 1;       // 1-based; never moves past the last character
+  std::int64_t Cursore = 1;       // 1-based; never moves past the closing "$"
   unsigned char Carattere = 0;    // the character at Cursore
   std::uint8_t& Errore;           // the caller's flag: only ever set to 1
   double x;                       // the value of "X" during this evaluation
@@ -24,26 +26,43 @@ struct Valutazione {
       : CopiaFunzione(copia), Errore(errore), x(valoreX) {}
 
   std::int64_t Lunghezza() const { return static_cast<std::int64_t>(CopiaFunzione.size()); }
-  // The character at a 1-based position; 0 outside the copy, so no rule can
-  // read past either end whatever the text.
+  // The character at a 1-based position. The closing "$" stops every rule,
+  // so none reads past it.
   unsigned char Car(std::int64_t pos) const {
-    return pos >= 1 && pos <= Lunghezza() ? static_cast<unsigned char>(CopiaFunzione[static_cast<std::size_t>(pos - 1)]) : 0;
+    assert(pos >= 1 && pos <= Lunghezza());
+    return static_cast<unsigned char>(CopiaFunzione[static_cast<std::size_t>(pos - 1)]);
   }
 
   double Valuta();
   void Avanza();
   double Espressione();
   double Termine();
+  double Catena(bool somme);
   double Potenza();
   double Unario();
   double Fattore();
   double LeggiNumero();
   double Sottoespressione();
-  int SegnoPotenza() const;
   double Funzione();  // builtins.cpp
 };
 
 double Fattoriale(std::int64_t n);
+
+// The value of the built-in function `nome` at v, with its guard: a domain
+// error sets the flag and gives 0.
+double Applica(Nome nome, double v, std::uint8_t& Errore);
+
+// What a literal of CaratteriNumero reads as.
+enum class Letterale : std::uint8_t {
+  Numero,     // `valore` holds it, correctly rounded (0 when it underflows)
+  NonNumero,  // two points, a point alone, an "X" inside
+  Trabocca,   // beyond the double range: storing it overflows
+};
+Letterale LeggiLetterale(std::string_view testo, double& valore);
+
+// The verdict of the exponent's text for the "^" at the 1-based position
+// `potenza` of the prepared text `testo`. Reads no further than the text.
+Verdetto SegnoPotenza(std::string_view testo, std::int64_t potenza);
 
 // The reader: evaluates a prepared text (with its "$" at both ends; an empty
 // one before any check) by reading it from its first character.

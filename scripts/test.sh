@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the whole suite in the normal build,
 # the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
-# then each fuzz target for a short fixed time. Installs the Debian packages
+# the engine's tests under ThreadSanitizer (one checked function evaluated
+# from several threads at once), then each fuzz target for a short fixed time. Installs the Debian packages
 # it needs when they are missing (run as root, or with sudo available).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,6 +18,11 @@ echo "== sanitizer build (AddressSanitizer + UndefinedBehaviorSanitizer)"
 cmake --preset asan
 cmake --build --preset asan
 ctest --preset asan
+
+echo "== ThreadSanitizer build (the engine and its tests only)"
+cmake --preset tsan
+cmake --build --preset tsan
+ctest --preset tsan
 
 echo "== fuzzing (short budget)"
 bash scripts/fuzz.sh 20

@@ -1,6 +1,9 @@
 // The 21 built-in functions: recognition, guards, substitutes and faults.
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
+#include <utility>
 
 #include "valuta.h"
 
@@ -85,6 +88,25 @@ INSTANTIATE_TEST_SUITE_P(
                       Guasto{"ARCSINH(X)", -1e300, DivZero}, Guasto{"FACT(171)", 0, Overflow},
                       Guasto{"FACT(X)", 1e18, Overflow}, Guasto{"FACT(X)", DueAlla63, NonValida},
                       Guasto{"TRONCA(X)", DueAlla63, NonValida}, Guasto{"TRONCA(X)", -1e19, NonValida}));
+
+// The plot's rounding of rows: to the nearest integer, halves to the even
+// one; outside the 64-bit range, the invalid operation.
+TEST(Rounding, ArrotondaPariGoesToTheEvenNeighbourOfAHalf) {
+  const std::pair<long double, std::int64_t> casi[] = {
+      {2.5L, 2}, {3.5L, 4}, {-2.5L, -2}, {0.5L, 0}, {-0.5L, 0}, {1.4999999L, 1}, {-7.75L, -8}, {0.0L, 0},
+      {-9223372036854775808.0L, INT64_MIN}, {9223372036854775806.5L, 9223372036854775806}};
+  for (const auto& [v, atteso] : casi) EXPECT_EQ(FCALCD::ArrotondaPari(v), atteso) << static_cast<double>(v);
+  // 2^63 - 0.5 lies halfway too, and its even neighbour is 2^63, one too many.
+  for (long double v : {9223372036854775807.5L, 9223372036854775808.0L, -9223372036854775809.0L, 1e300L,
+                        std::numeric_limits<long double>::quiet_NaN()}) {
+    try {
+      FCALCD::ArrotondaPari(v);
+      ADD_FAILURE() << "no fault at " << static_cast<double>(v);
+    } catch (const FCALCD::ErroreVirgolaMobile& e) {
+      EXPECT_EQ(e.tipo(), FCALCD::Guasto::OperazioneNonValida);
+    }
+  }
+}
 
 TEST(Builtins, ArcsinhNearMinusTwoToThe32IsStillFinite) {
   std::uint8_t errore = 0;

@@ -49,7 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{"X=1", "$X=1$", false}, Caso{"1.5", "$1.5$", true},
                       Caso{"+X", "$+X$", false}, Caso{"*X", "$*X$", false},
                       Caso{"/X", "$/X$", false}, Caso{"^(X)", "$^(X)$", false},
-                      Caso{std::string("X\0" "1", 3), std::string("$X\0" "1$", 5), false}));
+                      Caso{std::string("X\0" "1", 3), std::string("$X\0" "1$", 5), false},
+                      // Just above "z": no lower-case letters, left as they are.
+                      Caso{"{x}", "${X}$", false}, Caso{"X|1", "$X|1$", false}, Caso{"~x", "$~X$", false},
+                      Caso{"x\x7f", "$X\x7f$", false}));
 
 INSTANTIATE_TEST_SUITE_P(
     SignsAndPowers, Verdetti,
@@ -114,6 +117,17 @@ TEST(Checker, ExaminesALongTextInFull) {
   EXPECT_EQ(errata, 1);
 }
 
+// Before any check there is no text: empty, not wrong, not compiled.
+TEST(Checker, NoCheckYetIsTheEmptyText) {
+  const FCALCD::Funzione nessuna;
+  EXPECT_EQ(nessuna.testo(), "");
+  EXPECT_EQ(nessuna.preparata(), "");
+  EXPECT_FALSE(nessuna.errata());
+  EXPECT_FALSE(nessuna.compilata());
+  EXPECT_EQ(nessuna.diagnosi().difetto, FCALCD::Difetto::Nessuno);
+  EXPECT_EQ(nessuna.diagnosi().motivo, "");
+}
+
 // A check gives a value of its own: another check, before or after, leaves
 // it as it is.
 TEST(Checker, EveryCheckIsAValueOfItsOwn) {
@@ -138,7 +152,8 @@ TEST(NameTable, FindsTheLongestNameTheTextBeginsWith) {
       {"SINH(X)", "SINH"},   {"SINX", "SIN"},       {"ARCSINX", "ARCSIN"}, {"ARCTANH", "ARCTANH"},
       {"ARCCOSH(", "ARCCOSH"}, {"LOGDU(", "LOG"},   {"LOGDUE(", "LOGDUE"}, {"SQRTX", "SQRT"},
       {"LN", "LN"},          {"TRONCA(", "TRONCA"}, {"TRONC(", ""},        {"L$", ""},
-      {"FOO", ""},           {"X", ""},             {"", ""},              {"sin(", ""}};
+      {"FOO", ""},           {"X", ""},             {"", ""},              {"sin(", ""},
+      {"LOGD", "LOG"}};  // too short for LOGDUE, which shares its first letters
   for (const auto& [testo, nome] : casi) {
     const FCALCD::VoceFunzione* voce = FCALCD::CercaNome(testo);
     EXPECT_EQ(voce == nullptr ? std::string() : std::string(voce->testo), nome) << testo;

@@ -72,6 +72,22 @@ INSTANTIATE_TEST_SUITE_P(
         CasoDiagnosi{"x*\xe9", 3, Difetto::CarattereSenzaClasse, "il byte 0xE9 non è un carattere UTF-8 valido"},
         CasoDiagnosi{"x*\xc0\xaf", 3, Difetto::CarattereSenzaClasse, "il byte 0xC0 non è un carattere UTF-8 valido"},
         CasoDiagnosi{"X\t", 2, Difetto::CarattereSenzaClasse, "il carattere di controllo 0x09 non è ammesso"},
+        CasoDiagnosi{"X\x7f", 2, Difetto::CarattereSenzaClasse, "il carattere di controllo 0x7F non è ammesso"},
+        CasoDiagnosi{"X|1", 2, Difetto::CarattereSenzaClasse, "il carattere «|» non è ammesso"},
+        CasoDiagnosi{"{X}", 1, Difetto::CarattereSenzaClasse, "il carattere «{» non è ammesso"},
+        // UTF-8 of four bytes, and the second byte's narrower ranges after E0, ED, F0 and F4.
+        CasoDiagnosi{"x*\xf0\x9f\x98\x80", 3, Difetto::CarattereSenzaClasse, "il carattere «😀» non è ammesso"},
+        CasoDiagnosi{"x*\xe0\xa0\x80", 3, Difetto::CarattereSenzaClasse, "il carattere «\xe0\xa0\x80» non è ammesso"},
+        CasoDiagnosi{"x*\xed\x9f\xbf", 3, Difetto::CarattereSenzaClasse, "il carattere «\xed\x9f\xbf» non è ammesso"},
+        CasoDiagnosi{"x*\xf5", 3, Difetto::CarattereSenzaClasse, "il byte 0xF5 non è un carattere UTF-8 valido"},
+        CasoDiagnosi{"x*\xe0\x80\x80", 3, Difetto::CarattereSenzaClasse, "il byte 0xE0 non è un carattere UTF-8 valido"},
+        CasoDiagnosi{"x*\xed\xa0\x80", 3, Difetto::CarattereSenzaClasse, "il byte 0xED non è un carattere UTF-8 valido"},
+        CasoDiagnosi{"x*\xf4\x8f\xbf\xbf", 3, Difetto::CarattereSenzaClasse, "il carattere «\xf4\x8f\xbf\xbf» non è ammesso"},
+        CasoDiagnosi{"x*\xf4\x90\x80\x80", 3, Difetto::CarattereSenzaClasse, "il byte 0xF4 non è un carattere UTF-8 valido"},
+        // A third byte below and above the continuation bytes, a fourth one below them.
+        CasoDiagnosi{"x*\xe2\x82X", 3, Difetto::CarattereSenzaClasse, "il byte 0xE2 non è un carattere UTF-8 valido"},
+        CasoDiagnosi{"x*\xe2\x82\xc0", 3, Difetto::CarattereSenzaClasse, "il byte 0xE2 non è un carattere UTF-8 valido"},
+        CasoDiagnosi{"x*\xf0\x9f\x98X", 3, Difetto::CarattereSenzaClasse, "il byte 0xF0 non è un carattere UTF-8 valido"},
         CasoDiagnosi{std::string("X\0" "1", 3), 2, Difetto::CarattereSenzaClasse,
                      "il carattere di controllo 0x00 non è ammesso"}));
 
@@ -84,6 +100,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoDiagnosi{"ABCDEFGHIJKLMNOP(X)", 1, Difetto::NomeSconosciuto, "«ABCDEFGHIJKL…» non è una funzione"},
         CasoDiagnosi{"1.5.2", 4, Difetto::DuePunti, "il numero ha due punti decimali"},
         CasoDiagnosi{"X*1.25.7+1", 7, Difetto::DuePunti, ""},
+        // The second point and the next character are both wrong: the first fault is kept.
+        CasoDiagnosi{"1.5.,", 4, Difetto::DuePunti, "il numero ha due punti decimali"},
+        CasoDiagnosi{"1.2.)", 4, Difetto::DuePunti, "il numero ha due punti decimali"},
         CasoDiagnosi{")(", 1, Difetto::ParentesiSbilanciate, "parentesi sbilanciate: 0 aperte, 1 chiusa"},
         CasoDiagnosi{"X)+(X", 2, Difetto::ParentesiSbilanciate, ""},
         CasoDiagnosi{"(X))*(X)", 4, Difetto::ParentesiSbilanciate, "parentesi sbilanciate: 1 aperta, 2 chiuse"},

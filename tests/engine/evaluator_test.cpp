@@ -50,7 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Atteso{"(-2)^(SQR(2))", 3, 0, 1}, Atteso{"(-2)^(2.5)", 3, 0, 1},
                       Atteso{"(-2)^((3))", 3, 0, 1}, Atteso{"(-2)^(-(3))", 3, 0, 1},
                       // An exponent too long for 32 bits keeps the parity of its last digit.
-                      Atteso{"(-1)^(12345678901)", 0, -1, 0}, Atteso{"(-1)^(12345678902)", 0, 1, 0}));
+                      Atteso{"(-1)^(12345678901)", 0, -1, 0}, Atteso{"(-1)^(12345678902)", 0, 1, 0},
+                      // An operator after the exponent's first character makes it no plain number.
+                      Atteso{"X^(1+1)", -8, 0, 1}, Atteso{"X^(1*2)", -8, 0, 1}, Atteso{"X^(3-1)", -8, 0, 1},
+                      Atteso{"X^(2^(0))", -8, 0, 1}));
 
 // Texts the checker rejects are still evaluated, and must give a defined
 // value without reading outside the text.
@@ -63,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Atteso{"FOO(X)", 1, 0, 0}, Atteso{"(X", 5, 5, 0}, Atteso{"X)+1", 5, 5, 0},
                       Atteso{"(-2)^3", 0, 0, 1},      // the exponent's scan finds no ")"
                       Atteso{"(-2)^(3", 0, 0, 1}, Atteso{"(-2)^", 0, 0, 1}, Atteso{"X^", 2, 1, 0},
-                      Atteso{"2X", 0, 0, 1}, Atteso{"SINSIN", 0, 0, 0}, Atteso{"-", 0, -0.0, 0}));
+                      Atteso{"2X", 0, 0, 1}, Atteso{"SINSIN", 0, 0, 0}, Atteso{"-", 0, -0.0, 0},
+                      Atteso{".", 0, 0, 1}));  // a point alone is no number
 
 // The numerator of a fraction runs from the body's first character to the
 // first "/" counted from that character itself: a body that begins with "/"
@@ -86,7 +90,14 @@ INSTANTIATE_TEST_SUITE_P(
     Arithmetic, Guasti,
     ::testing::Values(Guasto{"X*X", 1e200, Overflow}, Guasto{"X+X", 1.7e308, Overflow},
                       Guasto{"0-X-X", 1.7e308, Overflow}, Guasto{"X/0.5", 1e308, Overflow},
-                      Guasto{"1" + std::string(400, '0'), 0, Overflow}));
+                      Guasto{"1" + std::string(400, '0'), 0, Overflow},
+                      // The argument of a chain of names longer than the reader holds in place.
+                      Guasto{[] {
+                               std::string catena;
+                               for (int i = 0; i < 20; ++i) catena += "ABS";
+                               return catena + "1" + std::string(400, '0');
+                             }(),
+                             0, Overflow}));
 
 TEST(Evaluator, TinyLiteralUnderflowsQuietly) {
   std::uint8_t errore = 0;

@@ -4,7 +4,9 @@
 // set; the only error it raises is one of the three floating-point faults,
 // with its exact message; it reads nothing outside the prepared text (the
 // text is copied to a buffer of its exact size, so the sanitizer sees any
-// read past either end).
+// read past either end). And the checked function, which runs the compiled
+// form of a right text, gives what the reader gives: the same bits, the same
+// flag, the same fault, at that x and, for a right text, at every notable x.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +18,7 @@
 #include <string_view>
 
 #include "FCALCD.h"
+#include "esito.h"
 #include "valutazione.h"
 
 namespace {
@@ -27,24 +30,26 @@ constexpr double ValoriNotevoli[] = {
 };
 constexpr std::size_t NumeroNotevoli = sizeof ValoriNotevoli / sizeof ValoriNotevoli[0];
 
-bool MessaggioAmmesso(const char* m) {
-  return std::strcmp(m, "Floating point overflow") == 0 ||
-         std::strcmp(m, "Invalid floating point operation") == 0 ||
-         std::strcmp(m, "Floating point division by zero") == 0;
+// The promises of one evaluation: the flag only 0 or 1 and never cleared, the
+// result exactly +0 with the flag set and never beyond the double range, a
+// fault only with its own message.
+void Verifica(const Esito& e, std::uint8_t entrata) {
+  if (e.errore > 1 || e.errore < entrata || !e.messaggio) std::abort();
+  if (e.guasto) return;
+  double y = 0.0;
+  std::memcpy(&y, &e.bit, sizeof y);
+  if (e.errore == 1 && !(y == 0.0 && !std::signbit(y))) std::abort();
+  if (!std::isfinite(y)) std::abort();  // a value beyond the range is a fault, never a result
 }
 
-void Valuta(std::string_view copia, double x) {
+void Valuta(const FCALCD::Funzione& funzione, std::string_view copia, double x) {
   for (std::uint8_t entrata : {std::uint8_t{0}, std::uint8_t{1}}) {
-    std::uint8_t errore = entrata;
-    try {
-      const double y = FCALCD::ValutaLeggendo(copia, x, errore);
-      if (errore > 1 || errore < entrata) std::abort();
-      if (errore == 1 && !(y == 0.0 && !std::signbit(y))) std::abort();
-      if (!std::isfinite(y)) std::abort();  // a value beyond the range is a fault, never a result
-    } catch (const FCALCD::ErroreVirgolaMobile& e) {
-      if (!MessaggioAmmesso(e.what())) std::abort();
-      if (errore > 1 || errore < entrata) std::abort();
-    }
+    const Esito letta = Misura([copia](double v, std::uint8_t& e) { return FCALCD::ValutaLeggendo(copia, v, e); },
+                               x, entrata);
+    const Esito calcolata = Misura([&funzione](double v, std::uint8_t& e) { return funzione.CalcolaY(v, e); },
+                                   x, entrata);
+    Verifica(letta, entrata);
+    if (!(letta == calcolata)) std::abort();
   }
 }
 
@@ -69,12 +74,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
   const std::string& p = funzione.preparata();
   auto copia = std::make_unique<char[]>(p.size());
   std::memcpy(copia.get(), p.data(), p.size());
-  Valuta(std::string_view(copia.get(), p.size()), x);
-  // The same through the checked function.
-  std::uint8_t errore = 0;
-  try {
-    (void)funzione.CalcolaY(x, errore);
-  } catch (const FCALCD::ErroreVirgolaMobile&) {
+  const std::string_view vista(copia.get(), p.size());
+  Valuta(funzione, vista, x);
+  if (funzione.compilata()) {
+    for (double notevole : ValoriNotevoli) Valuta(funzione, vista, notevole);
   }
   return 0;
 }
