@@ -96,7 +96,11 @@ std::optional<std::string> LeggiArgomenti(int argc, char** argv, Argomenti& a) {
         continue;
       }
       if (a.testo && argomento.size() > 1 && argomento.starts_with('-')) {
-        return "'" + std::string(argomento) + "': unknown option";
+        // Built by appending: g++ 12 at -O3 warns falsely (-Wrestrict) on a
+        // literal prepended to a temporary string.
+        std::string messaggio = "'";
+        messaggio.append(argomento).append("': unknown option");
+        return messaggio;
       }
     }
     if (a.testo) return "unexpected argument '" + std::string(argomento) + "'";
