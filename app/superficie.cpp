@@ -20,8 +20,7 @@
 namespace {
 
 QSize Scalata(QSize dimensione, double scala) {
-  return {static_cast<int>(std::nearbyint(dimensione.width() * scala)),
-          static_cast<int>(std::nearbyint(dimensione.height() * scala))};
+  return {PixelScalati(dimensione.width(), scala), PixelScalati(dimensione.height(), scala)};
 }
 
 // One notch of an ordinary wheel, in eighths of a degree.

@@ -68,12 +68,11 @@ struct Percorso {
   }
 };
 
-// Sizes scale by the nearest whole pixel, halves to the even neighbour.
-int Scalato(int pixel, double scala) {
+}  // namespace
+
+int PixelScalati(int pixel, double scala) {
   return static_cast<int>(std::nearbyint(static_cast<long double>(pixel) * scala));
 }
-
-}  // namespace
 
 bool ChiaveCornice::operator==(const ChiaveCornice& altra) const {
   const auto uguali = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
@@ -85,7 +84,7 @@ bool ChiaveCornice::operator==(const ChiaveCornice& altra) const {
 
 QFont FontSuperficie(double scala) {
   QFont font(QStringLiteral("Liberation Sans"));
-  font.setPixelSize(Scalato(11, scala));
+  font.setPixelSize(PixelScalati(11, scala));
   font.setBold(false);
   font.setItalic(false);
   font.setKerning(false);

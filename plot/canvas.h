@@ -17,6 +17,11 @@
 #include <QSize>
 #include <QString>
 
+// A length of the picture at scale 1, at scale `scala`: the nearest whole
+// pixel, halves to the even neighbour. The surface's sizes, the labels' font
+// and their offsets all scale by it.
+int PixelScalati(int pixel, double scala);
+
 // The labels' font: Liberation Sans at 11 pixels times the scale, rounded,
 // monochrome and fully hinted, so that the window and the command-line
 // picture get the very same pixels.

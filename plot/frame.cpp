@@ -1,4 +1,3 @@
-#include <cmath>
 #include <cstdint>
 
 #include "colori.h"
@@ -23,11 +22,8 @@ PianoCartesiano::PianoCartesiano(TelaBase& tela, GeometriaTela geometria, QChar 
 
 QString PianoCartesiano::Testo(double valore) const { return FloatToStr(valore, separatore_); }
 
-// An offset of the labels at scale 1, at this scale: the nearest whole
-// pixel, halves to the even neighbour.
-int PianoCartesiano::Scarto(int pixel) const {
-  return static_cast<int>(std::nearbyint(static_cast<long double>(pixel) * scala_));
-}
+// An offset of the labels at scale 1, at this scale.
+int PianoCartesiano::Scarto(int pixel) const { return PixelScalati(pixel, scala_); }
 
 void PianoCartesiano::InserisciXY(const QString& xmax, const QString& xmin, const QString& y,
                                   const QString& spostamento) {

@@ -1,6 +1,6 @@
 #include "richiesta.h"
 
-#include <cmath>
+#include <algorithm>
 #include <exception>
 
 #include <QBuffer>
@@ -21,10 +21,6 @@ namespace {
 
 // 600 x 450 pixels at 96 per inch.
 constexpr int PuntiPerPollice = 96;
-
-int Scalato(std::int32_t lato, double scala) {
-  return static_cast<int>(std::nearbyint(static_cast<long double>(lato) * scala));
-}
 
 // Qt's PDF writer keeps page sizes in whole points and rounds 337.5 up to 338;
 // the drawing hangs from the page's top edge, so the picture fills the page
@@ -62,7 +58,7 @@ std::string DisegnaVettoriale(const Richiesta& richiesta, QPainter& pittore) {
 }  // namespace
 
 QSize DimensioneScalata(double scala) {
-  return {Scalato(LarghezzaSuperficie, scala), Scalato(AltezzaSuperficie, scala)};
+  return {PixelScalati(LarghezzaSuperficie, scala), PixelScalati(AltezzaSuperficie, scala)};
 }
 
 std::string DisegnaRichiesta(const Richiesta& richiesta, TelaBase& tela, double scala) {
