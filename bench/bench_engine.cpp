@@ -153,6 +153,7 @@ void Aritmetica(benchmark::State& stato, const AritmeticaBench& a) {
 // hand-written row must give the engine's doubles and flags at every sample,
 // and the engine must run its compiled form there.
 void VerificaAritmetica() {
+  static_assert(std::size(TabellaAritmetica) == TabellaBench.size(), "one hand-written row for each function");
   for (std::size_t r = 0; r < TabellaBench.size(); ++r) {
     const FunzioneBench& f = TabellaBench[r];
     const AritmeticaBench& a = TabellaAritmetica[r];

@@ -41,6 +41,12 @@ constexpr Operando Costante(double k) { return {Operando::Tipo::Costante, k}; }
 // The five operations between two operands, and where each finds them (the
 // letters of programma.h: the left operand, then the right one).
 enum class Binaria : std::uint8_t { Somma, Differenza, Prodotto, Quoziente, Potenza };
+// The four of them that are arithmetic stand as in Operazione, which Piega
+// hands them to.
+static_assert(static_cast<int>(Binaria::Somma) == static_cast<int>(Operazione::Somma) &&
+              static_cast<int>(Binaria::Differenza) == static_cast<int>(Operazione::Differenza) &&
+              static_cast<int>(Binaria::Prodotto) == static_cast<int>(Operazione::Prodotto) &&
+              static_cast<int>(Binaria::Quoziente) == static_cast<int>(Operazione::Quoziente));
 enum class Modo : std::uint8_t { SA, AX, AK, XA, KA, XX, XK, KX };
 
 // Sums and products do not depend on the order of their operands, to the last
@@ -316,6 +322,9 @@ Programma Compila(std::string_view preparata) {
   Programma programma = Compilatore(preparata).Compila();
   assert(programma.codice.size() <= preparata.size());
   assert(programma.pila < CapacitaPila);
+  // The code was given room for one instruction a character; the function
+  // keeps only what it holds.
+  programma.codice.shrink_to_fit();
   return programma;
 }
 

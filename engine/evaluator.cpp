@@ -21,12 +21,6 @@ namespace FCALCD {
 
 namespace {
 
-// The character at a 1-based position of `testo`.
-unsigned char Car(std::string_view testo, std::int64_t pos) {
-  assert(pos >= 1 && pos <= static_cast<std::int64_t>(testo.size()));
-  return static_cast<unsigned char>(testo[static_cast<std::size_t>(pos - 1)]);
-}
-
 // Parity of the integer that the decimal digits at the start of [da, a) form;
 // no digit at the start reads as 0. A run too long for 32 bits keeps the
 // parity of its last digit, which is the parity of every longer integer too.

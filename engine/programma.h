@@ -47,7 +47,6 @@ enum class Codice : std::uint8_t {
   Trabocca,      // a literal beyond the double range: the overflow fault
 };
 inline constexpr Codice PrimaPila = Codice::SommaSA;
-inline constexpr Codice PrimaChiamata = Codice::PotenzaSA;
 
 struct Istruzione {
   Codice codice;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -11,6 +12,12 @@
 #include "nomi.h"
 
 namespace FCALCD {
+
+// The character at a 1-based position of `testo`.
+inline unsigned char Car(std::string_view testo, std::int64_t pos) {
+  assert(pos >= 1 && pos <= static_cast<std::int64_t>(testo.size()));
+  return static_cast<unsigned char>(testo[static_cast<std::size_t>(pos - 1)]);
+}
 
 struct Valutazione {
   // The working copy. Nothing can change the prepared text while an
@@ -28,10 +35,7 @@ struct Valutazione {
   std::int64_t Lunghezza() const { return static_cast<std::int64_t>(CopiaFunzione.size()); }
   // The character at a 1-based position. The closing "$" stops every rule,
   // so none reads past it.
-  unsigned char Car(std::int64_t pos) const {
-    assert(pos >= 1 && pos <= Lunghezza());
-    return static_cast<unsigned char>(CopiaFunzione[static_cast<std::size_t>(pos - 1)]);
-  }
+  unsigned char Car(std::int64_t pos) const { return FCALCD::Car(CopiaFunzione, pos); }
 
   double Valuta();
   void Avanza();

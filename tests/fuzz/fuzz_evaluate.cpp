@@ -4,9 +4,9 @@
 // set; the only error it raises is one of the three floating-point faults,
 // with its exact message; it reads nothing outside the prepared text (the
 // text is copied to a buffer of its exact size, so the sanitizer sees any
-// read past either end). And the checked function, which runs the compiled
-// form of a right text, gives what the reader gives: the same bits, the same
-// flag, the same fault, at that x and, for a right text, at every notable x.
+// read past either end). And for a right text the checked function, which
+// runs its compiled form, gives what the reader gives: the same bits, the
+// same flag, the same fault, at that x and at every notable x.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -46,9 +46,12 @@ void Valuta(const FCALCD::Funzione& funzione, std::string_view copia, double x) 
   for (std::uint8_t entrata : {std::uint8_t{0}, std::uint8_t{1}}) {
     const Esito letta = Misura([copia](double v, std::uint8_t& e) { return FCALCD::ValutaLeggendo(copia, v, e); },
                                x, entrata);
+    Verifica(letta, entrata);
+    // A wrong text is evaluated by the reader itself: only a compiled one has
+    // a second result to hold to the first.
+    if (!funzione.compilata()) continue;
     const Esito calcolata = Misura([&funzione](double v, std::uint8_t& e) { return funzione.CalcolaY(v, e); },
                                    x, entrata);
-    Verifica(letta, entrata);
     if (!(letta == calcolata)) std::abort();
   }
 }
