@@ -54,6 +54,7 @@ SuperficieDisegno::SuperficieDisegno(QSize dimensione, QWidget* parent)
 
 void SuperficieDisegno::NuovaTela() {
   tela_ = std::make_unique<Tela>(Scalata(dimensione_, scala_), clBtnFace, scala_);
+  tela_->setConservaCornici(true);
   campionamento_.reset();
   // Areas of the canvas are in its own pixels, the widget's in the layout's.
   tela_->setAggiornamento([this](const QRect& area) {

@@ -38,7 +38,10 @@ struct Percorso {
   void Percorri(std::int64_t passo, std::int64_t verso, std::int64_t minore, N passi, N resto, N numeratore,
                 N divisore, bool negativo) {
     const std::int64_t avanzo = negativo ? -1 : 1;
-    int xMinimo = 0, yMinimo = 0, xMassimo = -1, yMassimo = -1;
+    // Both coordinates move one way along a line, so the first and the last
+    // pixel drawn span all the others.
+    QPoint primo, ultimo;
+    bool disegnato = false;
     for (N k = 0;; ++k) {
       const bool arrotondaSu = 2 * resto > divisore || (2 * resto == divisore && resto != 0 && negativo);
       const std::int64_t dove = minore + (arrotondaSu ? avanzo : 0);
@@ -46,15 +49,9 @@ struct Percorso {
         const int x = static_cast<int>(lungoX ? passo : dove);
         const int y = static_cast<int>(lungoX ? dove : passo);
         reinterpret_cast<QRgb*>(bit + static_cast<std::size_t>(y) * passoRiga)[x] = penna;
-        if (xMassimo < 0) {
-          xMinimo = xMassimo = x;
-          yMinimo = yMassimo = y;
-        } else {
-          xMinimo = std::min(xMinimo, x);
-          xMassimo = std::max(xMassimo, x);
-          yMinimo = std::min(yMinimo, y);
-          yMassimo = std::max(yMassimo, y);
-        }
+        ultimo = QPoint(x, y);
+        if (!disegnato) primo = ultimo;
+        disegnato = true;
       }
       if (k == passi) break;
       passo += verso;
@@ -64,7 +61,10 @@ struct Percorso {
         minore += avanzo;
       }
     }
-    if (xMassimo >= 0) toccato = QRect(QPoint(xMinimo, yMinimo), QPoint(xMassimo, yMassimo));
+    if (disegnato) {
+      toccato = QRect(QPoint(std::min(primo.x(), ultimo.x()), std::min(primo.y(), ultimo.y())),
+                      QPoint(std::max(primo.x(), ultimo.x()), std::max(primo.y(), ultimo.y())));
+    }
   }
 };
 
@@ -117,6 +117,10 @@ Tela::Tela(QSize dimensione, QColor sfondoFinestra, double scala)
 QColor Tela::Penna() const { return QColor(penna_); }
 
 void Tela::ImpostaPenna(QColor colore) { penna_ = colore.rgb(); }
+
+// The labels measured and drawn are kept up to this many texts (a frame
+// writes about fifty).
+constexpr qsizetype MassimoScritte = 1024;
 
 // Beyond this many areas drawn over the frame, giving it back copies it whole.
 constexpr std::size_t MassimoAreeToccate = 4096;
@@ -276,6 +280,8 @@ const Tela::Scritta& Tela::Misura(const QString& testo) {
       }
     }
   }
+  // Zoom and pan bring new labels at every step: the texts kept stay few.
+  if (scritte_.size() >= MassimoScritte) scritte_.clear();
   return *scritte_.insert(testo, std::move(scritta));
 }
 
@@ -315,7 +321,9 @@ void Tela::Repaint() {
 // Only what was drawn over the kept frame is copied back from it: a curve
 // touches a few thousand pixels of the surface's hundreds of thousands.
 bool Tela::RipristinaCornice(const ChiaveCornice& chiave) {
-  if (!chiaveCornice_ || !(*chiaveCornice_ == chiave) || cornice_.size() != immagine_.size()) return false;
+  if (!conservaCornici_ || !chiaveCornice_ || !(*chiaveCornice_ == chiave) || cornice_.size() != immagine_.size()) {
+    return false;
+  }
   const auto passoRiga = static_cast<std::size_t>(immagine_.bytesPerLine());
   if (tuttaToccata_) {
     std::memcpy(immagine_.bits(), cornice_.constBits(), static_cast<std::size_t>(immagine_.sizeInBytes()));
@@ -338,8 +346,13 @@ bool Tela::RipristinaCornice(const ChiaveCornice& chiave) {
 }
 
 void Tela::ConservaCornice(const ChiaveCornice& chiave) {
-  cornice_ = immagine_.copy();
-  chiaveCornice_ = std::make_unique<ChiaveCornice>(chiave);
+  if (!conservaCornici_) return;
+  if (cornice_.size() == immagine_.size() && cornice_.format() == immagine_.format()) {
+    std::memcpy(cornice_.bits(), immagine_.constBits(), static_cast<std::size_t>(immagine_.sizeInBytes()));
+  } else {
+    cornice_ = immagine_.copy();
+  }
+  chiaveCornice_ = chiave;
   toccate_.clear();
   tuttaToccata_ = false;
 }

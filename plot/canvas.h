@@ -6,7 +6,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
+#include <optional>
 #include <vector>
 
 #include <QColor>
@@ -105,6 +105,11 @@ class Tela : public TelaBase {
   // Told the area that each operation touched (never empty, always on the surface).
   void setAggiornamento(std::function<void(const QRect&)> f) { aggiornamento_ = std::move(f); }
 
+  // Whether the canvas keeps the latest frame to give it back (off at first):
+  // worth a copy of the picture for a canvas that draws again and again,
+  // such as the window's, and for no picture drawn once.
+  void setConservaCornici(bool conserva) { conservaCornici_ = conserva; }
+
  private:
   void Aggiorna(const QRect& area);
   QRect TracciaLinea(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
@@ -131,7 +136,8 @@ class Tela : public TelaBase {
   std::function<void(const QRect&)> aggiornamento_;
   // The frame last kept, with its key, and the areas drawn over since the
   // picture last was that frame (all of it when they grow too many).
-  std::unique_ptr<ChiaveCornice> chiaveCornice_;
+  bool conservaCornici_ = false;
+  std::optional<ChiaveCornice> chiaveCornice_;
   QImage cornice_;
   std::vector<QRect> toccate_;
   bool tuttaToccata_ = true;

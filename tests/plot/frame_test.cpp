@@ -42,7 +42,9 @@ struct Piano {
   Tela tela{QSize(Larghezza, Altezza), clBtnFace};
   PianoCartesiano piano;
   explicit Piano(QChar separatore = u'.')
-      : piano(tela, CalcolaGeometria(Larghezza, Altezza), separatore) {}
+      : piano(tela, CalcolaGeometria(Larghezza, Altezza), separatore) {
+    tela.setConservaCornici(true);
+  }
 };
 
 struct Etichetta {
