@@ -1,13 +1,18 @@
 // The "&Disegna" handler into the 600 x 450 image: the frame, 601 samples
 // and their lines; and the frame alone.
+#include <cstdint>
+#include <vector>
+
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 
+#include "campionatore.h"
 #include "canvas.h"
 #include "colori.h"
 #include "geometria.h"
 #include "grafico.h"
+#include "guasti.h"
 #include "piano.h"
 
 namespace {
@@ -21,6 +26,7 @@ struct Piano {
   FCALCD::Funzione funzione;
 
   explicit Piano(const char* testo) : funzione(testo) {
+    tela.setConservaCornici(true);  // as the window's canvas does
     const CampiXY campi{QStringLiteral("2"), QStringLiteral("-2"), QStringLiteral("4"), QStringLiteral("0")};
     DisegnaGrafico(piano, testo, &campi);
   }
@@ -34,17 +40,22 @@ void Disegna(benchmark::State& stato, const char* testo) {
   }
 }
 
-// The same 601 evaluations alone, at the x the plot samples: what the
-// drawing adds is the rest of a whole "Disegna".
+// The same 601 evaluations alone, at the x the plot samples (accumulated as
+// the sampler does, before the timing): what the drawing adds is the rest of
+// a whole "Disegna".
 void Valutazioni(benchmark::State& stato, const char* testo) {
   Piano p(testo);
-  const FinestraGrafico& f = p.piano.finestra;
-  const double passo = (f.AsseXmax - f.AsseXmin) / LarghezzaSuperficie;
+  const Campionatore campionatore(p.piano.finestra, CalcolaGeometria(LarghezzaSuperficie, AltezzaSuperficie));
+  std::vector<double> valoriX;
+  double x = p.piano.finestra.AsseXmin;
+  for (std::int64_t i = 0; i < campionatore.Colonne(); ++i) {
+    x = FCALCD::Memorizza(static_cast<long double>(x) + campionatore.IncrementoX());
+    valoriX.push_back(x);
+  }
   for (auto _ : stato) {
-    double x = f.AsseXmin;
-    for (int i = 0; i <= LarghezzaSuperficie; ++i) {
-      x += passo;
-      benchmark::DoNotOptimize(CalcolaPunto(p.funzione, x));
+    for (const double v : valoriX) {
+      std::uint8_t errore = 0;
+      benchmark::DoNotOptimize(p.funzione.CalcolaY(v, errore));
     }
   }
 }

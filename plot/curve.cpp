@@ -5,11 +5,6 @@
 #include "colori.h"
 #include "piano.h"
 
-double CalcolaPunto(const FCALCD::Funzione& funzione, double x) {
-  std::uint8_t errore = 0;
-  return funzione.CalcolaY(x, errore);
-}
-
 void PianoCartesiano::Disegna(const FCALCD::Funzione& funzione) {
   DisegnaPiano();
   ValoreX = finestra.AsseXmin;

@@ -63,7 +63,3 @@ class PianoCartesiano {
   QChar separatore_;
   double scala_;
 };
-
-// One sample: the function at x, 0 where the evaluation reports a domain
-// error. Floating-point faults pass through.
-double CalcolaPunto(const FCALCD::Funzione& funzione, double x);
