@@ -214,7 +214,7 @@ void TfrmFunzioni::CollegaPiano(const FinestraGrafico& finestra) {
   Tela& tela = pntPianoCartesiano->tela();
   const QSize dimensione = tela.Dimensione();
   piano_ = std::make_unique<PianoCartesiano>(tela, CalcolaGeometria(dimensione.width(), dimensione.height()),
-                                             SeparatoreDecimale(), pntPianoCartesiano->scala());
+                                             SeparatoreDecimale());
   piano_->finestra = finestra;
 }
 

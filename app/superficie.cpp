@@ -68,7 +68,7 @@ void SuperficieDisegno::SeguiDensita() {
   if (scala == scala_) return;
   scala_ = scala;
   NuovaTela();
-  DisegnaRichiesta(richiesta_, *tela_, scala_);
+  DisegnaRichiesta(richiesta_, *tela_);
   if (TelaRifatta) TelaRifatta();
   // The canvas's columns are others now: the trace follows the pointer, if any.
   colonnaTraccia_.reset();

@@ -47,6 +47,10 @@ class TelaBase {
   // The surface's size in the canvas's own units (pixels of the picture).
   virtual QSize Dimensione() const = 0;
 
+  // The canvas's pixels per pixel of the stock picture: the labels' font and
+  // their offsets grow with it.
+  virtual double Scala() const { return 1.0; }
+
   // The pen's colour for the lines and rectangles that follow; solid, one
   // unit wide.
   virtual void ImpostaPenna(QColor colore) = 0;
@@ -91,6 +95,7 @@ class Tela : public TelaBase {
   QColor Penna() const;
 
   QSize Dimensione() const override { return immagine_.size(); }
+  double Scala() const override { return scala_; }
   void ImpostaPenna(QColor colore) override;
   void Rectangle(int x1, int y1, int x2, int y2) override;
   void MoveTo(std::int64_t x, std::int64_t y) override;

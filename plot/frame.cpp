@@ -16,14 +16,13 @@ double ValoreGriglia(double massimo, double minimo, int i) {
 
 }  // namespace
 
-PianoCartesiano::PianoCartesiano(TelaBase& tela, GeometriaTela geometria, QChar separatoreDecimale,
-                                 double scala)
-    : tela_(tela), geometria_(geometria), separatore_(separatoreDecimale), scala_(scala) {}
+PianoCartesiano::PianoCartesiano(TelaBase& tela, GeometriaTela geometria, QChar separatoreDecimale)
+    : tela_(tela), geometria_(geometria), separatore_(separatoreDecimale) {}
 
 QString PianoCartesiano::Testo(double valore) const { return FloatToStr(valore, separatore_); }
 
 // An offset of the labels at scale 1, at this scale.
-int PianoCartesiano::Scarto(int pixel) const { return PixelScalati(pixel, scala_); }
+int PianoCartesiano::Scarto(int pixel) const { return PixelScalati(pixel, tela_.Scala()); }
 
 void PianoCartesiano::InserisciXY(const QString& xmax, const QString& xmin, const QString& y,
                                   const QString& spostamento) {
@@ -44,7 +43,7 @@ void PianoCartesiano::DisegnaPiano() {
   const GeometriaTela& g = geometria_;
   const FinestraGrafico& f = finestra;
   const ChiaveCornice chiave{f.AsseXmax, f.AsseYmax, f.AsseXmin, f.AsseYmin, separatore_.unicode(),
-                             g.Larghezza, g.Altezza, scala_};
+                             g.Larghezza, g.Altezza, tela_.Scala()};
   if (tela_.RipristinaCornice(chiave)) {
     // What drawing it leaves: the pen black, at the foot of the vertical axis.
     tela_.ImpostaPenna(clBlack);

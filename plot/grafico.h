@@ -1,6 +1,6 @@
 // One whole request, as the window's buttons make it in turn: check the
-// function text, enter the four coordinate fields, draw the curve. The
-// command-line tool, the tests and the benchmarks all plot through it.
+// function text, enter the four coordinate fields, draw the curve. The tests
+// and the benchmarks plot through it as the buttons would.
 #pragma once
 
 #include <string>

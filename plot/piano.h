@@ -18,10 +18,10 @@ struct FinestraGrafico {
 
 class PianoCartesiano {
  public:
-  // At a scale above 1 the geometry is that of the scaled surface, and the
-  // labels' offsets from their places grow with the scale, rounded.
-  PianoCartesiano(TelaBase& tela, GeometriaTela geometria, QChar separatoreDecimale,
-                  double scala = 1.0);
+  // On a canvas of a scale above 1 the geometry is that of the scaled
+  // surface, and the labels' offsets from their places grow with the scale,
+  // rounded.
+  PianoCartesiano(TelaBase& tela, GeometriaTela geometria, QChar separatoreDecimale);
 
   FinestraGrafico finestra;  // written only by InserisciXY
   double ValoreX = 0.0;      // the x of the latest sample
@@ -29,7 +29,6 @@ class PianoCartesiano {
 
   const GeometriaTela& geometria() const { return geometria_; }
   QChar separatore() const { return separatore_; }
-  double scala() const { return scala_; }
 
   // Reads the four field texts into the plot window, each value stored as soon
   // as it is converted, then draws the frame. A text that is no number stops
@@ -61,5 +60,4 @@ class PianoCartesiano {
   TelaBase& tela_;
   GeometriaTela geometria_;
   QChar separatore_;
-  double scala_;
 };

@@ -52,7 +52,7 @@ void Annota(std::string* guasto, const std::string& messaggio) {
 
 std::string DisegnaVettoriale(const Richiesta& richiesta, QPainter& pittore) {
   TelaVettoriale tela(pittore, DimensioneScalata(1.0), clBtnFace);
-  return DisegnaRichiesta(richiesta, tela, 1.0);
+  return DisegnaRichiesta(richiesta, tela);
 }
 
 }  // namespace
@@ -61,10 +61,9 @@ QSize DimensioneScalata(double scala) {
   return {PixelScalati(LarghezzaSuperficie, scala), PixelScalati(AltezzaSuperficie, scala)};
 }
 
-std::string DisegnaRichiesta(const Richiesta& richiesta, TelaBase& tela, double scala) {
+std::string DisegnaRichiesta(const Richiesta& richiesta, TelaBase& tela) {
   const QSize dimensione = tela.Dimensione();
-  PianoCartesiano piano(tela, CalcolaGeometria(dimensione.width(), dimensione.height()),
-                        richiesta.separatore, scala);
+  PianoCartesiano piano(tela, CalcolaGeometria(dimensione.width(), dimensione.height()), richiesta.separatore);
   piano.finestra = richiesta.finestra;
   try {
     switch (richiesta.contenuto) {
@@ -85,7 +84,7 @@ std::string DisegnaRichiesta(const Richiesta& richiesta, TelaBase& tela, double 
 
 QImage ImmagineRichiesta(const Richiesta& richiesta, double scala, std::string* guasto) {
   Tela tela(DimensioneScalata(scala), clBtnFace, scala);
-  Annota(guasto, DisegnaRichiesta(richiesta, tela, scala));
+  Annota(guasto, DisegnaRichiesta(richiesta, tela));
   return tela.immagine();
 }
 

@@ -31,12 +31,12 @@ struct Richiesta {
 // even neighbour. Scale 1 is the stock 600 x 450.
 QSize DimensioneScalata(double scala);
 
-// Draws the request on `tela`, whose size is the surface's at `scala`: a
+// Draws the request on `tela`, whose size is the surface's at its scale: a
 // fresh frame and the curve, as the buttons draw them on that geometry. A
 // floating-point fault stops the curve where it arose, as it stops the
 // button; its message (without the error box's full stop) is returned,
 // empty when the drawing ran to its end.
-std::string DisegnaRichiesta(const Richiesta& richiesta, TelaBase& tela, double scala);
+std::string DisegnaRichiesta(const Richiesta& richiesta, TelaBase& tela);
 
 // The picture in pixels at `scala`. `guasto`, if given, receives the fault's
 // message as DisegnaRichiesta returns it.

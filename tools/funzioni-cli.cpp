@@ -47,8 +47,9 @@ constexpr Sottocomando Sottocomandi[] = {
 #ifdef FUNZIONI_CON_PLOT
     {"plot", "plot TEXT --xmax A --xmin B --y C [--shift D] [--scale S] -o FILE",
      "      Draws the 600 x 450 surface as the window shows it after \"Disegna\" and\n"
-     "      writes it to FILE, as pixels, or as lines and text in SVG or PDF. A fault stops the drawing as in the window: its message\n"
-     "      goes to stderr, the picture drawn so far is still written, the exit code is 1.\n"
+     "      writes it to FILE, as pixels, or as lines and text in SVG or PDF. A fault\n"
+     "      stops the drawing as in the window: its message goes to stderr, the\n"
+     "      picture drawn so far is still written, the exit code is 1.\n"
      "      The numbers are read as the window's fields read them, with \".\" or the\n"
      "      locale's decimal separator (\",\" in Italian), and the labels are written\n"
      "      with the latter, as in the window; \"--y=4\" works as \"--y 4\". A number\n"

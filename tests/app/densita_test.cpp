@@ -109,7 +109,7 @@ void DensitaTest::nienteSiMuove() {
 void DensitaTest::unAltroSchermoRidisegna() {
   SuperficieMobile superficie(QSize(600, 450));
   const Richiesta richiesta{Contenuto::Curva, {3, 2, -1, -2, 0.5}, FCALCD::Funzione("SIN(X)"), u','};
-  DisegnaRichiesta(richiesta, superficie.tela(), superficie.scala());
+  DisegnaRichiesta(richiesta, superficie.tela());
   superficie.ImpostaRichiesta(richiesta);
   int rifatte = 0;
   int attese = 0;
