@@ -276,7 +276,7 @@ const Tela::Scritta& Tela::Misura(const QString& testo) {
     const auto* riga = reinterpret_cast<const QRgb*>(prova.constScanLine(y));
     for (int x = inchiostro.left(); x <= inchiostro.right(); ++x) {
       if (riga[x] != pennello_) {
-        scritta.punti.push_back((y - inchiostro.top()) * inchiostro.width() + (x - inchiostro.left()));
+        scritta.punti.emplace_back(x - inchiostro.left(), y - inchiostro.top());
       }
     }
   }
@@ -299,10 +299,12 @@ void Tela::TextOut(int x, int y, const QString& testo) {
   }
   const QRect inchiostro = scritta.inchiostro.translated(lineaDiBase);
   const QRgb colore = clWindowText.rgb();
-  for (const std::int32_t punto : scritta.punti) {
-    const int px = inchiostro.left() + punto % inchiostro.width();
-    const int py = inchiostro.top() + punto / inchiostro.width();
-    if (superficie.contains(px, py)) {
+  // A label wholly on the surface, as nearly all are, needs no test a pixel.
+  const bool dentro = superficie.contains(inchiostro);
+  for (const QPoint& punto : scritta.punti) {
+    const int px = inchiostro.left() + punto.x();
+    const int py = inchiostro.top() + punto.y();
+    if (dentro || superficie.contains(px, py)) {
       reinterpret_cast<QRgb*>(bit + static_cast<std::size_t>(py) * passoRiga)[px] = colore;
     }
   }

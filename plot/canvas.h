@@ -13,6 +13,7 @@
 #include <QFont>
 #include <QHash>
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -130,7 +131,7 @@ class Tela : public TelaBase {
   struct Scritta {
     int larghezza;
     QRect inchiostro;                  // relative to the base line's start
-    std::vector<std::int32_t> punti;   // inked pixels, as offsets within `inchiostro`
+    std::vector<QPoint> punti;         // inked pixels, from the top left of `inchiostro`
   };
   const Scritta& Misura(const QString& testo);
   int altezzaCella_ = 0;
