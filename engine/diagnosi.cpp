@@ -107,8 +107,8 @@ std::string Sbilanciate(std::string_view fin_qui) {
 }
 
 bool FineOperando(Classe c) { return c == Classe::X || c == Classe::Chiusa || c == Classe::Cifra; }
-// Only an assertion asks it.
-[[maybe_unused]] bool InizioOperando(Classe c) {
+// Only an assertion asks it; inline, a build without assertions emits none.
+[[maybe_unused]] inline bool InizioOperando(Classe c) {
   return c == Classe::X || c == Classe::Aperta || c == Classe::Lettera || c == Classe::Cifra;
 }
 bool Segno(Classe c) { return c == Classe::Operatore || c == Classe::Segno; }
