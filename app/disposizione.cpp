@@ -10,7 +10,7 @@
 #include <variant>
 
 #include "colori.h"
-#include "mainwindow.h"
+#include "finestra.h"
 #include "superficie.h"
 #include "tastiera.h"
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <utility>
 
-#include "mainwindow.h"
+#include "finestra.h"
 #include "traduzioni.h"
 #include "versione.h"
 

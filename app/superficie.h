@@ -33,7 +33,7 @@
 #include <QWidget>
 
 #include "campionatore.h"
-#include "canvas.h"
+#include "tela.h"
 #include "richiesta.h"
 
 class SuperficieDisegno : public QWidget {

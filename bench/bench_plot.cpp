@@ -8,7 +8,7 @@
 #include <QGuiApplication>
 
 #include "campionatore.h"
-#include "canvas.h"
+#include "tela.h"
 #include "colori.h"
 #include "geometria.h"
 #include "grafico.h"

@@ -1,6 +1,6 @@
 // The steps of the program's arithmetic between two operands: the four
 // operations, the divisor guard and one step of "^". Shared by the reader
-// (evaluator.cpp) and the compiled form (funzione.cpp), so that both compute
+// (valutazione.cpp) and the compiled form (funzione.cpp), so that both compute
 // every value the same way. Internal to the engine.
 #pragma once
 

@@ -1,5 +1,5 @@
 // The compiler: reads the prepared form of an accepted text once, by the same
-// rules as the reader (evaluator.cpp), and writes the instructions that
+// rules as the reader (valutazione.cpp), and writes the instructions that
 // compute what the reader would compute, in the order the reader would
 // compute it: the same operations on the same values, the same flags set
 // before the same faults. The rules call each other as the reader's do:

@@ -3,7 +3,7 @@
 // one letter test of the whole engine. Internal to the engine.
 //
 // Adding a function means one row here and one case of its formula in
-// builtins.cpp (Applica).
+// predefinite.cpp (Applica).
 #pragma once
 
 #include <array>

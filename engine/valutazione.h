@@ -1,5 +1,5 @@
-// The state of one evaluation, shared by the grammar rules (evaluator.cpp)
-// and the built-in functions (builtins.cpp). Internal to the engine.
+// The state of one evaluation, shared by the grammar rules (valutazione.cpp)
+// and the built-in functions (predefinite.cpp). Internal to the engine.
 #pragma once
 
 #include <cassert>
@@ -47,7 +47,7 @@ struct Valutazione {
   double Fattore();
   double LeggiNumero();
   double Sottoespressione();
-  double Funzione();  // builtins.cpp
+  double Funzione();  // predefinite.cpp
 };
 
 double Fattoriale(std::int64_t n);

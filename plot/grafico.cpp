@@ -5,7 +5,7 @@
 #include <exception>
 
 #include "FCALCD.h"
-#include "numbertext.h"
+#include "testinumerici.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QString>
 
 #include "FCALCD.h"
-#include "canvas.h"
+#include "tela.h"
 #include "geometria.h"
 
 // The range the picture shows. AsseYmin is -AsseYmax after every entry, but

@@ -13,7 +13,7 @@
 #include <QSize>
 
 #include "FCALCD.h"
-#include "canvas.h"
+#include "tela.h"
 #include "piano.h"
 
 class QPainter;

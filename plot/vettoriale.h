@@ -12,7 +12,7 @@
 #include <QPolygonF>
 #include <QSize>
 
-#include "canvas.h"
+#include "tela.h"
 
 class QPainter;
 

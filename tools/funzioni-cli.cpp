@@ -13,7 +13,7 @@
 #include "comune.h"
 #include "versione.h"
 #ifdef FUNZIONI_CON_PLOT
-#include "plot_command.h"
+#include "comando_grafico.h"
 #endif
 
 namespace {

@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QtGlobal>
 
-#include "mainwindow.h"
+#include "finestra.h"
 #include "superficie.h"
 
 // The window's controls that the tests drive, found by object name as any

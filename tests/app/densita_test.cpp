@@ -13,7 +13,7 @@
 #include "aiuti.h"
 #include "colori.h"
 #include "esporta.h"
-#include "mainwindow.h"
+#include "finestra.h"
 #include "richiesta.h"
 #include "superficie.h"
 

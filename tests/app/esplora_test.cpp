@@ -25,7 +25,7 @@
 #include "colori.h"
 #include "geometria.h"
 #include "lettura.h"
-#include "mainwindow.h"
+#include "finestra.h"
 #include "richiesta.h"
 #include "superficie.h"
 

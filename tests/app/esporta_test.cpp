@@ -32,7 +32,7 @@
 #include "aiuti.h"
 #include "colori.h"
 #include "esporta.h"
-#include "mainwindow.h"
+#include "finestra.h"
 #include "traduzioni.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "diagnosi.h"
 #include "aiuti.h"
 #include "colori.h"
-#include "mainwindow.h"
+#include "finestra.h"
 #include "piano.h"
 #include "superficie.h"
 

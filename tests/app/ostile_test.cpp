@@ -11,7 +11,7 @@
 
 #include "aiuti.h"
 #include "colori.h"
-#include "mainwindow.h"
+#include "finestra.h"
 
 class OstileTest : public QObject {
   Q_OBJECT

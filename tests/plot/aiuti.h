@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QRect>
 
-#include "canvas.h"
+#include "tela.h"
 #include "colori.h"
 
 inline QRgb Pixel(const Tela& tela, int x, int y) { return tela.immagine().pixel(x, y); }

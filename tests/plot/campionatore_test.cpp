@@ -8,9 +8,9 @@
 
 #include "aiuti.h"
 #include "campionatore.h"
-#include "canvas.h"
+#include "tela.h"
 #include "geometria.h"
-#include "numbertext.h"
+#include "testinumerici.h"
 #include "piano.h"
 
 namespace {

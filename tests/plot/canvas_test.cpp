@@ -10,7 +10,7 @@
 #include <QPainter>
 
 #include "aiuti.h"
-#include "canvas.h"
+#include "tela.h"
 #include "colori.h"
 
 namespace {

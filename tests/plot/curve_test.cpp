@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "aiuti.h"
-#include "canvas.h"
+#include "tela.h"
 #include "colori.h"
 #include "geometria.h"
 #include "grafico.h"

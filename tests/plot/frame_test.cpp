@@ -7,7 +7,7 @@
 
 #include "FCALCD.h"
 #include "aiuti.h"
-#include "canvas.h"
+#include "tela.h"
 #include "colori.h"
 #include "errori.h"
 #include "geometria.h"

@@ -10,7 +10,7 @@
 
 #include "errori.h"
 #include "guasti.h"
-#include "numbertext.h"
+#include "testinumerici.h"
 
 namespace {
 

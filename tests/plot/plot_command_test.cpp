@@ -15,12 +15,12 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include "canvas.h"
+#include "tela.h"
 #include "colori.h"
 #include "geometria.h"
 #include "grafico.h"
 #include "piano.h"
-#include "plot_command.h"
+#include "comando_grafico.h"
 #include "richiesta.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include <QXmlStreamReader>
 
 #include "aiuti.h"
-#include "canvas.h"
+#include "tela.h"
 #include "colori.h"
 #include "geometria.h"
 #include "grafico.h"

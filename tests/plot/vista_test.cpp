@@ -6,7 +6,7 @@
 #include "campionatore.h"
 #include "geometria.h"
 #include "guasti.h"
-#include "numbertext.h"
+#include "testinumerici.h"
 #include "piano.h"
 #include "vista.h"
 

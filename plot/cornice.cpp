@@ -2,7 +2,7 @@
 
 #include "colori.h"
 #include "guasti.h"
-#include "numbertext.h"
+#include "testinumerici.h"
 #include "piano.h"
 
 namespace {

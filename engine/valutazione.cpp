@@ -4,7 +4,7 @@
 // checker rejects, and it is the reference the compiled form of accepted
 // texts (compilatore.cpp) is tested against. The rules below call each other
 // top to bottom: Espressione -> Termine -> Potenza -> Unario -> Fattore, and
-// Fattore -> LeggiNumero | Sottoespressione | Funzione (builtins.cpp). Each is
+// Fattore -> LeggiNumero | Sottoespressione | Funzione (predefinite.cpp). Each is
 // entered on the first character of its phrase and leaves on the first
 // character after it. Only Sottoespressione takes the recursion deeper, one
 // level per parenthesis, and it refuses to go deeper than ProfonditaMassima;

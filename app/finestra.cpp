@@ -1,4 +1,4 @@
-#include "mainwindow.h"
+#include "finestra.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -15,7 +15,7 @@
 #include "erroreapplicazione.h"
 #include "esporta.h"
 #include "icona.h"
-#include "numbertext.h"
+#include "testinumerici.h"
 #include "piano.h"
 #include "scorrimento.h"
 #include "superficie.h"

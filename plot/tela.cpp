@@ -1,4 +1,4 @@
-#include "canvas.h"
+#include "tela.h"
 
 #include <algorithm>
 #include <cmath>

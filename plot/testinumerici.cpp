@@ -1,4 +1,4 @@
-#include "numbertext.h"
+#include "testinumerici.h"
 
 #include <charconv>
 #include <cmath>

@@ -5,7 +5,7 @@
 // needed. The field values are texts read as the window reads them, with the
 // locale's decimal separator, and with "." besides, so that a script works
 // under any locale; the labels are written with the locale's separator.
-#include "plot_command.h"
+#include "comando_grafico.h"
 
 #include <array>
 #include <exception>
@@ -21,13 +21,13 @@
 #include <QImageWriter>
 #include <QString>
 
-#include "canvas.h"
+#include "tela.h"
 #include "colori.h"
 #include "comune.h"
 #include "errori.h"
 #include "geometria.h"
 #include "grafico.h"
-#include "numbertext.h"
+#include "testinumerici.h"
 #include "piano.h"
 #include "richiesta.h"
 #include "scrittura.h"
