@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QWidget>
 #include <functional>
 
 #include "erroreapplicazione.h"
@@ -14,7 +15,7 @@
 
 class QImage;
 class QPrinter;
-class QWidget;
+struct StatoFinestra;
 
 struct Collaboratori {
   // The error box that shows why a button's work stopped: modal, error icon,
@@ -32,7 +33,17 @@ struct Collaboratori {
   // which main returns, without asking the window whether it may close.
   std::function<void(int codice)> Termina = [](int codice) { QCoreApplication::exit(codice); };
 
-  // Told the surface's picture after every drawing button's work, also after
-  // one that stopped on an error. Nobody by default.
+  // Told the surface's picture after every drawing button's work and every
+  // view step, also after one that stopped on an error. Nobody by default.
   std::function<void(const QImage& immagine)> DopoDisegno;
+
+  // Told the window's state after every button's work and every view step.
+  // Nobody by default.
+  std::function<void(const StatoFinestra& stato)> StatoAggiornato;
+
+  // The density of the screen that `superficie` is on: device pixels per
+  // layout pixel.
+  std::function<double(const QWidget* superficie)> Densita = [](const QWidget* superficie) {
+    return superficie->devicePixelRatioF();
+  };
 };

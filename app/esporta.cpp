@@ -1,7 +1,6 @@
 #include "esporta.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -9,6 +8,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
+#include <optional>
 #include <QKeySequence>
 #include <QPainter>
 #include <QPrintDialog>
@@ -42,21 +42,13 @@ void ScriviImmagine(const QImage& immagine, const Richiesta& richiesta, const QS
   // The picture is encoded in memory first, so that a failure of the format
   // and one of the disk are told apart and neither leaves half a file. SVG
   // and PDF are drawn anew as lines and text from what the surface shows.
-  QByteArray dati;
-  if (formato == "svg") {
-    dati = SvgRichiesta(richiesta);
-  } else if (formato == "pdf") {
-    dati = PdfRichiesta(richiesta);
-  } else {
-    QBuffer memoria(&dati);
-    memoria.open(QIODevice::WriteOnly);
-    QImageWriter scrittore(&memoria, formato);
-    if (!scrittore.write(immagine)) NonSalvata(percorso, scrittore.errorString());
-  }
+  QString errore;
+  const std::optional<QByteArray> dati = CodificaRichiesta(richiesta, immagine, formato, nullptr, &errore);
+  if (!dati) NonSalvata(percorso, errore);
 
   // A regular file is replaced only once the new one is whole; a device is
   // written in place.
-  if (const auto motivo = ScriviFile(percorso, dati)) NonSalvata(percorso, *motivo);
+  if (const auto motivo = ScriviFile(percorso, *dati)) NonSalvata(percorso, *motivo);
 }
 
 void StampaRichiesta(const Richiesta& richiesta, QPrinter& stampante) {
@@ -106,14 +98,14 @@ EsportaImmagine::EsportaImmagine(SuperficieDisegno* superficie,
 }
 
 void EsportaImmagine::CopiaImmagine() {
-  QGuiApplication::clipboard()->setImage(superficie_->tela().immagine());
+  QGuiApplication::clipboard()->setImage(superficie_->immagine());
 }
 
 void EsportaImmagine::SalvaImmagine() {
   const QString percorso = chiediFile_();
   if (percorso.isEmpty()) return;
   try {
-    ScriviImmagine(superficie_->tela().immagine(), superficie_->richiesta(), percorso);
+    ScriviImmagine(superficie_->immagine(), superficie_->richiesta(), percorso);
   } catch (const std::exception& errore) {
     mostraErrore_(MessaggioEccezione(errore));
   }

@@ -4,15 +4,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
-#include <exception>
 #include <utility>
 
 #include "FCALCD.h"
 #include "avviso.h"
+#include "campi.h"
 #include "erroreapplicazione.h"
+#include "errori.h"
 #include "esporta.h"
 #include "icona.h"
 #include "testinumerici.h"
@@ -20,25 +20,6 @@
 #include "scorrimento.h"
 #include "superficie.h"
 #include "tastiera.h"
-
-namespace {
-
-// How many fields an entry of these texts takes: it converts them in order
-// and stops at the first that fails, the fields before it already stored.
-int CampiConvertiti(const std::array<QString, 4>& testi, QChar separatore) {
-  int convertiti = 0;
-  for (const QString& testo : testi) {
-    try {
-      StrToFloat(testo, separatore);
-    } catch (const std::exception&) {
-      break;
-    }
-    ++convertiti;
-  }
-  return convertiti;
-}
-
-}  // namespace
 
 TfrmFunzioni::TfrmFunzioni(Collaboratori collaboratori, QWidget* parent)
     : QWidget(parent), collaboratori_(std::move(collaboratori)) {
@@ -67,12 +48,12 @@ TfrmFunzioni::TfrmFunzioni(Collaboratori collaboratori, QWidget* parent)
   CollegaViste();
 }
 
-TfrmFunzioni::~TfrmFunzioni() = default;
+// The controls go first, while the state that the surface reads still exists.
+TfrmFunzioni::~TfrmFunzioni() { delete areaScorrevole_; }
 
 // The buttons to their handlers, the keys and Enter to the buttons, the boxes
 // to the note of what is not yet in use, the focus to the scroll area.
 void TfrmFunzioni::CollegaControlli() {
-  pntPianoCartesiano->ImpostaDescrizioneGrafico(QStringLiteral("Nessun grafico disegnato"));
 
   tastiAccesso_ = new TastiAccesso(this);
   const QList<QPushButton*> pulsanti =
@@ -106,68 +87,45 @@ void TfrmFunzioni::CollegaControlli() {
   }
 }
 
-// The one place where an error that stopped a handler is caught: whatever the
-// handler stored or drew before it stays, the box shows the message, and the
-// window goes on working. Gives the message shown, if any.
-template <class Gestore>
-std::optional<QString> TfrmFunzioni::Esegui(Gestore gestore) {
-  try {
-    gestore();
-  } catch (const std::exception& errore) {
-    QString messaggio = MessaggioEccezione(errore);
-    collaboratori_.MostraEccezione(this, messaggio);
-    return messaggio;
-  }
-  return std::nullopt;
-}
-
-void TfrmFunzioni::Collega(QPushButton* pulsante, void (TfrmFunzioni::*gestore)(QObject*),
+// The one place where the error box shows why a handler stopped: whatever
+// it stored or drew before stays, and the window goes on working.
+void TfrmFunzioni::Collega(QPushButton* pulsante, std::optional<QString> (TfrmFunzioni::*gestore)(QObject*),
                            Disegno disegno) {
   connect(pulsante, &QPushButton::clicked, this, [this, pulsante, gestore, disegno] {
-    const std::optional<QString> errore =
-        Esegui([this, pulsante, gestore] { (this->*gestore)(pulsante); });
+    std::optional<QString> errore = (this->*gestore)(pulsante);
+    if (disegno != Disegno::Nessuno) {
+      stato_.ultimoDisegno = disegno;
+      stato_.erroreUltimoDisegno = errore;
+      // Only the curve can fault; a frame over it, or an entry that stopped
+      // and drew nothing, leaves no fault of its own.
+      const std::optional<QString> guasto = Mostra();
+      if (disegno == Disegno::Curva && guasto) {
+        errore = guasto;
+        stato_.erroreUltimoDisegno = guasto;
+        pntPianoCartesiano->Descrivi();
+      }
+      // A drag under way ends with no step of its own.
+      vistaAllaPressione_.reset();
+      trascinamentoInCorso_ = false;
+      pntPianoCartesiano->Ricomincia();
+      AggiornaAzioniViste();
+    }
+    if (errore) collaboratori_.MostraEccezione(this, *errore);
     AggiornaAvviso();
-    if (disegno == Disegno::Nessuno) return;
-    // What the surface now shows, to be drawn again for another screen or as
-    // lines and text. An entry of the fields that stopped drew nothing.
-    if (disegno == Disegno::Curva || !errore) {
-      pntPianoCartesiano->ImpostaRichiesta(
-          {disegno == Disegno::Curva ? Contenuto::Curva : Contenuto::Piano, piano_->finestra,
-           funzioneControllata_, piano_->separatore()});
-    }
-    DescriviGrafico(disegno, errore);
-    AggiornaViste(pulsante, disegno, errore.has_value());
-    if (collaboratori_.DopoDisegno) {
-      collaboratori_.DopoDisegno(pntPianoCartesiano->tela().immagine());
-    }
+    if (collaboratori_.StatoAggiornato) collaboratori_.StatoAggiornato(stato_);
   });
 }
 
-// The surface's description for assistive technology, after every drawing
-// button: what is drawn, the plot window as the frame's labels write it, and
-// whether an error stopped the drawing.
-void TfrmFunzioni::DescriviGrafico(Disegno disegno, const std::optional<QString>& errore) {
-  const FinestraGrafico& w = piano_->finestra;
-  const QChar separatore = SeparatoreDecimale();
-  const auto numero = [separatore](double valore) { return FloatToStr(valore, separatore); };
-  QString descrizione;
-  if (disegno == Disegno::Piano) {
-    descrizione = QStringLiteral("Piano cartesiano senza curva");
-  } else if (TestoFunzione.empty()) {
-    descrizione = QStringLiteral("Nessuna funzione inserita");
-  } else {
-    descrizione = QStringLiteral("Funzione ") + QString::fromStdString(TestoFunzione);
-  }
-  descrizione += QStringLiteral("; x da ") + numero(w.AsseXmin) + QStringLiteral(" a ") +
-                 numero(w.AsseXmax) + QStringLiteral("; y da ") + numero(w.AsseYmin) +
-                 QStringLiteral(" a ") + numero(w.AsseYmax) + QStringLiteral(", spostamento ") +
-                 numero(w.SpostamentoY) + QStringLiteral("; ");
-  descrizione += errore ? QStringLiteral("disegno interrotto: ") + *errore
-                        : QStringLiteral("disegno completo");
-  pntPianoCartesiano->ImpostaDescrizioneGrafico(descrizione);
+std::optional<QString> TfrmFunzioni::Mostra() {
+  std::optional<QString> errore;
+  stato_.guasto = pntPianoCartesiano->Ridisegna();
+  if (!stato_.guasto.empty()) errore = QString::fromStdString(ConPuntoFinale(stato_.guasto));
+  pntPianoCartesiano->Descrivi();
+  if (collaboratori_.DopoDisegno) collaboratori_.DopoDisegno(pntPianoCartesiano->immagine());
+  return errore;
 }
 
-void TfrmFunzioni::AggiornaAvviso() { avviso_->Aggiorna(QString::fromStdString(TestoFunzione)); }
+void TfrmFunzioni::AggiornaAvviso() { avviso_->Aggiorna(QString::fromStdString(stato_.funzione.testo())); }
 
 // The four coordinate fields' texts in the order of the entry.
 std::array<QString, 4> TfrmFunzioni::TestiCoordinate() const {
@@ -200,63 +158,79 @@ void TfrmFunzioni::changeEvent(QEvent* evento) {
   }
 }
 
+// The layout's surface is 600 x 450 whatever the screen's density; the
+// surface draws in the screen's own pixels on a geometry of its own.
 void TfrmFunzioni::FormCreate(QObject* /*Sender*/) {
-  Geometria = CalcolaGeometria(pntPianoCartesiano->width(), pntPianoCartesiano->height());
-  CollegaPiano(FinestraGrafico{});
-  // On a screen of another density the surface draws its picture anew on a
-  // canvas of its own; the plot window stays as it is.
-  pntPianoCartesiano->TelaRifatta = [this] { CollegaPiano(piano_->finestra); };
+  geometria_ = CalcolaGeometria(pntPianoCartesiano->width(), pntPianoCartesiano->height());
+  stato_.separatore = SeparatoreDecimale();
+  stato_.mostrata.separatore = stato_.separatore;
+  pntPianoCartesiano->Segui(stato_, [this] { return collaboratori_.Densita(pntPianoCartesiano); });
+  pntPianoCartesiano->Descrivi();
 }
 
-// The plane draws on the surface's canvas, in its pixels: on a denser screen
-// the geometry is that of the canvas, and the labels grow with it.
-void TfrmFunzioni::CollegaPiano(const FinestraGrafico& finestra) {
-  Tela& tela = pntPianoCartesiano->tela();
-  const QSize dimensione = tela.Dimensione();
-  piano_ = std::make_unique<PianoCartesiano>(tela, CalcolaGeometria(dimensione.width(), dimensione.height()),
-                                             SeparatoreDecimale());
-  piano_->finestra = finestra;
-}
-
-void TfrmFunzioni::btnInserisciFnClick(QObject* /*Sender*/) {
-  FunzioneErrata = 0;
-  TestoFunzione = txtFunzione->text().toStdString();
-  funzioneControllata_ = FCALCD::ControllaFunzione(TestoFunzione, FunzioneErrata);
+std::optional<QString> TfrmFunzioni::btnInserisciFnClick(QObject* /*Sender*/) {
+  stato_.funzione = FCALCD::Funzione(txtFunzione->text().toStdString());
   // Where and why a wrong text is wrong, for the pointer and for assistive
   // technology.
   QString perche;
-  if (FunzioneErrata == 1) {
-    const FCALCD::Diagnosi& diagnosi = funzioneControllata_.diagnosi();
-    perche = QStringLiteral("Carattere ") + QString::number(diagnosi.posizione) +
-             QStringLiteral(": ") + QString::fromStdString(diagnosi.motivo);
+  if (stato_.funzione.errata()) {
+    const FCALCD::Diagnosi& diagnosi = stato_.funzione.diagnosi();
+    perche = QStringLiteral("Carattere ") + QString::number(diagnosi.posizione) + QStringLiteral(": ") +
+             QString::fromStdString(diagnosi.motivo);
   }
   txtValidita->setToolTip(perche);
   txtValidita->setAccessibleDescription(perche);
-  if (FunzioneErrata == 1) {
+  if (stato_.funzione.errata()) {
     txtValidita->setText(QStringLiteral("F(x) errata"));
     SpostaFuoco(txtFunzione);
   } else {
     txtValidita->setText(QStringLiteral("F(x) esatta"));
   }
+  return std::nullopt;
 }
 
-void TfrmFunzioni::btnInserisciXYClick(QObject* /*Sender*/) {
-  const std::array<QString, 4> testi = TestiCoordinate();
+Inserimento TfrmFunzioni::Inserisci(const std::array<QString, 4>& testi) {
+  const Inserimento esito =
+      InserisciCampi({testi[0], testi[1], testi[2], testi[3]}, stato_.separatore, stato_.finestra);
   // Whatever stops the entry, the fields before the one at fault are in use.
-  const auto ricorda = qScopeGuard(
-      [&] { avviso_->CampiInseriti(testi, CampiConvertiti(testi, piano_->separatore())); });
-  piano_->InserisciXY(testi[0], testi[1], testi[2], testi[3]);
+  avviso_->CampiInseriti(testi, esito.inseriti());
+  stato_.finestra = esito.finestra;
+  return esito;
 }
 
-void TfrmFunzioni::btnDisegnaClick(QObject* /*Sender*/) { piano_->Disegna(funzioneControllata_); }
+// An entry that stops draws nothing and leaves no view to go back to.
+std::optional<QString> TfrmFunzioni::btnInserisciXYClick(QObject* /*Sender*/) {
+  const Inserimento esito = Inserisci(TestiCoordinate());
+  stato_.vistePrecedenti.clear();
+  stato_.vistaInserita.reset();
+  if (!esito.riuscito()) return QString::fromStdString(ConPuntoFinale(esito.messaggio));
+  stato_.vistaInserita = stato_.finestra;
+  stato_.mostrata = {Contenuto::Piano, stato_.finestra, stato_.funzione, stato_.separatore};
+  return std::nullopt;
+}
 
-void TfrmFunzioni::btnCancellaClick(QObject* /*Sender*/) {
-  piano_->Cancella();
+// The verdict is not looked at: a wrong text is plotted all the same.
+std::optional<QString> TfrmFunzioni::btnDisegnaClick(QObject* /*Sender*/) {
+  stato_.mostrata = {Contenuto::Curva, stato_.finestra, stato_.funzione, stato_.separatore};
+  return std::nullopt;
+}
+
+std::optional<QString> TfrmFunzioni::btnCancellaClick(QObject* Sender) {
+  btnAssiClick(Sender);
   SpostaFuoco(txtAsseXmax);
+  return std::nullopt;
 }
 
 // Ends the program at once with exit code 0: the event loop stops, main
 // returns, and the window is not asked whether it may close.
-void TfrmFunzioni::btnEsciClick(QObject* /*Sender*/) { collaboratori_.Termina(0); }
+std::optional<QString> TfrmFunzioni::btnEsciClick(QObject* /*Sender*/) {
+  collaboratori_.Termina(0);
+  return std::nullopt;
+}
 
-void TfrmFunzioni::btnAssiClick(QObject* /*Sender*/) { piano_->Assi(); }
+// A fresh frame over whatever was drawn; the view steps are forgotten.
+std::optional<QString> TfrmFunzioni::btnAssiClick(QObject* /*Sender*/) {
+  stato_.vistePrecedenti.clear();
+  stato_.mostrata = {Contenuto::Piano, stato_.finestra, stato_.funzione, stato_.separatore};
+  return std::nullopt;
+}

@@ -11,13 +11,12 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <string>
-#include <vector>
 
-#include "FCALCD.h"
 #include "collaboratori.h"
 #include "geometria.h"
+#include "campi.h"
 #include "piano.h"
+#include "stato.h"
 
 class QAction;
 class QLabel;
@@ -25,7 +24,6 @@ class QLineEdit;
 class QPushButton;
 class AreaScorrevole;
 class AvvisoModifiche;
-class PianoCartesiano;
 class SuperficieDisegno;
 class TastiAccesso;
 
@@ -35,20 +33,6 @@ class TfrmFunzioni : public QWidget {
  public:
   explicit TfrmFunzioni(Collaboratori collaboratori = {}, QWidget* parent = nullptr);
   ~TfrmFunzioni() override;
-
-  // Canvas geometry, computed once by FormCreate from the surface's size.
-  GeometriaTela Geometria{};
-  // The plot window and the drawing routines on the surface.
-  PianoCartesiano& Piano() { return *piano_; }
-
-  // The copy of the function text last handed to the checker, and its verdict
-  // (1 = wrong). Only the check button writes them.
-  std::string TestoFunzione;
-  std::uint8_t FunzioneErrata = 0;
-
-  // The function of the latest check, whatever its verdict: what "&Disegna"
-  // plots. Before the first check it holds no text.
-  const FCALCD::Funzione& FunzioneControllata() const { return funzioneControllata_; }
 
   // The restored window, frame included.
   static constexpr QRect LimitiNormali{190, 112, 1055, 705};
@@ -62,9 +46,6 @@ class TfrmFunzioni : public QWidget {
   struct VoceDisposizione;
   // The 39 controls in declaration order; CreaControlli creates them from it.
   static const std::array<VoceDisposizione, 39> Disposizione;
-
-  // What a button leaves on the surface.
-  enum class Disegno { Nessuno, Piano, Curva };
 
   // The controls, in the order in which they are created.
   QPushButton* btnEsci = nullptr;
@@ -107,15 +88,15 @@ class TfrmFunzioni : public QWidget {
   QLabel* lblFunzioni17 = nullptr;
   QLabel* lblFunzioni18 = nullptr;
 
-  // The handlers. Each runs to its end or stops on an error, which it leaves
-  // to the caller: the buttons run them through Esegui, which shows the box.
+  // The handlers. Each computes the window's next state; one that stops on
+  // an error gives the error box's text, which Collega shows.
   void FormCreate(QObject* Sender);
-  void btnInserisciFnClick(QObject* Sender);
-  void btnInserisciXYClick(QObject* Sender);
-  void btnDisegnaClick(QObject* Sender);
-  void btnCancellaClick(QObject* Sender);
-  void btnEsciClick(QObject* Sender);
-  void btnAssiClick(QObject* Sender);
+  std::optional<QString> btnInserisciFnClick(QObject* Sender);
+  std::optional<QString> btnInserisciXYClick(QObject* Sender);
+  std::optional<QString> btnDisegnaClick(QObject* Sender);
+  std::optional<QString> btnCancellaClick(QObject* Sender);
+  std::optional<QString> btnEsciClick(QObject* Sender);
+  std::optional<QString> btnAssiClick(QObject* Sender);
 
   void ImpostaAspetto();
   void CreaControlli(QWidget* pannello);
@@ -123,20 +104,23 @@ class TfrmFunzioni : public QWidget {
   void CreaAvviso(QWidget* pannello);
   void CollegaControlli();
   void ApplicaLimitiNormali();
-  void CollegaPiano(const FinestraGrafico& finestra);
-  template <class Gestore>
-  std::optional<QString> Esegui(Gestore gestore);
-  void Collega(QPushButton* pulsante, void (TfrmFunzioni::*gestore)(QObject*), Disegno disegno);
-  void DescriviGrafico(Disegno disegno, const std::optional<QString>& errore);
+  void Collega(QPushButton* pulsante, std::optional<QString> (TfrmFunzioni::*gestore)(QObject*),
+               Disegno disegno);
+  // After every drawing button and view step: the surface draws what the
+  // state now shows, says what it shows, and whoever watches is told.
+  // Gives the fault's message that stopped the curve, if one did.
+  std::optional<QString> Mostra();
   void AggiornaAvviso();
   std::array<QString, 4> TestiCoordinate() const;
+  // The fields' texts entered into the plot window as "I&nserisci   X , Y"
+  // enters them, the note told which of them are now in use.
+  Inserimento Inserisci(const std::array<QString, 4>& testi);
 
   // Exploring the drawn curve (viste.cpp): the wheel, the drag and the view
   // keys and items of the surface, which act only on a curve drawn on a view
   // entered with "I&nserisci   X , Y" (or reached from one by these steps).
   void CollegaViste();
-  void AggiornaViste(QPushButton* pulsante, Disegno disegno, bool interrotto);
-  void ImpostaEsplorabile(bool esplorabile);
+  void AggiornaAzioniViste();
   // A new view: the one before it is kept for "Vista precedente".
   void PassoVista(const FinestraGrafico& vista);
   // The view into the four fields, then what "I&nserisci   X , Y" and
@@ -154,20 +138,18 @@ class TfrmFunzioni : public QWidget {
 
   Collaboratori collaboratori_;
   AreaScorrevole* areaScorrevole_ = nullptr;
-  FCALCD::Funzione funzioneControllata_;
-  std::unique_ptr<PianoCartesiano> piano_;
   std::unique_ptr<AvvisoModifiche> avviso_;
   TastiAccesso* tastiAccesso_ = nullptr;
   bool limitiNormaliApplicati_ = false;
+  // The geometry of the layout's surface, 600 x 450 at any density: the view
+  // steps count its columns and rows.
+  GeometriaTela geometria_{};
 
-  // The view last entered with "I&nserisci   X , Y", none after an entry
-  // that stopped; the views left by the steps since, latest last; the view
-  // at the press of a drag, and whether the drag has made its step.
-  std::optional<FinestraGrafico> vistaInserita_;
-  std::vector<FinestraGrafico> vistePrecedenti_;
+  // Everything the buttons and the steps have made, and the surface draws.
+  StatoFinestra stato_;
+  // The view at the press of a drag, and whether the drag has made its step.
   std::optional<FinestraGrafico> vistaAllaPressione_;
   bool trascinamentoInCorso_ = false;
-  bool esplorabile_ = false;
   QAction* azioneVistaIniziale_ = nullptr;
   QAction* azioneVistaPrecedente_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QAccessible>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include "accessibile.h"
 #include "colori.h"
 #include "geometria.h"
 #include "lettura.h"
@@ -43,13 +45,29 @@ int Intero(double v) { return static_cast<int>(std::floor(v)); }
 }  // namespace
 
 SuperficieDisegno::SuperficieDisegno(QSize dimensione, QWidget* parent)
-    : QWidget(parent), dimensione_(dimensione), scala_(devicePixelRatioF()) {
-  // (Densita() is virtual: not to be called while constructing.)
+    : QWidget(parent), dimensione_(dimensione) {
+  static const bool accessibile = [] {
+    QAccessible::installFactory(AccessibileSuperficie);
+    return true;
+  }();
+  (void)accessibile;
   setObjectName(QStringLiteral("pntPianoCartesiano"));
   setFixedSize(dimensione);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   NuovaTela();
+}
+
+void SuperficieDisegno::Segui(const StatoFinestra& stato, std::function<double()> densita) {
+  stato_ = &stato;
+  densita_ = std::move(densita);
+  SeguiDensita();
+  Ricomincia();
+}
+
+const Richiesta& SuperficieDisegno::richiesta() const {
+  static const Richiesta nessuna;
+  return stato_ != nullptr ? stato_->mostrata : nessuna;
 }
 
 void SuperficieDisegno::NuovaTela() {
@@ -63,13 +81,25 @@ void SuperficieDisegno::NuovaTela() {
   });
 }
 
+std::string SuperficieDisegno::Ridisegna() {
+  campionamento_.reset();
+  std::string guasto;
+  if (richiesta().contenuto == Contenuto::Nessuno) {
+    tela_->Repaint();
+  } else {
+    guasto = DisegnaRichiesta(richiesta(), *tela_);
+  }
+  AggiornaLettura();
+  return guasto;
+}
+
 void SuperficieDisegno::SeguiDensita() {
-  const double scala = Densita();
+  if (!densita_) return;
+  const double scala = densita_();
   if (scala == scala_) return;
   scala_ = scala;
   NuovaTela();
-  DisegnaRichiesta(richiesta_, *tela_);
-  if (TelaRifatta) TelaRifatta();
+  Ridisegna();
   // The canvas's columns are others now: the trace follows the pointer, if any.
   colonnaTraccia_.reset();
   if (puntatore_) colonnaTraccia_ = ColonnaTela(puntatore_->x());
@@ -77,15 +107,9 @@ void SuperficieDisegno::SeguiDensita() {
   update();
 }
 
-void SuperficieDisegno::ImpostaRichiesta(Richiesta richiesta) {
-  richiesta_ = std::move(richiesta);
-  campionamento_.reset();
-  AggiornaLettura();
-}
-
-void SuperficieDisegno::ImpostaEsplorabile(bool esplorabile) {
+void SuperficieDisegno::Ricomincia() {
+  const bool esplorabile = Esplorabile();
   if (!esplorabile && trascinamento_) emit TrascinamentoFinito();
-  esplorabile_ = esplorabile;
   pressione_.reset();
   trascinamento_.reset();
   rotella_ = 0;
@@ -103,22 +127,17 @@ void SuperficieDisegno::ImpostaEsplorabile(bool esplorabile) {
   AggiornaLettura();
 }
 
-void SuperficieDisegno::ImpostaDescrizioneGrafico(const QString& descrizione) {
-  descrizioneGrafico_ = descrizione;
-  Descrivi();
-}
-
 void SuperficieDisegno::Descrivi() {
-  const QString& descrizione = lettura_.testo.isEmpty() ? descrizioneGrafico_ : lettura_.testo;
+  const QString descrizione = !lettura_.testo.isEmpty() ? lettura_.testo
+                              : stato_ != nullptr       ? DescrizioneGrafico(*stato_)
+                                                        : QString();
   // Assistive technology is told of every change, so only real ones are made.
   if (accessibleDescription() != descrizione) setAccessibleDescription(descrizione);
 }
 
 const Campionamento& SuperficieDisegno::Campioni() {
   if (!campionamento_) {
-    const QSize dimensione = tela_->Dimensione();
-    campionamento_ = CampionaCurva(richiesta_.finestra, CalcolaGeometria(dimensione.width(), dimensione.height()),
-                                   richiesta_.funzione);
+    campionamento_ = CampionaCurva(richiesta().finestra, GeometriaDellaTela(*tela_), richiesta().funzione);
   }
   return *campionamento_;
 }
@@ -133,7 +152,7 @@ std::int64_t SuperficieDisegno::RigaTela(double y) const {
 
 void SuperficieDisegno::AggiornaLettura() {
   Lettura nuova;
-  if (esplorabile_ && colonnaTraccia_ && richiesta_.contenuto == Contenuto::Curva) {
+  if (Esplorabile() && colonnaTraccia_) {
     const Campionamento& campioni = Campioni();
     QLocale locale = QLocale::system();
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
@@ -231,7 +250,7 @@ void SuperficieDisegno::paintEvent(QPaintEvent* evento) {
 }
 
 void SuperficieDisegno::mousePressEvent(QMouseEvent* evento) {
-  if (esplorabile_ && evento->button() == Qt::LeftButton) {
+  if (Esplorabile() && evento->button() == Qt::LeftButton) {
     pressione_ = QPoint(Intero(evento->position().x()), Intero(evento->position().y()));
     trascinamento_.reset();
   }
@@ -239,7 +258,7 @@ void SuperficieDisegno::mousePressEvent(QMouseEvent* evento) {
 }
 
 void SuperficieDisegno::mouseMoveEvent(QMouseEvent* evento) {
-  if (!esplorabile_) {
+  if (!Esplorabile()) {
     QWidget::mouseMoveEvent(evento);
     return;
   }
@@ -283,7 +302,7 @@ void SuperficieDisegno::mouseReleaseEvent(QMouseEvent* evento) {
 // a wheel turned sideways is left to the scroll area.
 void SuperficieDisegno::wheelEvent(QWheelEvent* evento) {
   const int delta = evento->angleDelta().y();
-  if (!esplorabile_ || pressione_ || delta == 0) {
+  if (!Esplorabile() || pressione_ || delta == 0) {
     evento->ignore();
     return;
   }
@@ -300,7 +319,7 @@ void SuperficieDisegno::keyPressEvent(QKeyEvent* evento) {
   const int tasto = evento->key();
   const Qt::KeyboardModifiers altri =
       evento->modifiers() & ~Qt::KeyboardModifiers(Qt::ShiftModifier | Qt::KeypadModifier);
-  if (!esplorabile_ || (tasto != Qt::Key_Left && tasto != Qt::Key_Right) || altri != Qt::NoModifier) {
+  if (!Esplorabile() || (tasto != Qt::Key_Left && tasto != Qt::Key_Right) || altri != Qt::NoModifier) {
     QWidget::keyPressEvent(evento);
     return;
   }
@@ -309,7 +328,12 @@ void SuperficieDisegno::keyPressEvent(QKeyEvent* evento) {
   const std::int64_t da = colonnaTraccia_ ? *colonnaTraccia_
                           : puntatore_    ? ColonnaTela(puntatore_->x())
                                           : ultima / 2;
-  colonnaTraccia_ = std::clamp<std::int64_t>(tasto == Qt::Key_Left ? da - passo : da + passo, 0, ultima);
+  Traccia(tasto == Qt::Key_Left ? da - passo : da + passo);
+}
+
+void SuperficieDisegno::Traccia(std::int64_t colonna) {
+  if (!Esplorabile()) return;
+  colonnaTraccia_ = std::clamp<std::int64_t>(colonna, 0, tela_->Dimensione().width() - 1);
   AggiornaLettura();
 }
 

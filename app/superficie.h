@@ -6,11 +6,12 @@
 // copied or printed is the canvas image, never what this widget paints on
 // top of it.
 //
-// The canvas has the screen's own pixels: on a screen of twice the density
-// the 600 x 450 surface is a canvas of 1200 x 900, on which the frame and the
-// curve are drawn by their rules at that scale. When the window moves to a
-// screen of another density, the picture is drawn again for it from the
-// request that made it.
+// The surface draws what the window's state (stato.h) says it shows, and
+// nothing else touches its canvas. The canvas has the screen's own pixels:
+// on a screen of twice the density the 600 x 450 surface is a canvas of
+// 1200 x 900, on which the frame and the curve are drawn by their rules at
+// that scale. When the window moves to a screen of another density, the
+// picture is drawn again for it from the state.
 //
 // Once the window lets the curve on show be explored, the surface reads it:
 // the readout and the trace marker are painted on top of the canvas, near the
@@ -24,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include <QPoint>
 #include <QPointF>
@@ -33,8 +35,9 @@
 #include <QWidget>
 
 #include "campionatore.h"
-#include "tela.h"
 #include "richiesta.h"
+#include "stato.h"
+#include "tela.h"
 
 class SuperficieDisegno : public QWidget {
   Q_OBJECT
@@ -42,32 +45,29 @@ class SuperficieDisegno : public QWidget {
  public:
   explicit SuperficieDisegno(QSize dimensione, QWidget* parent = nullptr);
 
-  Tela& tela() { return *tela_; }
-  const Tela& tela() const { return *tela_; }
-  // Device pixels per pixel of the layout: the canvas's scale.
-  double scala() const { return scala_; }
+  // The state the surface draws, kept by the window, and the density of the
+  // screen the surface is on (device pixels per layout pixel). Until then it
+  // shows the window's background.
+  void Segui(const StatoFinestra& stato, std::function<double()> densita);
 
-  // What the surface shows, kept after every drawing button, so that it can
-  // be drawn again for another screen, or as lines and text.
-  const Richiesta& richiesta() const { return richiesta_; }
-  void ImpostaRichiesta(Richiesta richiesta);
+  // Draws what the state says is shown, a fresh picture on the canvas, and
+  // gives the fault's message that stopped the curve (without the error
+  // box's full stop), empty when it was drawn whole.
+  std::string Ridisegna();
+  // After a drawing button: the exploring starts afresh (or ends) as the
+  // state allows it, without a trace, a drag or wheel turns under way.
+  void Ricomincia();
+  // The description for assistive technology anew from the state; while the
+  // readout shows, the description is the readout instead.
+  void Descrivi();
 
-  // Told after the canvas was made anew for another density and the request
-  // drawn on it, so that whoever draws on the old canvas moves to the new one.
-  std::function<void()> TelaRifatta;
+  // The picture as shown, in the screen's pixels, and the request that drew it.
+  const QImage& immagine() const { return tela_->immagine(); }
+  const Richiesta& richiesta() const;
 
-  // Whether the curve on show may be read, zoomed and panned. Off, the
-  // surface neither reads nor takes the wheel, the drag or the keys.
-  void ImpostaEsplorabile(bool esplorabile);
-  bool esplorabile() const { return esplorabile_; }
-
-  // What the latest drawing left, for assistive technology; while the
-  // readout shows, the surface's description is the readout instead.
-  void ImpostaDescrizioneGrafico(const QString& descrizione);
-
-  // The readout as shown, empty when none is; and the canvas column traced.
-  const QString& testoLettura() const { return lettura_.testo; }
-  std::optional<std::int64_t> colonnaTraccia() const { return colonnaTraccia_; }
+  // Moves the trace to a column of the canvas, kept on the surface, while
+  // the curve can be explored: as the arrow keys do.
+  void Traccia(std::int64_t colonna);
 
  signals:
   // Whole notches of the wheel over a column of the layout: up (positive)
@@ -89,10 +89,10 @@ class SuperficieDisegno : public QWidget {
   void keyPressEvent(QKeyEvent* evento) override;
   void leaveEvent(QEvent* evento) override;
   void focusOutEvent(QFocusEvent* evento) override;
-  // The density of the screen the widget is on: device pixels per pixel.
-  virtual double Densita() const { return devicePixelRatioF(); }
 
  private:
+  friend class InterfacciaSuperficie;
+
   // What is painted over the canvas: the text and its box, and the marker of
   // the traced sample (an arrow at the edge when its row is off the surface).
   struct Lettura {
@@ -110,7 +110,7 @@ class SuperficieDisegno : public QWidget {
   const Campionamento& Campioni();
   // The readout anew for the trace and the pointer as they are.
   void AggiornaLettura();
-  void Descrivi();
+  bool Esplorabile() const { return stato_ != nullptr && stato_->esplorabile(); }
   // The canvas column and row under a point of the layout.
   std::int64_t ColonnaTela(double x) const;
   std::int64_t RigaTela(double y) const;
@@ -118,10 +118,9 @@ class SuperficieDisegno : public QWidget {
   QSize dimensione_;
   double scala_ = 1.0;
   std::unique_ptr<Tela> tela_;
-  Richiesta richiesta_;
+  const StatoFinestra* stato_ = nullptr;
+  std::function<double()> densita_;
 
-  bool esplorabile_ = false;
-  QString descrizioneGrafico_;
   std::optional<Campionamento> campionamento_;
   std::optional<std::int64_t> colonnaTraccia_;
   std::optional<QPointF> puntatore_;

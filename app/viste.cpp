@@ -11,14 +11,11 @@
 #include <QSignalBlocker>
 #include <cstdlib>
 #include <cstring>
-#include <exception>
 
 #include "avviso.h"
-#include "erroreapplicazione.h"
 #include "guasti.h"
 #include "finestra.h"
 #include "testinumerici.h"
-#include "piano.h"
 #include "superficie.h"
 #include "vista.h"
 
@@ -54,76 +51,57 @@ void TfrmFunzioni::CollegaViste() {
           &TfrmFunzioni::TrascinamentoIniziato);
   connect(pntPianoCartesiano, &SuperficieDisegno::Trascinato, this, &TfrmFunzioni::Trascinato);
   connect(pntPianoCartesiano, &SuperficieDisegno::TrascinamentoFinito, this, &TfrmFunzioni::TrascinamentoFinito);
-  ImpostaEsplorabile(false);
+  AggiornaAzioniViste();
 }
 
-// After a drawing button: an entry makes its view the one to go back to (an
-// entry that stopped leaves none); the frame buttons end the exploring and
-// its steps; "&Disegna" on an entered view starts it.
-void TfrmFunzioni::AggiornaViste(QPushButton* pulsante, Disegno disegno, bool interrotto) {
-  if (pulsante == btnInserisciXY) {
-    vistaInserita_.reset();
-    if (!interrotto) vistaInserita_ = piano_->finestra;
-  }
-  if (disegno == Disegno::Piano) vistePrecedenti_.clear();
-  ImpostaEsplorabile(disegno == Disegno::Curva && vistaInserita_.has_value());
-}
-
-void TfrmFunzioni::ImpostaEsplorabile(bool esplorabile) {
-  esplorabile_ = esplorabile;
-  trascinamentoInCorso_ = false;
-  vistaAllaPressione_.reset();
-  pntPianoCartesiano->ImpostaEsplorabile(esplorabile);
-  azioneVistaIniziale_->setEnabled(esplorabile);
-  azioneVistaPrecedente_->setEnabled(esplorabile && !vistePrecedenti_.empty());
+// "Vista iniziale" while a curve can be explored, "Vista precedente" while
+// there is a step to go back.
+void TfrmFunzioni::AggiornaAzioniViste() {
+  azioneVistaIniziale_->setEnabled(stato_.esplorabile());
+  azioneVistaPrecedente_->setEnabled(stato_.esplorabile() && !stato_.vistePrecedenti.empty());
 }
 
 void TfrmFunzioni::PassoVista(const FinestraGrafico& vista) {
-  if (StessaVista(vista, piano_->finestra)) return;
-  vistePrecedenti_.push_back(piano_->finestra);
-  azioneVistaPrecedente_->setEnabled(true);
+  if (StessaVista(vista, stato_.finestra)) return;
+  stato_.vistePrecedenti.push_back(stato_.finestra);
   ApplicaVista(vista);
 }
 
 // The fields take the view's texts as entered ones, so no note says they are
-// not yet in use. A fault of the drawing shows in the readout and in the
-// surface's description, not in the error box, which would stop a wheel turn
-// or a drag half-way.
+// not yet in use, and the plot window is what "I&nserisci   X , Y" makes of
+// them. A fault of the drawing shows in the readout and in the surface's
+// description, not in the error box, which would stop a wheel turn or a drag
+// half-way.
 void TfrmFunzioni::ApplicaVista(const FinestraGrafico& vista) {
-  const QChar separatore = piano_->separatore();
+  const QChar separatore = stato_.separatore;
   const std::array<QString, 4> testi{TestoPiuBreve(vista.AsseXmax, separatore),
                                      TestoPiuBreve(vista.AsseXmin, separatore),
                                      TestoPiuBreve(vista.AsseYmax, separatore),
                                      TestoPiuBreve(vista.SpostamentoY, separatore)};
   const std::array<QLineEdit*, 4> campi{txtAsseXmax, txtAsseXmin, txtAsseY, txtSpostamentoY};
-  avviso_->CampiInseriti(testi, 4);
   for (std::size_t i = 0; i < campi.size(); ++i) {
     const QSignalBlocker bloccato(campi[i]);
     campi[i]->setText(testi[i]);
     // A text longer than the field shows from its start, sign and first digits.
     campi[i]->setCursorPosition(0);
   }
+  Inserisci(testi);
   AggiornaAvviso();
 
-  std::optional<QString> errore;
-  try {
-    piano_->InserisciXY(testi[0], testi[1], testi[2], testi[3]);
-    piano_->Disegna(funzioneControllata_);
-  } catch (const std::exception& eccezione) {
-    errore = MessaggioEccezione(eccezione);
-  }
-  pntPianoCartesiano->ImpostaRichiesta(
-      {Contenuto::Curva, piano_->finestra, funzioneControllata_, piano_->separatore()});
-  DescriviGrafico(Disegno::Curva, errore);
-  if (collaboratori_.DopoDisegno) collaboratori_.DopoDisegno(pntPianoCartesiano->tela().immagine());
+  stato_.mostrata = {Contenuto::Curva, stato_.finestra, stato_.funzione, separatore};
+  stato_.ultimoDisegno = Disegno::Curva;
+  stato_.erroreUltimoDisegno = Mostra();
+  pntPianoCartesiano->Descrivi();
+  AggiornaAzioniViste();
+  if (collaboratori_.StatoAggiornato) collaboratori_.StatoAggiornato(stato_);
 }
 
 // A notch whose window leaves the double range is no step: the view stays.
 void TfrmFunzioni::RotellaGirata(std::int64_t colonna, int scatti) {
-  if (!esplorabile_) return;
+  if (!stato_.esplorabile()) return;
   for (int i = 0; i < std::abs(scatti); ++i) {
     try {
-      PassoVista(Ingrandita(piano_->finestra, colonna, Geometria.Larghezza, scatti > 0));
+      PassoVista(Ingrandita(stato_.finestra, colonna, geometria_.Larghezza, scatti > 0));
     } catch (const FCALCD::ErroreVirgolaMobile&) {
       return;
     }
@@ -131,49 +109,48 @@ void TfrmFunzioni::RotellaGirata(std::int64_t colonna, int scatti) {
 }
 
 void TfrmFunzioni::TrascinamentoIniziato() {
-  if (!esplorabile_) return;
-  vistaAllaPressione_ = piano_->finestra;
+  if (!stato_.esplorabile()) return;
+  vistaAllaPressione_ = stato_.finestra;
   trascinamentoInCorso_ = false;
 }
 
 // Every move is measured from the press; the whole drag is one step.
 void TfrmFunzioni::Trascinato(std::int64_t colonne, std::int64_t righe) {
-  if (!esplorabile_ || !vistaAllaPressione_) return;
+  if (!stato_.esplorabile() || !vistaAllaPressione_) return;
   FinestraGrafico vista;
   try {
     vista = colonne == 0 && righe == 0 ? *vistaAllaPressione_
-                                       : Trascinata(*vistaAllaPressione_, Geometria, colonne, righe);
+                                       : Trascinata(*vistaAllaPressione_, geometria_, colonne, righe);
   } catch (const FCALCD::ErroreVirgolaMobile&) {
     return;  // a view without rows (a y range of 0), or beyond the doubles
   }
-  if (StessaVista(vista, piano_->finestra)) return;
+  if (StessaVista(vista, stato_.finestra)) return;
   if (!trascinamentoInCorso_) {
     trascinamentoInCorso_ = true;
-    vistePrecedenti_.push_back(*vistaAllaPressione_);
-    azioneVistaPrecedente_->setEnabled(true);
+    stato_.vistePrecedenti.push_back(*vistaAllaPressione_);
   }
   ApplicaVista(vista);
 }
 
 // A drag that ends where it began leaves no step behind.
 void TfrmFunzioni::TrascinamentoFinito() {
-  if (trascinamentoInCorso_ && vistaAllaPressione_ && StessaVista(*vistaAllaPressione_, piano_->finestra) &&
-      !vistePrecedenti_.empty()) {
-    vistePrecedenti_.pop_back();
-    azioneVistaPrecedente_->setEnabled(esplorabile_ && !vistePrecedenti_.empty());
+  if (trascinamentoInCorso_ && vistaAllaPressione_ && StessaVista(*vistaAllaPressione_, stato_.finestra) &&
+      !stato_.vistePrecedenti.empty()) {
+    stato_.vistePrecedenti.pop_back();
+    AggiornaAzioniViste();
+    if (collaboratori_.StatoAggiornato) collaboratori_.StatoAggiornato(stato_);
   }
   trascinamentoInCorso_ = false;
   vistaAllaPressione_.reset();
 }
 
 void TfrmFunzioni::VistaIniziale() {
-  if (esplorabile_ && vistaInserita_) PassoVista(*vistaInserita_);
+  if (stato_.esplorabile()) PassoVista(*stato_.vistaInserita);
 }
 
 void TfrmFunzioni::VistaPrecedente() {
-  if (!esplorabile_ || vistePrecedenti_.empty()) return;
-  const FinestraGrafico vista = vistePrecedenti_.back();
-  vistePrecedenti_.pop_back();
-  azioneVistaPrecedente_->setEnabled(!vistePrecedenti_.empty());
+  if (!stato_.esplorabile() || stato_.vistePrecedenti.empty()) return;
+  const FinestraGrafico vista = stato_.vistePrecedenti.back();
+  stato_.vistePrecedenti.pop_back();
   ApplicaVista(vista);
 }

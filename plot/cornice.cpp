@@ -16,23 +16,14 @@ double ValoreGriglia(double massimo, double minimo, int i) {
 
 }  // namespace
 
-PianoCartesiano::PianoCartesiano(TelaBase& tela, GeometriaTela geometria, QChar separatoreDecimale)
-    : tela_(tela), geometria_(geometria), separatore_(separatoreDecimale) {}
+PianoCartesiano::PianoCartesiano(TelaBase& tela, GeometriaTela geometria, QChar separatoreDecimale,
+                                 const FinestraGrafico& finestra)
+    : tela_(tela), geometria_(geometria), separatore_(separatoreDecimale), finestra_(finestra) {}
 
 QString PianoCartesiano::Testo(double valore) const { return FloatToStr(valore, separatore_); }
 
 // An offset of the labels at scale 1, at this scale.
 int PianoCartesiano::Scarto(int pixel) const { return PixelScalati(pixel, tela_.Scala()); }
-
-void PianoCartesiano::InserisciXY(const QString& xmax, const QString& xmin, const QString& y,
-                                  const QString& spostamento) {
-  finestra.AsseXmax = StrToFloat(xmax, separatore_);
-  finestra.AsseXmin = StrToFloat(xmin, separatore_);
-  finestra.AsseYmax = StrToFloat(y, separatore_);
-  finestra.AsseYmin = -finestra.AsseYmax;
-  finestra.SpostamentoY = StrToFloat(spostamento, separatore_);
-  DisegnaPiano();
-}
 
 // The end labels are written again in every pass of their loop, and every
 // text hides what lies under its cell, so the order of these steps decides
@@ -41,7 +32,7 @@ void PianoCartesiano::InserisciXY(const QString& xmax, const QString& xmin, cons
 // so a canvas that keeps it gives it back instead of drawing it again.
 void PianoCartesiano::DisegnaPiano() {
   const GeometriaTela& g = geometria_;
-  const FinestraGrafico& f = finestra;
+  const FinestraGrafico& f = finestra_;
   const ChiaveCornice chiave{f.AsseXmax, f.AsseYmax, f.AsseXmin, f.AsseYmin, separatore_.unicode(),
                              g.Larghezza, g.Altezza, tela_.Scala()};
   if (tela_.RipristinaCornice(chiave)) {

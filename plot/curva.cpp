@@ -1,5 +1,3 @@
-#include <QScopeGuard>
-
 #include "FCALCD.h"
 #include "campionatore.h"
 #include "colori.h"
@@ -7,14 +5,7 @@
 
 void PianoCartesiano::Disegna(const FCALCD::Funzione& funzione) {
   DisegnaPiano();
-  ValoreX = finestra.AsseXmin;
-  Campionatore campionatore(finestra, geometria_);
-  // ValoreX and ValoreY follow the samples, also when a fault stops one
-  // half-way: the x stays advanced when the value then faults.
-  const auto segui = qScopeGuard([this, &campionatore] {
-    ValoreX = campionatore.x();
-    if (const auto y = campionatore.y()) ValoreY = *y;
-  });
+  Campionatore campionatore(finestra_, geometria_);
 
   tela_.ImpostaPenna(clBlack);
   tela_.MoveTo(0, campionatore.RigaZero());

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "tela.h"
+
 namespace {
 
 // The default rounding mode of the floating-point unit: nearest, halves to even.
@@ -20,4 +22,9 @@ GeometriaTela CalcolaGeometria(std::int32_t larghezza, std::int32_t altezza) {
       .CentroX = larghezza / 2,
       .CentroY = altezza / 2,
   };
+}
+
+GeometriaTela GeometriaDellaTela(const TelaBase& tela) {
+  const QSize dimensione = tela.Dimensione();
+  return CalcolaGeometria(dimensione.width(), dimensione.height());
 }

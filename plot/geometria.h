@@ -1,5 +1,5 @@
-// The canvas geometry, computed once from the drawing surface's size when the
-// window is created and only read afterwards.
+// The canvas geometry: the frame's and the curve's steps and centres, from
+// the size of the canvas they are drawn on.
 #pragma once
 
 #include <cstdint>
@@ -16,3 +16,9 @@ struct GeometriaTela {
 // The steps are a tenth of the size rounded to nearest, halves to even
 // (605 gives 60, 615 gives 62); the centres are half the size truncated.
 GeometriaTela CalcolaGeometria(std::int32_t larghezza, std::int32_t altezza);
+
+class TelaBase;
+
+// The geometry of a canvas as it is: the stock 600 x 450 at scale 1, the
+// scaled surface's pixels above it.
+GeometriaTela GeometriaDellaTela(const TelaBase& tela);

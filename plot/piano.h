@@ -19,23 +19,15 @@ struct FinestraGrafico {
 class PianoCartesiano {
  public:
   // On a canvas of a scale above 1 the geometry is that of the scaled
-  // surface, and the labels' offsets from their places grow with the scale,
-  // rounded.
-  PianoCartesiano(TelaBase& tela, GeometriaTela geometria, QChar separatoreDecimale);
+  // surface (GeometriaDellaTela), and the labels' offsets from their places
+  // grow with the scale, rounded.
+  PianoCartesiano(TelaBase& tela, GeometriaTela geometria, QChar separatoreDecimale,
+                  const FinestraGrafico& finestra = {});
 
-  FinestraGrafico finestra;  // written only by InserisciXY
-  double ValoreX = 0.0;      // the x of the latest sample
-  double ValoreY = 0.0;      // the y of the latest sample
-
-  const GeometriaTela& geometria() const { return geometria_; }
+  // The plot window that the drawings below use.
+  const FinestraGrafico& finestra() const { return finestra_; }
+  void ImpostaFinestra(const FinestraGrafico& finestra) { finestra_ = finestra; }
   QChar separatore() const { return separatore_; }
-
-  // Reads the four field texts into the plot window, each value stored as soon
-  // as it is converted, then draws the frame. A text that is no number stops
-  // it there (ErroreConversione), a value beyond the double range too
-  // (FCALCD::ErroreVirgolaMobile); the values before it stay changed.
-  void InserisciXY(const QString& xmax, const QString& xmin, const QString& y,
-                   const QString& spostamento);
 
   // The white frame with the light blue grid, the labels and the black axes
   // for the current plot window. Leaves the pen black.
@@ -60,4 +52,5 @@ class PianoCartesiano {
   TelaBase& tela_;
   GeometriaTela geometria_;
   QChar separatore_;
+  FinestraGrafico finestra_;
 };

@@ -62,9 +62,7 @@ QSize DimensioneScalata(double scala) {
 }
 
 std::string DisegnaRichiesta(const Richiesta& richiesta, TelaBase& tela) {
-  const QSize dimensione = tela.Dimensione();
-  PianoCartesiano piano(tela, CalcolaGeometria(dimensione.width(), dimensione.height()), richiesta.separatore);
-  piano.finestra = richiesta.finestra;
+  PianoCartesiano piano(tela, GeometriaDellaTela(tela), richiesta.separatore, richiesta.finestra);
   try {
     switch (richiesta.contenuto) {
       case Contenuto::Nessuno:
@@ -136,6 +134,21 @@ QByteArray PdfRichiesta(const Richiesta& richiesta, std::string* guasto) {
   pittore.end();
   memoria.close();
   RitagliaPagina(dati, punti.height());
+  return dati;
+}
+
+std::optional<QByteArray> CodificaRichiesta(const Richiesta& richiesta, const QImage& immagine,
+                                            const QByteArray& formato, std::string* guasto, QString* errore) {
+  if (formato == "svg") return SvgRichiesta(richiesta, guasto);
+  if (formato == "pdf") return PdfRichiesta(richiesta, guasto);
+  QByteArray dati;
+  QBuffer memoria(&dati);
+  memoria.open(QIODevice::WriteOnly);
+  QImageWriter scrittore(&memoria, formato);
+  if (!scrittore.write(immagine)) {
+    if (errore != nullptr) *errore = scrittore.errorString();
+    return std::nullopt;
+  }
   return dati;
 }
 

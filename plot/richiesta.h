@@ -4,6 +4,7 @@
 // rules onto any device: pixels at any scale, SVG, PDF, paper.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include <QByteArray>
@@ -46,6 +47,14 @@ QImage ImmagineRichiesta(const Richiesta& richiesta, double scala, std::string* 
 // dots per inch (450 x 337.5 points): lines and text.
 QByteArray SvgRichiesta(const Richiesta& richiesta, std::string* guasto = nullptr);
 QByteArray PdfRichiesta(const Richiesta& richiesta, std::string* guasto = nullptr);
+
+// The picture's bytes in `formato` (as FormatoDalNome gives it): SVG and
+// PDF drawn anew from the request as lines and text (`guasto` as for
+// SvgRichiesta), any other format `immagine`, the request's pixels, encoded.
+// Nothing when the encoder fails; `errore`, if given, then says why.
+std::optional<QByteArray> CodificaRichiesta(const Richiesta& richiesta, const QImage& immagine,
+                                            const QByteArray& formato, std::string* guasto = nullptr,
+                                            QString* errore = nullptr);
 
 // The format a file's name asks for by its suffix, in lower case: "png" for a
 // name without one; "svg" and "pdf" for the pictures of lines and text; any

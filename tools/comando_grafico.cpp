@@ -26,7 +26,7 @@
 #include "comune.h"
 #include "errori.h"
 #include "geometria.h"
-#include "grafico.h"
+#include "campi.h"
 #include "testinumerici.h"
 #include "piano.h"
 #include "richiesta.h"
@@ -190,6 +190,14 @@ int EseguiPlot(int argc, char** argv, const QLocale& locale) {
     }
   }
 
+  // The fields as "I&nserisci X , Y" enters them, then what "&Disegna" draws
+  // there.
+  const Inserimento inserimento = InserisciCampi(campi, separatore, {});
+  if (!inserimento.riuscito()) {
+    return ErroreUso(Sottocomando, std::string(ordine[inserimento.inseriti()].opzione) + ": " +
+                                       ConPuntoFinale(inserimento.messaggio));
+  }
+
   std::unique_ptr<QGuiApplication> applicazione;
   if (QCoreApplication::instance() == nullptr) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -219,18 +227,11 @@ int EseguiPlot(int argc, char** argv, const QLocale& locale) {
   // The window plots a rejected text all the same; so does this command.
   SegnalaDiagnosi(testo);
 
-  // The fields as "I&nserisci X , Y" enters them, then what "&Disegna" draws.
-  Richiesta richiesta{Contenuto::Curva, {}, FCALCD::Funzione(testo), separatore};
-  richiesta.finestra.AsseXmax = StrToFloat(campi.xmax, separatore);
-  richiesta.finestra.AsseXmin = StrToFloat(campi.xmin, separatore);
-  richiesta.finestra.AsseYmax = StrToFloat(campi.y, separatore);
-  richiesta.finestra.AsseYmin = -richiesta.finestra.AsseYmax;
-  richiesta.finestra.SpostamentoY = StrToFloat(campi.spostamento, separatore);
+  const Richiesta richiesta{Contenuto::Curva, inserimento.finestra, FCALCD::Funzione(testo), separatore};
 
   // Encoded in memory first, so that a failure of the format and one of the
   // output are told apart and neither leaves half a file.
   std::string guasto;
-  QByteArray dati;
   const bool suUscita = *a.file == "-";
   const auto nonScritto = [&](const QString& motivo) {
     Segnala((suUscita ? std::string("cannot write standard output: ")
@@ -238,22 +239,15 @@ int EseguiPlot(int argc, char** argv, const QLocale& locale) {
             motivo.toStdString());
     return CodiceScritturaFallita;
   };
-  if (formato == "svg") {
-    dati = SvgRichiesta(richiesta, &guasto);
-  } else if (formato == "pdf") {
-    dati = PdfRichiesta(richiesta, &guasto);
-  } else {
-    const QImage immagine = ImmagineRichiesta(richiesta, scala, &guasto);
-    QBuffer memoria(&dati);
-    memoria.open(QIODevice::WriteOnly);
-    QImageWriter codificatore(&memoria, formato);
-    if (!codificatore.write(immagine)) return nonScritto(codificatore.errorString());
-  }
+  QString errore;
+  const QImage immagine = vettoriale ? QImage() : ImmagineRichiesta(richiesta, scala, &guasto);
+  const std::optional<QByteArray> dati = CodificaRichiesta(richiesta, immagine, formato, &guasto, &errore);
+  if (!dati) return nonScritto(errore);
   // As the window's error box words it; the picture drawn so far is kept.
   if (!guasto.empty()) Segnala(ConPuntoFinale(guasto));
 
   const std::optional<QString> motivo =
-      suUscita ? ScriviUscitaStandard(dati) : ScriviFile(QString::fromLocal8Bit(*a.file), dati);
+      suUscita ? ScriviUscitaStandard(*dati) : ScriviFile(QString::fromLocal8Bit(*a.file), *dati);
   if (motivo) return nonScritto(*motivo);
   return guasto.empty() ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 // Shared by the window tests.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QLineEdit>
@@ -65,14 +66,19 @@ inline void Compila(const Controlli& c, const QString& xmax, const QString& xmin
 }
 
 // A window shown for a test, with a folder of the test's own: its error box
-// records the messages in `errori`, its save dialog answers `risposta`. A
-// test class inherits it and calls Apri in init and Chiudi in cleanup.
+// records the messages in `errori`, its save dialog answers `risposta`, and
+// `stato` is its state as it last told it. With `densita` set, the window
+// takes the screen's density from it. A test class inherits it and calls
+// Apri in init and Chiudi in cleanup.
 struct FinestraInProva {
   std::unique_ptr<QTemporaryDir> cartella;
   std::unique_ptr<TfrmFunzioni> f;
   std::unique_ptr<Controlli> c;
   QStringList errori;
   QString risposta;
+  StatoFinestra stato;
+  int statiAggiornati = 0;
+  std::function<double()> densita;
 
   // A fresh window, shown and exposed; false when it could not be.
   bool Apri() {
@@ -82,6 +88,13 @@ struct FinestraInProva {
     Collaboratori collaboratori;
     collaboratori.MostraEccezione = [this](QWidget*, const QString& messaggio) { errori << messaggio; };
     collaboratori.ChiediFileImmagine = [this](QWidget*) { return risposta; };
+    collaboratori.StatoAggiornato = [this](const StatoFinestra& nuovo) {
+      stato = nuovo;
+      ++statiAggiornati;
+    };
+    if (densita) collaboratori.Densita = [this](const QWidget*) { return densita(); };
+    stato = {};
+    statiAggiornati = 0;
     f = std::make_unique<TfrmFunzioni>(collaboratori);
     c = std::make_unique<Controlli>(*f);
     f->show();

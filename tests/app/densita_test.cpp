@@ -21,16 +21,6 @@ namespace {
 
 QImage ComeRgb(const QImage& immagine) { return immagine.convertToFormat(QImage::Format_RGB32); }
 
-// A surface that a test moves from one density to another.
-class SuperficieMobile : public SuperficieDisegno {
- public:
-  using SuperficieDisegno::SuperficieDisegno;
-  double densita = 1.0;
-
- protected:
-  double Densita() const override { return densita; }
-};
-
 }  // namespace
 
 class DensitaTest : public QObject, protected FinestraInProva {
@@ -61,7 +51,7 @@ void DensitaTest::cleanup() { Chiudi(); }
 // enlargement of the picture at 1, and its lines are one pixel wide.
 void DensitaTest::laTelaHaIPixelDelloSchermo() {
   const double s = c->pntPianoCartesiano->devicePixelRatioF();
-  const QImage immagine = c->pntPianoCartesiano->tela().immagine();
+  const QImage immagine = c->pntPianoCartesiano->immagine();
   QCOMPARE(immagine.size(), DimensioneScalata(s));
   const Richiesta parabola{Contenuto::Curva, {2, 4, -2, -4, 0}, FCALCD::Funzione("X*X"), u'.'};
   QCOMPARE(ComeRgb(immagine), ImmagineRichiesta(parabola, s));
@@ -100,31 +90,36 @@ void DensitaTest::salvataUgualeAScala() {
 void DensitaTest::nienteSiMuove() {
   SuperficieDisegno* superficie = c->pntPianoCartesiano;
   QCOMPARE(QRect(superficie->mapTo(f.get(), QPoint(0, 0)), superficie->size()), QRect(112, 104, 600, 450));
-  QCOMPARE(f->Geometria.Larghezza, 600);
-  QCOMPARE(f->Geometria.Altezza, 450);
+  QCOMPARE(superficie->width(), 600);
+  QCOMPARE(superficie->height(), 450);
 }
 
 // Moved to a screen of another density, the surface makes a canvas of that
-// screen's pixels and draws on it what it showed; whoever draws on it is told.
+// screen's pixels and draws on it what the window's state shows; the window
+// is not called on.
 void DensitaTest::unAltroSchermoRidisegna() {
-  SuperficieMobile superficie(QSize(600, 450));
-  const Richiesta richiesta{Contenuto::Curva, {3, 2, -1, -2, 0.5}, FCALCD::Funzione("SIN(X)"), u','};
-  DisegnaRichiesta(richiesta, superficie.tela());
-  superficie.ImpostaRichiesta(richiesta);
-  int rifatte = 0;
-  int attese = 0;
-  superficie.TelaRifatta = [&rifatte] { ++rifatte; };
-  for (const double densita : {2.0, 1.5, 1.0}) {
-    attese += densita != superficie.scala();
-    superficie.densita = densita;
-    superficie.grab();  // a paint, as after the move
-    QCOMPARE(superficie.scala(), densita);
-    QCOMPARE(superficie.tela().immagine().size(), DimensioneScalata(densita));
-    QCOMPARE(ComeRgb(superficie.tela().immagine()), ImmagineRichiesta(richiesta, densita));
+  Chiudi();
+  double schermo = 1.0;
+  densita = [&schermo] { return schermo; };
+  QVERIFY(Apri());
+  const QString separatore = QLocale::system().decimalPoint();
+  c->txtFunzione->setText(QStringLiteral("SIN(X)"));
+  QTest::mouseClick(c->btnInserisciFn, Qt::LeftButton);
+  Compila(*c, QStringLiteral("3"), QStringLiteral("-1"), QStringLiteral("2"), QStringLiteral("0") + separatore +
+                                                                                   QStringLiteral("5"));
+  QTest::mouseClick(c->btnInserisciXY, Qt::LeftButton);
+  QTest::mouseClick(c->btnDisegna, Qt::LeftButton);
+  const Richiesta richiesta{Contenuto::Curva, {3, 2, -1, -2, 0.5}, FCALCD::Funzione("SIN(X)"), separatore.front()};
+  QCOMPARE(ComeRgb(c->pntPianoCartesiano->immagine()), ImmagineRichiesta(richiesta, 1.0));
+  const int statiPrima = statiAggiornati;
+  for (const double nuova : {2.0, 1.5, 1.0}) {
+    schermo = nuova;
+    c->pntPianoCartesiano->grab();  // a paint, as after the move
+    QCOMPARE(c->pntPianoCartesiano->immagine().size(), DimensioneScalata(nuova));
+    QCOMPARE(ComeRgb(c->pntPianoCartesiano->immagine()), ImmagineRichiesta(richiesta, nuova));
   }
-  QCOMPARE(rifatte, attese);
-  superficie.grab();  // the same density: nothing to do
-  QCOMPARE(rifatte, attese);
+  QCOMPARE(statiAggiornati, statiPrima);
+  densita = nullptr;
 }
 
 QTEST_MAIN(DensitaTest)

@@ -6,6 +6,7 @@
 // leaves the window. Run in the C and an Italian locale, and at the toolkit's
 // scale factors 2 and 1.5, where the readout reads the canvas's columns and
 // the steps still count the layout's.
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -81,8 +82,17 @@ class EsploraTest : public QObject, protected FinestraInProva {
 
  private:
   SuperficieDisegno* Superficie() const { return c->pntPianoCartesiano; }
-  double Scala() const { return Superficie()->scala(); }
-  QImage Immagine() const { return ComeRgb(Superficie()->tela().immagine()); }
+  double Scala() const { return Superficie()->devicePixelRatioF(); }
+  // The readout as assistive technology reads it, empty when none shows.
+  QString Lettura() const { return Accessibile()->text(QAccessible::Value); }
+  // The traced column of the canvas, none when nothing is traced.
+  std::optional<std::int64_t> Traccia() const {
+    const QVariant colonna = Accessibile()->valueInterface()->currentValue();
+    if (!colonna.isValid()) return std::nullopt;
+    return colonna.toLongLong();
+  }
+  QAccessibleInterface* Accessibile() const { return QAccessible::queryAccessibleInterface(Superficie()); }
+  QImage Immagine() const { return ComeRgb(Superficie()->immagine()); }
   QStringList Campi() const {
     return {c->txtAsseXmax->text(), c->txtAsseXmin->text(), c->txtAsseY->text(), c->txtSpostamentoY->text()};
   }
@@ -212,8 +222,8 @@ void EsploraTest::letturaAColonneNote() {
 
   Disegna(funzione, campi);
   Punta(QPointF(colonna + 0.5, riga + 0.5));
-  QCOMPARE(Superficie()->colonnaTraccia(), std::optional<std::int64_t>(colonna));
-  QCOMPARE(Superficie()->testoLettura(), Locale(testo));
+  QCOMPARE(Traccia(), std::optional<std::int64_t>(colonna));
+  QCOMPARE(Lettura(), Locale(testo));
   QCOMPARE(Superficie()->accessibleDescription(), Locale(testo));
 }
 
@@ -242,10 +252,10 @@ void EsploraTest::letturaComeLaTela() {
     const double y = 123.7;
     Punta(QPointF(x, y));
     const auto colonna = static_cast<std::int64_t>(std::floor(x * Scala()));
-    QCOMPARE(Superficie()->colonnaTraccia(), std::optional<std::int64_t>(colonna));
+    QCOMPARE(Traccia(), std::optional<std::int64_t>(colonna));
     const QString atteso = TestoCampione(campioni, colonna, LocaleLettura()) + u'\n' +
                            TestoPuntatore(campioni, static_cast<std::int64_t>(std::floor(y * Scala())), LocaleLettura());
-    QCOMPARE(Superficie()->testoLettura(), atteso);
+    QCOMPARE(Lettura(), atteso);
     const Campione& campione = campioni.campioni[std::size_t(colonna)];
     if (campione.riga >= 0 && campione.riga < immagine.height()) {
       // The curve's pixel, or the red closing line's drawn over it.
@@ -256,8 +266,8 @@ void EsploraTest::letturaComeLaTela() {
   if (funzione == QStringLiteral("1/X")) {
     const std::int64_t polo = immagine.width() / 2 - 1;
     Punta(Centro(polo, 10));
-    QVERIFY2(Superficie()->testoLettura().contains(QStringLiteral("fuori dominio")),
-             qPrintable(Superficie()->testoLettura()));
+    QVERIFY2(Lettura().contains(QStringLiteral("fuori dominio")),
+             qPrintable(Lettura()));
   }
 }
 
@@ -294,36 +304,36 @@ void EsploraTest::frecceSpostanoLaTraccia() {
   QTest::mouseClick(Superficie(), Qt::LeftButton, {}, QPoint(100, 100));
   QCOMPARE(QApplication::focusWidget(), Superficie());
   Punta(Centro(polo - 2, 100));
-  QCOMPARE(Superficie()->colonnaTraccia(), std::optional<std::int64_t>(polo - 2));
+  QCOMPARE(Traccia(), std::optional<std::int64_t>(polo - 2));
 
   QTest::keyClick(Superficie(), Qt::Key_Right);
   QTest::keyClick(Superficie(), Qt::Key_Right);
-  QCOMPARE(Superficie()->colonnaTraccia(), std::optional<std::int64_t>(polo));
-  QVERIFY(Superficie()->testoLettura().startsWith(QStringLiteral("x = ")));
-  QVERIFY(Superficie()->testoLettura().contains(QStringLiteral("; fuori dominio\npuntatore: y = ")));
-  QCOMPARE(Superficie()->accessibleDescription(), Superficie()->testoLettura());
+  QCOMPARE(Traccia(), std::optional<std::int64_t>(polo));
+  QVERIFY(Lettura().startsWith(QStringLiteral("x = ")));
+  QVERIFY(Lettura().contains(QStringLiteral("; fuori dominio\npuntatore: y = ")));
+  QCOMPARE(Superficie()->accessibleDescription(), Lettura());
 
   QTest::keyClick(Superficie(), Qt::Key_Right, Qt::ShiftModifier);
-  QCOMPARE(Superficie()->colonnaTraccia(), std::optional<std::int64_t>(polo + 10));
+  QCOMPARE(Traccia(), std::optional<std::int64_t>(polo + 10));
   QTest::keyClick(Superficie(), Qt::Key_Left, Qt::ShiftModifier);
   QTest::keyClick(Superficie(), Qt::Key_Left);
-  QCOMPARE(Superficie()->colonnaTraccia(), std::optional<std::int64_t>(polo - 1));
+  QCOMPARE(Traccia(), std::optional<std::int64_t>(polo - 1));
 
   // Away from the pointer, the keyboard's trace stays while the focus does.
   QEvent uscita(QEvent::Leave);
   QApplication::sendEvent(Superficie(), &uscita);
-  QCOMPARE(Superficie()->colonnaTraccia(), std::optional<std::int64_t>(polo - 1));
-  QVERIFY(!Superficie()->testoLettura().contains(QStringLiteral("puntatore")));
+  QCOMPARE(Traccia(), std::optional<std::int64_t>(polo - 1));
+  QVERIFY(!Lettura().contains(QStringLiteral("puntatore")));
   for (int i = 0; i < 200; ++i) QTest::keyClick(Superficie(), Qt::Key_Right, Qt::ShiftModifier);
-  QCOMPARE(Superficie()->colonnaTraccia(), std::optional<std::int64_t>(ultima));
+  QCOMPARE(Traccia(), std::optional<std::int64_t>(ultima));
   for (int i = 0; i < 200; ++i) QTest::keyClick(Superficie(), Qt::Key_Left, Qt::ShiftModifier);
-  QCOMPARE(Superficie()->colonnaTraccia(), std::optional<std::int64_t>(0));
+  QCOMPARE(Traccia(), std::optional<std::int64_t>(0));
 
   // The focus gone elsewhere, the trace and its readout go; the description
   // is the drawing's again.
   c->txtAsseY->setFocus(Qt::MouseFocusReason);
-  QCOMPARE(Superficie()->colonnaTraccia(), std::nullopt);
-  QCOMPARE(Superficie()->testoLettura(), QString());
+  QCOMPARE(Traccia(), std::nullopt);
+  QCOMPARE(Lettura(), QString());
   QVERIFY(Superficie()->accessibleDescription().startsWith(QStringLiteral("Funzione 1/X; ")));
 }
 
@@ -348,7 +358,7 @@ void EsploraTest::sovrapposizioneMaiNellImmagine() {
   const QImage mostrataSenza = ComeRgb(Superficie()->grab().toImage());
 
   Punta(QPointF(149.5, 200.5));
-  QVERIFY(!Superficie()->testoLettura().isEmpty());
+  QVERIFY(!Lettura().isEmpty());
   const QImage mostrataCon = ComeRgb(Superficie()->grab().toImage());
   QVERIFY(mostrataCon != mostrataSenza);
   QCOMPARE(Immagine(), senza);
@@ -487,7 +497,7 @@ void EsploraTest::passiSenzaBoxDiErrore() {
   QCOMPARE(Campi().front(), Campo("3.0517578125e+153"));
   const QImage dopo = Immagine();
   Punta(QPointF(0.2, 225.5));
-  QVERIFY2(Superficie()->testoLettura().contains(guasto), qPrintable(Superficie()->testoLettura()));
+  QVERIFY2(Lettura().contains(guasto), qPrintable(Lettura()));
   QVERIFY(Superficie()->accessibleDescription().contains(guasto));
   QCOMPARE(InserisciEDisegna(), dopo);
   QCOMPARE(errori, QStringList{guasto});
@@ -542,7 +552,7 @@ void EsploraTest::inattiva() {
   QTest::mouseClick(Superficie(), Qt::LeftButton, {}, QPoint(100, 100));
   QCOMPARE(QApplication::focusWidget(), c->txtAsseY);
   Punta(QPointF(149.5, 100.5));
-  QCOMPARE(Superficie()->testoLettura(), QString());
+  QCOMPARE(Lettura(), QString());
   QCOMPARE(Superficie()->accessibleDescription(), descrizione);
   QVERIFY(!Rotella(QPointF(300, 225), 120));
   Premi(QPointF(300, 225));
@@ -555,7 +565,7 @@ void EsploraTest::inattiva() {
   QVERIFY(!Azione("azioneVistaIniziale")->isEnabled());
   QVERIFY(!Azione("azioneVistaPrecedente")->isEnabled());
   Azione("azioneVistaIniziale")->trigger();
-  QCOMPARE(Superficie()->colonnaTraccia(), std::nullopt);
+  QCOMPARE(Traccia(), std::nullopt);
   QCOMPARE(Campi(), campi);
   QCOMPARE(Immagine(), immagine);
 }

@@ -90,7 +90,7 @@ class EsportaTest : public QObject {
   void domandaDiSovrascritturaInItaliano();
 
  private:
-  QImage Immagine() const { return c->pntPianoCartesiano->tela().immagine(); }
+  QImage Immagine() const { return c->pntPianoCartesiano->immagine(); }
   QString Percorso(const QString& nome) const { return cartella->filePath(nome); }
   QAction* Azione(const char* nome) const {
     return f->findChild<QAction*>(QString::fromLatin1(nome));

@@ -232,7 +232,7 @@ class FinestraTest : public QObject {
   void tastiNonScorronoLaFinestra();
 
  private:
-  QImage Immagine() const { return c->pntPianoCartesiano->tela().immagine(); }
+  QImage Immagine() const { return c->pntPianoCartesiano->immagine(); }
   QColor Pixel(int x, int y) const { return Immagine().pixelColor(x, y); }
   void Compila(const QString& xmax, const QString& xmin, const QString& y,
                const QString& spostamento);
@@ -250,6 +250,8 @@ class FinestraTest : public QObject {
   std::unique_ptr<Controlli> c;
   QStringList errori;
   QList<int> uscite;
+  // The window's state as it last told it.
+  StatoFinestra stato;
 };
 
 void FinestraTest::init() { Apri(); }
@@ -265,6 +267,8 @@ void FinestraTest::Apri() {
     errori << messaggio;
   };
   collaboratori.Termina = [this](int codice) { uscite << codice; };
+  collaboratori.StatoAggiornato = [this](const StatoFinestra& nuovo) { stato = nuovo; };
+  stato = {};
   f = std::make_unique<TfrmFunzioni>(collaboratori);
   c = std::make_unique<Controlli>(*f);
   f->show();
@@ -311,7 +315,7 @@ void FinestraTest::avvio() {
     QVERIFY2(vuota->text().isEmpty(), qPrintable(vuota->objectName()));
   }
 
-  const GeometriaTela& g = f->Geometria;
+  const GeometriaTela g = CalcolaGeometria(c->pntPianoCartesiano->width(), c->pntPianoCartesiano->height());
   QCOMPARE(QList<int>({g.Larghezza, g.Altezza, g.PassoX, g.PassoY, g.CentroX, g.CentroY}),
            QList<int>({600, 450, 60, 45, 300, 225}));
   // Until a drawing button is pressed the surface shows the window's colour.
@@ -469,15 +473,15 @@ void FinestraTest::verdetti() {
   QTest::mouseClick(c->btnInserisciFn, Qt::LeftButton);
 
   QCOMPARE(c->txtValidita->text(), verdetto);
-  QCOMPARE(QString::fromStdString(f->TestoFunzione), testo);
+  QCOMPARE(QString::fromStdString(stato.funzione.testo()), testo);
   if (verdetto == QStringLiteral("F(x) errata")) {
-    QCOMPARE(f->FunzioneErrata, std::uint8_t{1});
+    QCOMPARE(stato.funzione.errata(), true);
     QCOMPARE(QApplication::focusWidget(), c->txtFunzione);
     QCOMPARE(c->txtFunzione->selectedText(), testo);
   } else {
-    QCOMPARE(f->FunzioneErrata, std::uint8_t{0});
+    QCOMPARE(stato.funzione.errata(), false);
     QCOMPARE(QApplication::focusWidget(), c->btnInserisciFn);
-    QCOMPARE(QString::fromStdString(f->FunzioneControllata().preparata()), preparata);
+    QCOMPARE(QString::fromStdString(stato.funzione.preparata()), preparata);
   }
 }
 
@@ -486,7 +490,7 @@ void FinestraTest::testoModificatoDopoIlControllo() {
   QTest::mouseClick(c->btnInserisciFn, Qt::LeftButton);
   QTest::keyClicks(c->txtFunzione, QStringLiteral("*("));
   QCOMPARE(c->txtValidita->text(), QStringLiteral("F(x) esatta"));
-  QCOMPARE(f->FunzioneControllata().preparata(), std::string("$X*X$"));
+  QCOMPARE(stato.funzione.preparata(), std::string("$X*X$"));
 }
 
 void FinestraTest::motivoDellErrore_data() {
@@ -506,7 +510,7 @@ void FinestraTest::motivoDellErrore() {
 
   c->txtFunzione->setText(testo);
   QTest::mouseClick(c->btnInserisciFn, Qt::LeftButton);
-  const std::string dopoIlControllo = f->FunzioneControllata().preparata();
+  const std::string dopoIlControllo = stato.funzione.preparata();
 
   QCOMPARE(c->txtValidita->text(), QStringLiteral("F(x) errata"));
   const QString motivo = c->txtValidita->toolTip();
@@ -616,7 +620,8 @@ void FinestraTest::invioPremeIlPulsanteAttivo() {
   QTest::keyClick(c->btnAssi, Qt::Key_Return);
   QCOMPARE(Pixel(0, 0), clBlack);
 
-  c->pntPianoCartesiano->tela().Repaint();
+  // In a fresh window, whose surface shows nothing yet.
+  Apri();
   c->txtValidita->setText(QStringLiteral("X"));
   c->txtValidita->setFocus(Qt::OtherFocusReason);
   QTest::keyClick(c->txtValidita, Qt::Key_Return);
@@ -688,7 +693,7 @@ void FinestraTest::invioComeTastoDiAccesso() {
       QTest::keyClick(partenza, diFunzione ? Qt::Key_I : Qt::Key_N, Qt::AltModifier);
     }
     [&] { QTRY_COMPARE(premuto.count(), 1); }();
-    const FinestraGrafico& w = f->Piano().finestra;
+    const FinestraGrafico& w = stato.finestra;
     return Stato{c->txtValidita->text(),
                  c->txtValidita->toolTip(),
                  QApplication::focusWidget()->objectName(),
@@ -756,7 +761,7 @@ void FinestraTest::erroriDiConversione() {
   QTest::mouseClick(c->btnInserisciXY, Qt::LeftButton);
 
   QCOMPARE(errori, QStringList{messaggio});
-  const FinestraGrafico& w = f->Piano().finestra;
+  const FinestraGrafico& w = stato.finestra;
   QCOMPARE(QList<double>({w.AsseXmax, w.AsseXmin, w.AsseYmax, w.AsseYmin, w.SpostamentoY}),
            finestra);
   QCOMPARE(Pixel(0, 0), clBtnFace);
@@ -772,13 +777,13 @@ void FinestraTest::separatoreDecimale() {
           QStringLiteral("4"), QStringLiteral("0"));
   QTest::mouseClick(c->btnInserisciXY, Qt::LeftButton);
   QCOMPARE(errori, QStringList());
-  QCOMPARE(f->Piano().finestra.AsseXmax, 1.5);
+  QCOMPARE(stato.finestra.AsseXmax, 1.5);
 
   c->txtAsseXmax->setText(QStringLiteral("2") + altro + QStringLiteral("5"));
   QTest::mouseClick(c->btnInserisciXY, Qt::LeftButton);
   QCOMPARE(errori, QStringList{QStringLiteral("'2") + altro +
                                QStringLiteral("5' is not a valid floating point value.")});
-  QCOMPARE(f->Piano().finestra.AsseXmax, 1.5);
+  QCOMPARE(stato.finestra.AsseXmax, 1.5);
 }
 
 // "Disegna &Assi" on the start values: white frame, light blue grid, black axes,
@@ -810,7 +815,7 @@ void FinestraTest::cornice() {
 void FinestraTest::richiestaCompleta() {
   DisegnaParabola();
 
-  const FinestraGrafico& w = f->Piano().finestra;
+  const FinestraGrafico& w = stato.finestra;
   QCOMPARE(QList<double>({w.AsseXmax, w.AsseXmin, w.AsseYmax, w.AsseYmin, w.SpostamentoY}),
            QList<double>({2.0, -2.0, 4.0, -4.0, 0.0}));
   for (QPoint punto : {QPoint(0, 1), QPoint(1, 3), QPoint(149, 169), QPoint(292, 225),
@@ -835,7 +840,7 @@ void FinestraTest::cancella() {
   QCOMPARE(Pixel(149, 169), clWhite);
   QCOMPARE(Pixel(0, 0), clBlack);
   QCOMPARE(Pixel(30, 225), clBlack);
-  QCOMPARE(f->Piano().finestra.AsseXmin, -2.0);
+  QCOMPARE(stato.finestra.AsseXmin, -2.0);
   QCOMPARE(c->txtAsseY->text(), QStringLiteral("4"));
   QCOMPARE(errori, QStringList());
 }

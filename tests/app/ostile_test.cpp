@@ -30,7 +30,7 @@ class OstileTest : public QObject {
   void righeFuoriScala();
 
  private:
-  QColor Pixel(int x, int y) const { return c->pntPianoCartesiano->tela().immagine().pixelColor(x, y); }
+  QColor Pixel(int x, int y) const { return c->pntPianoCartesiano->immagine().pixelColor(x, y); }
   void Premi(QPushButton* pulsante) { QTest::mouseClick(pulsante, Qt::LeftButton); }
   void Coordinate(const QString& xmax, const QString& xmin, const QString& y, const QString& spostamento);
   void FunzionaAncora();

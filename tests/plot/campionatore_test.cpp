@@ -70,8 +70,7 @@ TEST(CampionaCurva, GivesTheRowsThePlotJoins) {
     const GeometriaTela geometria = CalcolaGeometria(c.larghezza, c.altezza);
     const FCALCD::Funzione funzione(c.funzione);
     TelaRegistrata tela(QSize(c.larghezza, c.altezza));
-    PianoCartesiano piano(tela, geometria, u'.');
-    piano.finestra = finestra;
+    PianoCartesiano piano(tela, geometria, u'.', finestra);
     std::string guasto;
     try {
       piano.Disegna(funzione);
@@ -88,10 +87,6 @@ TEST(CampionaCurva, GivesTheRowsThePlotJoins) {
       attese.emplace_back(c.larghezza, campionamento.scale->RigaZero());
     }
     EXPECT_EQ(tela.linee, attese) << c.funzione << " " << c.larghezza;
-    if (guasto.empty()) {
-      EXPECT_EQ(campionamento.campioni.back().x, piano.ValoreX);
-      EXPECT_EQ(campionamento.campioni.back().y, piano.ValoreY);
-    }
   }
 }
 

@@ -9,10 +9,12 @@
 #include "tela.h"
 #include "colori.h"
 #include "geometria.h"
-#include "grafico.h"
+#include "campionatore.h"
 #include "piano.h"
 
 namespace {
+
+const GeometriaTela Stock = CalcolaGeometria(Larghezza, Altezza);
 
 struct Grafico {
   Tela tela{QSize(Larghezza, Altezza), clBtnFace};
@@ -24,7 +26,7 @@ struct Grafico {
   Grafico(const char* funzione, const char* xmax, const char* xmin, const char* y,
           const char* spostamento) {
     const CampiXY campi{xmax, xmin, y, spostamento};
-    messaggio = DisegnaGrafico(piano, funzione, xmax != nullptr ? &campi : nullptr).messaggio;
+    messaggio = Pulsanti(piano, funzione, xmax != nullptr ? &campi : nullptr).messaggio;
   }
 
   // The rows of a column in a colour.
@@ -41,7 +43,7 @@ struct Grafico {
 QImage SoloCornice(const char* xmax, const char* xmin, const char* y, const char* spostamento) {
   Tela tela(QSize(Larghezza, Altezza), clBtnFace);
   PianoCartesiano piano(tela, CalcolaGeometria(Larghezza, Altezza), u'.');
-  piano.InserisciXY(xmax, xmin, y, spostamento);
+  InserisciXY(piano, {xmax, xmin, y, spostamento});
   return tela.immagine();
 }
 
@@ -61,8 +63,9 @@ TEST(Disegna, TheParabolaOfTheWorkedExample) {
   EXPECT_EQ(g.Righe(449, clBlack), (std::set<int>{0, 169, 225, 449}));
   // The first stroke runs up the left edge from the zero row; the last
   // sample lies one column past the right edge.
-  EXPECT_NEAR(g.piano.ValoreX, 2.0 + 4.0 / 600, 1e-12);
-  EXPECT_DOUBLE_EQ(g.piano.ValoreY, g.piano.ValoreX * g.piano.ValoreX);
+  const Campione ultimo = CampionaCurva(g.piano.finestra(), Stock, FCALCD::Funzione("X*X")).campioni.back();
+  EXPECT_NEAR(ultimo.x, 2.0 + 4.0 / 600, 1e-12);
+  EXPECT_DOUBLE_EQ(ultimo.y, ultimo.x * ultimo.x);
 }
 
 TEST(Disegna, AShiftMovesTheCurveAndDrawsTheZeroLineInRed) {
@@ -136,7 +139,9 @@ TEST(Disegna, AnXThatLeavesTheDoubleRangeStopsTheLastSample) {
   // Samples up to column 599 are drawn, the closing red line is not.
   EXPECT_TRUE(Di(g.tela, 598, 113, clBlack));
   EXPECT_TRUE(Di(g.tela, 598, 169, clWhite));
-  EXPECT_NEAR(g.piano.ValoreX / g.piano.finestra.AsseXmax, 1.0, 1e-12);
+  const Campionamento campioni = CampionaCurva(g.piano.finestra(), Stock, FCALCD::Funzione("1"));
+  EXPECT_EQ(campioni.guasto, "Floating point overflow");
+  EXPECT_NEAR(campioni.campioni.back().x / g.piano.finestra().AsseXmax, 1.0, 1e-12);
 }
 
 // A shift beyond 32 bits keeps every row far above the surface: only the frame shows.

@@ -73,7 +73,7 @@ void ControllaEtichette(const Tela& tela, const std::vector<Etichetta>& etichett
 
 TEST(DisegnaPiano, DrawsTheGridTheAxesAndTheOutline) {
   Piano p;
-  p.piano.InserisciXY("2", "-2", "4", "0");
+  InserisciXY(p.piano, {"2", "-2", "4", "0"});
   const Tela& t = p.tela;
   // Rows and columns clear of every label.
   for (int y : {20, 100, 300, 420}) {
@@ -127,7 +127,7 @@ TEST(DisegnaPiano, WritesTheLabelsWhereTheyStand) {
   };
   for (const auto& c : casi) {
     Piano p(c.separatore);
-    p.piano.InserisciXY(c.xmax, c.xmin, c.y, "0");
+    InserisciXY(p.piano, {c.xmax, c.xmin, c.y, "0"});
     ControllaEtichette(p.tela, c.etichette);
   }
 }
@@ -151,10 +151,10 @@ TEST(DisegnaPiano, LeavesThePenBlack) {
 // Assi and Cancella put a fresh frame over whatever was drawn.
 TEST(Assi, AndCancellaDrawAFreshFrameOverAnything) {
   Piano riferimento;
-  riferimento.piano.InserisciXY("3", "-1", "2", "0");
+  InserisciXY(riferimento.piano, {"3", "-1", "2", "0"});
   for (bool cancella : {false, true}) {
     Piano p;
-    p.piano.InserisciXY("3", "-1", "2", "0");
+    InserisciXY(p.piano, {"3", "-1", "2", "0"});
     p.tela.ImpostaPenna(clRed);
     p.tela.MoveTo(0, 0);
     p.tela.LineTo(Larghezza, Altezza);
@@ -174,27 +174,27 @@ TEST(Assi, AndCancellaDrawAFreshFrameOverAnything) {
 TEST(DisegnaPiano, AKeptFrameIsTheFrameDrawnAfresh) {
   const auto Fresca = [](const char* xmax, const char* xmin, const char* y, QChar separatore) {
     Piano p(separatore);
-    p.piano.InserisciXY(xmax, xmin, y, "0");
+    InserisciXY(p.piano, {xmax, xmin, y, "0"});
     return p.tela.immagine();
   };
   Piano p;
   const FCALCD::Funzione curva("SIN(X)*5");
-  p.piano.InserisciXY("2", "-2", "4", "0");
+  InserisciXY(p.piano, {"2", "-2", "4", "0"});
   p.piano.Disegna(curva);
-  p.piano.InserisciXY("3", "-1", "2", "1");
+  InserisciXY(p.piano, {"3", "-1", "2", "1"});
   p.piano.Disegna(curva);
   p.tela.Repaint();
   p.tela.ImpostaPenna(clRed);
   p.tela.MoveTo(5, 5);
-  p.piano.InserisciXY("3", "-1", "2", "1");
+  InserisciXY(p.piano, {"3", "-1", "2", "1"});
   EXPECT_EQ(p.tela.immagine(), Fresca("3", "-1", "2", u'.'));
   EXPECT_EQ(p.tela.Penna(), clBlack);
   EXPECT_EQ(p.tela.PosizioneX(), 300);
   EXPECT_EQ(p.tela.PosizioneY(), Altezza);
   // -0 is written as 0, yet it is another plot window.
-  p.piano.InserisciXY("-0", "-1", "2", "1");
+  InserisciXY(p.piano, {"-0", "-1", "2", "1"});
   EXPECT_EQ(p.tela.immagine(), Fresca("-0", "-1", "2", u'.'));
-  p.piano.InserisciXY("2", "-2", "4", "0");
+  InserisciXY(p.piano, {"2", "-2", "4", "0"});
   EXPECT_EQ(p.tela.immagine(), Fresca("2", "-2", "4", u'.'));
   // Whatever was drawn over the frame since, it comes back whole.
   p.piano.Disegna(curva);
@@ -205,11 +205,11 @@ TEST(DisegnaPiano, AKeptFrameIsTheFrameDrawnAfresh) {
   p.piano.DisegnaPiano();
   EXPECT_EQ(p.tela.immagine(), Fresca("2", "-2", "4", u'.'));
   Piano virgola(u',');
-  virgola.piano.InserisciXY("0,5", "-2", "4", "0");
+  InserisciXY(virgola.piano, {"0,5", "-2", "4", "0"});
   EXPECT_EQ(virgola.tela.immagine(), Fresca("0,5", "-2", "4", u','));
 }
 
-TEST(InserisciXY, StoresEachValueAsSoonAsItIsRead) {
+TEST(InserisciCampi, StoresEachValueAsSoonAsItIsRead) {
   const FinestraGrafico inizio;
   const struct {
     const char *xmax, *xmin, *y, *spostamento;
@@ -225,14 +225,9 @@ TEST(InserisciXY, StoresEachValueAsSoonAsItIsRead) {
   };
   for (const auto& c : casi) {
     Piano p;
-    std::string messaggio;
-    try {
-      p.piano.InserisciXY(c.xmax, c.xmin, c.y, c.spostamento);
-    } catch (const std::exception& e) {
-      messaggio = e.what();
-    }
+    const std::string messaggio = InserisciXY(p.piano, {c.xmax, c.xmin, c.y, c.spostamento}).messaggio;
     EXPECT_EQ(messaggio, c.messaggio);
-    const FinestraGrafico& f = p.piano.finestra;
+    const FinestraGrafico& f = p.piano.finestra();
     EXPECT_EQ(f.AsseXmax, c.attesa.AsseXmax) << c.xmax;
     EXPECT_EQ(f.AsseYmax, c.attesa.AsseYmax) << c.y;
     EXPECT_EQ(f.AsseXmin, c.attesa.AsseXmin) << c.xmin;

@@ -15,10 +15,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "aiuti.h"
 #include "tela.h"
 #include "colori.h"
 #include "geometria.h"
-#include "grafico.h"
 #include "piano.h"
 #include "comando_grafico.h"
 #include "richiesta.h"
@@ -70,7 +70,7 @@ QImage InProcesso(const char* funzione, const char* xmax, const char* xmin, cons
   Tela tela(QSize(LarghezzaSuperficie, AltezzaSuperficie), clBtnFace);
   PianoCartesiano piano(tela, CalcolaGeometria(LarghezzaSuperficie, AltezzaSuperficie), separatore);
   const CampiXY campi{xmax, xmin, y, spostamento};
-  DisegnaGrafico(piano, funzione, &campi);
+  Pulsanti(piano, funzione, &campi);
   return tela.immagine();
 }
 
@@ -365,7 +365,7 @@ TEST(DisegnaGrafico, NamesTheFieldAtFault) {
     Tela tela(QSize(LarghezzaSuperficie, AltezzaSuperficie), clBtnFace);
     PianoCartesiano piano(tela, CalcolaGeometria(LarghezzaSuperficie, AltezzaSuperficie), u'.');
     const CampiXY campi{c.xmax, c.xmin, c.y, c.spostamento};
-    EXPECT_EQ(DisegnaGrafico(piano, "X", &campi).campo, c.campo) << c.xmax << c.xmin << c.y << c.spostamento;
+    EXPECT_EQ(Pulsanti(piano, "X", &campi).campo, c.campo) << c.xmax << c.xmin << c.y << c.spostamento;
   }
 }
 

@@ -18,7 +18,6 @@
 #include "tela.h"
 #include "colori.h"
 #include "geometria.h"
-#include "grafico.h"
 #include "piano.h"
 #include "richiesta.h"
 
@@ -35,7 +34,7 @@ const FinestraGrafico Esempio{2, 4, -2, -4, 0};
 QImage ComeIPulsanti(const char* funzione, const CampiXY& campi, QChar separatore = u'.') {
   Tela tela(QSize(Larghezza, Altezza), clBtnFace);
   PianoCartesiano piano(tela, CalcolaGeometria(Larghezza, Altezza), separatore);
-  DisegnaGrafico(piano, funzione, &campi);
+  Pulsanti(piano, funzione, &campi);
   return tela.immagine();
 }
 
