@@ -18,8 +18,8 @@
 
 namespace {
 
-int Check(int argc, char** argv);
-int Eval(int argc, char** argv);
+int Controlla(int argc, char** argv);
+int Valuta(int argc, char** argv);
 
 struct Sottocomando {
   std::string_view nome;
@@ -37,13 +37,13 @@ constexpr Sottocomando Sottocomandi[] = {
      "      Prints \"F(x) esatta\" or \"F(x) errata\" and the prepared text. For a wrong\n"
      "      text, stderr says where its first fault stands and why:\n"
      "      \"funzioni-cli: position N: REASON\".\n",
-     {}, Check},
+     {}, Controlla},
     {"eval", "eval TEXT X [X ...]",
      "      Checks TEXT as the window does, then evaluates it, right or wrong, and\n"
      "      prints X<TAB>Y<TAB>FLAG for every X, Y with 17 significant digits and FLAG 1\n"
      "      where X lies outside the function's domain (Y is then 0); X<TAB>fault<TAB>MESSAGE\n"
      "      when the evaluation raised a floating-point fault. X uses \".\" as decimal point.\n",
-     {}, Eval},
+     {}, Valuta},
 #ifdef FUNZIONI_CON_PLOT
     {"plot", "plot TEXT --xmax A --xmin B --y C [--shift D] [--scale S] -o FILE",
      "      Draws the 600 x 450 surface as the window shows it after \"Disegna\" and\n"
@@ -164,7 +164,7 @@ std::vector<std::string_view> Posizionali(int argc, char** argv) {
   return argomenti;
 }
 
-int Check(int argc, char** argv) {
+int Controlla(int argc, char** argv) {
   const std::vector<std::string_view> argomenti = Posizionali(argc, argv);
   if (argomenti.empty()) return ErroreUso("check", "check: missing TEXT");
   if (argomenti.size() > 1) {
@@ -180,7 +180,7 @@ int Check(int argc, char** argv) {
   return errata == 1 ? 1 : 0;
 }
 
-int Eval(int argc, char** argv) {
+int Valuta(int argc, char** argv) {
   const std::vector<std::string_view> argomenti = Posizionali(argc, argv);
   if (argomenti.empty()) return ErroreUso("eval", "eval: missing TEXT");
   if (argomenti.size() < 2) return ErroreUso("eval", "eval: missing X");

@@ -119,7 +119,9 @@ TEST(CompiledForm, AgreesWithTheReaderOnDeepAndLongTexts) {
       somma,
       potenze,
       negative,
-      "1" + std::string(32000, '0'),
+      // Appended rather than summed to a literal: g++ 12 -O3 takes that sum's
+      // insert at the front for an overlapping copy (-Wrestrict).
+      std::string("1").append(32000, '0'),
       "X*" + std::string(400, '9') + "+1/(X-X)",
       "1/(X-X)+" + std::string(400, '9'),
   };

@@ -185,7 +185,10 @@ TEST(Evaluator, DeepestAcceptedNestingEvaluates) {
   EXPECT_EQ(errore, 0);
   std::string chiamate;
   for (std::size_t i = 0; i < n; ++i) chiamate += "ABS(";
-  chiamate += "X" + std::string(n, ')');
+  // Appended in turn: g++ 12 -O3 takes "X" + std::string(n, ')'), an insert
+  // at the front, for an overlapping copy (-Wrestrict).
+  chiamate += 'X';
+  chiamate.append(n, ')');
   EXPECT_EQ(Valuta(chiamate, -2, errore), 2);
   EXPECT_EQ(errore, 0);
 }

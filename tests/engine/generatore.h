@@ -73,7 +73,14 @@ class Generatore {
   std::string Espressione(int livello, bool inizio) {
     std::string s = Termine(livello, inizio);
     const auto altri = Finire(livello) ? 0 : Fino(4);
-    for (std::uint64_t i = 0; i < altri; ++i) s += Tieni(Fino(2) == 0 ? "+" : "-") + Termine(livello, false);
+    for (std::uint64_t i = 0; i < altri; ++i) {
+      // The term is drawn before its sign, as g++ always evaluated the two,
+      // so the seed keeps giving the same texts; appending the two in turn
+      // spares g++ 12 a -Wrestrict false alarm on a sum of temporaries.
+      const std::string termine = Termine(livello, false);
+      s += Tieni(Fino(2) == 0 ? "+" : "-");
+      s += termine;
+    }
     return s;
   }
 
