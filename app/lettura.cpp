@@ -48,14 +48,14 @@ QString TestoCampione(const Campionamento& campionamento, std::int64_t colonna, 
   if (colonna < 0) return {};
   if (colonna < raggiunti) {
     const Campione& campione = campionamento.campioni[static_cast<std::size_t>(colonna)];
-    const QString x = QStringLiteral("x = ") + NumeroLettura(campione.x, campionamento.scale->IncrementoX(), locale);
+    const QString x = QStringLiteral("x = ") + NumeroLettura(campione.x, campionamento.scale->incrementoX(), locale);
     if (campione.fuoriDominio) return x + QStringLiteral("; fuori dominio");
-    return x + QStringLiteral("; y = ") + NumeroLettura(campione.y, campionamento.scale->ScalaY(), locale);
+    return x + QStringLiteral("; y = ") + NumeroLettura(campione.y, campionamento.scale->scalaY(), locale);
   }
   if (campionamento.guasto.empty()) return {};
   if (colonna == raggiunti && campionamento.scale) {
     if (campionamento.xGuasto) {
-      return QStringLiteral("x = ") + NumeroLettura(*campionamento.xGuasto, campionamento.scale->IncrementoX(), locale) +
+      return QStringLiteral("x = ") + NumeroLettura(*campionamento.xGuasto, campionamento.scale->incrementoX(), locale) +
              QStringLiteral("; ") + Guasto(campionamento.guasto);
     }
     return Guasto(campionamento.guasto);
@@ -67,7 +67,7 @@ QString TestoPuntatore(const Campionamento& campionamento, std::int64_t riga, co
   if (!campionamento.scale) return {};
   try {
     const double y = campionamento.scale->YDellaRiga(riga);
-    return QStringLiteral("puntatore: y = ") + NumeroLettura(y, campionamento.scale->ScalaY(), locale);
+    return QStringLiteral("puntatore: y = ") + NumeroLettura(y, campionamento.scale->scalaY(), locale);
   } catch (const std::exception&) {
     return {};  // a row whose y leaves the double range: nothing to read
   }

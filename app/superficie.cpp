@@ -143,11 +143,11 @@ const Campionamento& SuperficieDisegno::Campioni() {
 }
 
 std::int64_t SuperficieDisegno::ColonnaTela(double x) const {
-  return std::clamp<std::int64_t>(Intero(x * scala_), 0, tela_->Dimensione().width() - 1);
+  return std::clamp<std::int64_t>(Intero(x * scala_), 0, tela_->dimensione().width() - 1);
 }
 
 std::int64_t SuperficieDisegno::RigaTela(double y) const {
-  return std::clamp<std::int64_t>(Intero(y * scala_), 0, tela_->Dimensione().height() - 1);
+  return std::clamp<std::int64_t>(Intero(y * scala_), 0, tela_->dimensione().height() - 1);
 }
 
 void SuperficieDisegno::AggiornaLettura() {
@@ -172,7 +172,7 @@ void SuperficieDisegno::AggiornaLettura() {
         nuova.marcatore << QPointF(centroX, 1) << QPointF(centroX - Freccia / 2, 1 + Freccia)
                         << QPointF(centroX + Freccia / 2, 1 + Freccia);
         ancora.setY(1);
-      } else if (riga >= tela_->Dimensione().height()) {
+      } else if (riga >= tela_->dimensione().height()) {
         const double fondo = height() - 1.0;
         nuova.marcatore << QPointF(centroX, fondo) << QPointF(centroX - Freccia / 2, fondo - Freccia)
                         << QPointF(centroX + Freccia / 2, fondo - Freccia);
@@ -324,7 +324,7 @@ void SuperficieDisegno::keyPressEvent(QKeyEvent* evento) {
     return;
   }
   const std::int64_t passo = (evento->modifiers() & Qt::ShiftModifier) ? PassoLungo : 1;
-  const std::int64_t ultima = tela_->Dimensione().width() - 1;
+  const std::int64_t ultima = tela_->dimensione().width() - 1;
   const std::int64_t da = colonnaTraccia_ ? *colonnaTraccia_
                           : puntatore_    ? ColonnaTela(puntatore_->x())
                                           : ultima / 2;
@@ -333,7 +333,7 @@ void SuperficieDisegno::keyPressEvent(QKeyEvent* evento) {
 
 void SuperficieDisegno::Traccia(std::int64_t colonna) {
   if (!Esplorabile()) return;
-  colonnaTraccia_ = std::clamp<std::int64_t>(colonna, 0, tela_->Dimensione().width() - 1);
+  colonnaTraccia_ = std::clamp<std::int64_t>(colonna, 0, tela_->dimensione().width() - 1);
   AggiornaLettura();
 }
 

@@ -11,7 +11,7 @@
 #include "tela.h"
 #include "colori.h"
 #include "geometria.h"
-#include "grafico.h"
+#include "campi.h"
 #include "guasti.h"
 #include "piano.h"
 
@@ -21,14 +21,17 @@ namespace {
 // finished picture, as a second press of the button does.
 struct Piano {
   Tela tela{QSize(LarghezzaSuperficie, AltezzaSuperficie), clBtnFace};
-  PianoCartesiano piano{tela, CalcolaGeometria(LarghezzaSuperficie, AltezzaSuperficie), u'.'};
+  PianoCartesiano piano{tela, CalcolaGeometria(LarghezzaSuperficie, AltezzaSuperficie), u'.',
+                        InserisciCampi({QStringLiteral("2"), QStringLiteral("-2"), QStringLiteral("4"),
+                                        QStringLiteral("0")},
+                                       u'.', {})
+                            .finestra};
 
   FCALCD::Funzione funzione;
 
   explicit Piano(const char* testo) : funzione(testo) {
     tela.setConservaCornici(true);  // as the window's canvas does
-    const CampiXY campi{QStringLiteral("2"), QStringLiteral("-2"), QStringLiteral("4"), QStringLiteral("0")};
-    DisegnaGrafico(piano, testo, &campi);
+    piano.Disegna(funzione);
   }
 };
 
@@ -45,11 +48,11 @@ void Disegna(benchmark::State& stato, const char* testo) {
 // a whole "Disegna".
 void Valutazioni(benchmark::State& stato, const char* testo) {
   Piano p(testo);
-  const Campionatore campionatore(p.piano.finestra, CalcolaGeometria(LarghezzaSuperficie, AltezzaSuperficie));
+  const Campionatore campionatore(p.piano.finestra(), CalcolaGeometria(LarghezzaSuperficie, AltezzaSuperficie));
   std::vector<double> valoriX;
-  double x = p.piano.finestra.AsseXmin;
-  for (std::int64_t i = 0; i < campionatore.Colonne(); ++i) {
-    x = FCALCD::Memorizza(static_cast<long double>(x) + campionatore.IncrementoX());
+  double x = p.piano.finestra().AsseXmin;
+  for (std::int64_t i = 0; i < campionatore.colonne(); ++i) {
+    x = FCALCD::Memorizza(static_cast<long double>(x) + campionatore.incrementoX());
     valoriX.push_back(x);
   }
   for (auto _ : stato) {
@@ -67,7 +70,7 @@ void CorniceNuova(benchmark::State& stato) {
   const FinestraGrafico finestre[] = {{2, 4, -2, -4, 0}, {1.6, 3.2, -1.6, -3.2, 0}};
   int turno = 0;
   for (auto _ : stato) {
-    p.piano.finestra = finestre[turno];
+    p.piano.ImpostaFinestra(finestre[turno]);
     turno = 1 - turno;
     p.piano.DisegnaPiano();
     benchmark::DoNotOptimize(p.tela.immagine().constBits());

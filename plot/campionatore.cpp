@@ -68,13 +68,13 @@ Campionamento CampionaCurva(const FinestraGrafico& finestra, const GeometriaTela
   try {
     risultato.scale.emplace(finestra, geometria);
     Campionatore campionatore = *risultato.scale;
-    risultato.campioni.reserve(static_cast<std::size_t>(campionatore.Colonne()));
+    risultato.campioni.reserve(static_cast<std::size_t>(campionatore.colonne()));
     try {
-      while (static_cast<std::int64_t>(risultato.campioni.size()) < campionatore.Colonne()) {
+      while (static_cast<std::int64_t>(risultato.campioni.size()) < campionatore.colonne()) {
         risultato.campioni.push_back(campionatore.Prossimo(funzione));
       }
     } catch (const std::exception&) {
-      if (campionatore.ColonnaDiX() == static_cast<std::int64_t>(risultato.campioni.size())) {
+      if (campionatore.colonnaDiX() == static_cast<std::int64_t>(risultato.campioni.size())) {
         risultato.xGuasto = campionatore.x();
       }
       throw;

@@ -30,12 +30,12 @@ class Campionatore {
   // plot's fault (FCALCD::ErroreVirgolaMobile) before any sample.
   Campionatore(const FinestraGrafico& finestra, const GeometriaTela& geometria);
 
-  double IncrementoX() const { return incrementoX_; }
-  double ScalaY() const { return scalaY_; }
-  std::int64_t SpostamentoPixel() const { return spostamentoPixel_; }
-  std::int64_t RigaZero() const { return rigaZero_; }
+  double incrementoX() const { return incrementoX_; }
+  double scalaY() const { return scalaY_; }
+  std::int64_t spostamentoPixel() const { return spostamentoPixel_; }
+  std::int64_t rigaZero() const { return rigaZero_; }
   // Columns 0 to Larghezza: the last lies one column past the right edge.
-  std::int64_t Colonne() const { return colonne_; }
+  std::int64_t colonne() const { return colonne_; }
 
   // The next column's sample: x advanced by IncrementoX (a double sum, never
   // a product), the function evaluated there, the value's row. A fault
@@ -45,7 +45,7 @@ class Campionatore {
   // The x of the latest sample, or AsseXmin before the first; and the column
   // it belongs to (-1 before the first).
   double x() const { return x_; }
-  std::int64_t ColonnaDiX() const { return colonnaDiX_; }
+  std::int64_t colonnaDiX() const { return colonnaDiX_; }
   // The latest value evaluated, if any was.
   std::optional<double> y() const { return y_; }
 

@@ -23,7 +23,7 @@ PianoCartesiano::PianoCartesiano(TelaBase& tela, GeometriaTela geometria, QChar 
 QString PianoCartesiano::Testo(double valore) const { return FloatToStr(valore, separatore_); }
 
 // An offset of the labels at scale 1, at this scale.
-int PianoCartesiano::Scarto(int pixel) const { return PixelScalati(pixel, tela_.Scala()); }
+int PianoCartesiano::Scarto(int pixel) const { return PixelScalati(pixel, tela_.scala()); }
 
 // The end labels are written again in every pass of their loop, and every
 // text hides what lies under its cell, so the order of these steps decides
@@ -34,7 +34,7 @@ void PianoCartesiano::DisegnaPiano() {
   const GeometriaTela& g = geometria_;
   const FinestraGrafico& f = finestra_;
   const ChiaveCornice chiave{f.AsseXmax, f.AsseYmax, f.AsseXmin, f.AsseYmin, separatore_.unicode(),
-                             g.Larghezza, g.Altezza, tela_.Scala()};
+                             g.Larghezza, g.Altezza, tela_.scala()};
   if (tela_.RipristinaCornice(chiave)) {
     // What drawing it leaves: the pen black, at the foot of the vertical axis.
     tela_.ImpostaPenna(clBlack);

@@ -25,6 +25,6 @@ GeometriaTela CalcolaGeometria(std::int32_t larghezza, std::int32_t altezza) {
 }
 
 GeometriaTela GeometriaDellaTela(const TelaBase& tela) {
-  const QSize dimensione = tela.Dimensione();
+  const QSize dimensione = tela.dimensione();
   return CalcolaGeometria(dimensione.width(), dimensione.height());
 }

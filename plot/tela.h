@@ -46,11 +46,11 @@ class TelaBase {
   virtual ~TelaBase() = default;
 
   // The surface's size in the canvas's own units (pixels of the picture).
-  virtual QSize Dimensione() const = 0;
+  virtual QSize dimensione() const = 0;
 
   // The canvas's pixels per pixel of the stock picture: the labels' font and
   // their offsets grow with it.
-  virtual double Scala() const { return 1.0; }
+  virtual double scala() const { return 1.0; }
 
   // The pen's colour for the lines and rectangles that follow; solid, one
   // unit wide.
@@ -95,8 +95,8 @@ class Tela : public TelaBase {
   std::int64_t PosizioneY() const { return posizioneY_; }
   QColor Penna() const;
 
-  QSize Dimensione() const override { return immagine_.size(); }
-  double Scala() const override { return scala_; }
+  QSize dimensione() const override { return immagine_.size(); }
+  double scala() const override { return scala_; }
   void ImpostaPenna(QColor colore) override;
   void Rectangle(int x1, int y1, int x2, int y2) override;
   void MoveTo(std::int64_t x, std::int64_t y) override;

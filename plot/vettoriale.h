@@ -27,7 +27,7 @@ class TelaVettoriale : public TelaBase {
   TelaVettoriale(const TelaVettoriale&) = delete;
   TelaVettoriale& operator=(const TelaVettoriale&) = delete;
 
-  QSize Dimensione() const override { return dimensione_; }
+  QSize dimensione() const override { return dimensione_; }
   void ImpostaPenna(QColor colore) override;
   void Rectangle(int x1, int y1, int x2, int y2) override;
   void MoveTo(std::int64_t x, std::int64_t y) override;

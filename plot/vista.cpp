@@ -27,11 +27,11 @@ FinestraGrafico Ingrandita(const FinestraGrafico& finestra, std::int64_t colonna
 FinestraGrafico Trascinata(const FinestraGrafico& allaPressione, const GeometriaTela& geometria,
                            std::int64_t colonne, std::int64_t righe) {
   const Campionatore scale(allaPressione, geometria);
-  const long double spostamentoX = static_cast<long double>(colonne) * scale.IncrementoX();
+  const long double spostamentoX = static_cast<long double>(colonne) * scale.incrementoX();
   FinestraGrafico nuova = allaPressione;
   nuova.AsseXmax = Memorizza(allaPressione.AsseXmax - spostamentoX);
   nuova.AsseXmin = Memorizza(allaPressione.AsseXmin - spostamentoX);
   nuova.SpostamentoY =
-      Memorizza((static_cast<long double>(scale.SpostamentoPixel()) + righe) * scale.ScalaY());
+      Memorizza((static_cast<long double>(scale.spostamentoPixel()) + righe) * scale.scalaY());
   return nuova;
 }

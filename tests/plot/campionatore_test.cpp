@@ -23,7 +23,7 @@ class TelaRegistrata : public TelaBase {
   explicit TelaRegistrata(QSize dimensione) : dimensione_(dimensione) {}
   std::vector<std::pair<std::int64_t, std::int64_t>> linee;
 
-  QSize Dimensione() const override { return dimensione_; }
+  QSize dimensione() const override { return dimensione_; }
   void ImpostaPenna(QColor) override {}
   void Rectangle(int, int, int, int) override {}
   void MoveTo(std::int64_t, std::int64_t) override {}
@@ -84,7 +84,7 @@ TEST(CampionaCurva, GivesTheRowsThePlotJoins) {
     for (const Campione& campione : campionamento.campioni) attese.emplace_back(campione.colonna, campione.riga);
     if (guasto.empty()) {
       // The closing line along the zero row ends the picture.
-      attese.emplace_back(c.larghezza, campionamento.scale->RigaZero());
+      attese.emplace_back(c.larghezza, campionamento.scale->rigaZero());
     }
     EXPECT_EQ(tela.linee, attese) << c.funzione << " " << c.larghezza;
   }
@@ -94,9 +94,9 @@ TEST(CampionaCurva, TheWorkedExampleColumnByColumn) {
   const Campionamento c = CampionaCurva(Finestra("2", "-2", "4", "0"), Stock, FCALCD::Funzione("X*X"));
   ASSERT_EQ(c.guasto, "");
   ASSERT_EQ(c.campioni.size(), std::size_t{601});
-  EXPECT_EQ(c.scale->IncrementoX(), static_cast<double>(4.0L / 600));
-  EXPECT_EQ(c.scale->ScalaY(), static_cast<double>(8.0L / 450));
-  EXPECT_EQ(c.scale->RigaZero(), 225);
+  EXPECT_EQ(c.scale->incrementoX(), static_cast<double>(4.0L / 600));
+  EXPECT_EQ(c.scale->scalaY(), static_cast<double>(8.0L / 450));
+  EXPECT_EQ(c.scale->rigaZero(), 225);
   const struct {
     int colonna;
     double x;
@@ -159,8 +159,8 @@ TEST(Campionatore, TheYOfARow) {
   EXPECT_EQ(senza.YDellaRiga(225), 0.0);
   EXPECT_EQ(senza.YDellaRiga(169), static_cast<double>(56.0L * static_cast<double>(8.0L / 450)));
   const Campionatore spostato(Finestra("2", "-2", "4", "1"), Stock);
-  EXPECT_EQ(spostato.SpostamentoPixel(), 56);
-  EXPECT_EQ(spostato.RigaZero(), 169);
+  EXPECT_EQ(spostato.spostamentoPixel(), 56);
+  EXPECT_EQ(spostato.rigaZero(), 169);
   EXPECT_EQ(spostato.YDellaRiga(169), 0.0);
   EXPECT_EQ(spostato.YDellaRiga(225), static_cast<double>(-56.0L * static_cast<double>(8.0L / 450)));
 }

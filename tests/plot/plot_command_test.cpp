@@ -351,7 +351,7 @@ TEST(ComandoPlot, WritesSvgAndPdf) {
 
 // The field whose text stopped the entry is named; a fault of the frame or
 // the curve names none.
-TEST(DisegnaGrafico, NamesTheFieldAtFault) {
+TEST(InserisciCampi, NamesTheFieldAtFault) {
   const struct {
     const char *xmax, *xmin, *y, *spostamento;
     CampoErrato campo;

@@ -86,8 +86,8 @@ TEST(Trascinata, TheRangeMovesAgainstTheDragAndTheCurveWithIt) {
   EXPECT_EQ(TestoPiuBreve(g.SpostamentoY, u'.').toStdString(), "0.8");
   EXPECT_EQ(g.AsseYmax, 4.0);
   EXPECT_EQ(g.AsseYmin, -4.0);
-  EXPECT_EQ(Campionatore(g, Stock).SpostamentoPixel(), 45);
-  EXPECT_EQ(Campionatore(g, CalcolaGeometria(1200, 900)).SpostamentoPixel(), 90);
+  EXPECT_EQ(Campionatore(g, Stock).spostamentoPixel(), 45);
+  EXPECT_EQ(Campionatore(g, CalcolaGeometria(1200, 900)).spostamentoPixel(), 90);
 }
 
 // The x of a column before the drag is the x of the column the pointer
@@ -104,7 +104,7 @@ TEST(Trascinata, ThePointFollowsThePointer) {
       const FinestraGrafico g = Trascinata(f, Stock, t.colonne, t.righe);
       const double ampiezza = std::fabs(f.AsseXmax - f.AsseXmin);
       EXPECT_NEAR(XDellaColonna(g, 100 + t.colonne, 600), XDellaColonna(f, 100, 600), ampiezza * 1e-14);
-      EXPECT_EQ(Campionatore(g, Stock).SpostamentoPixel(), prima.SpostamentoPixel() + t.righe);
+      EXPECT_EQ(Campionatore(g, Stock).spostamentoPixel(), prima.spostamentoPixel() + t.righe);
       EXPECT_EQ(g.AsseYmax, f.AsseYmax);
     }
   }
