@@ -34,14 +34,14 @@ class TfrmFunzioni : public QWidget {
   explicit TfrmFunzioni(Collaboratori collaboratori = {}, QWidget* parent = nullptr);
   ~TfrmFunzioni() override;
 
-  // The restored window, frame included.
-  static constexpr QRect LimitiNormali{190, 112, 1055, 705};
-
  protected:
   void changeEvent(QEvent* evento) override;
   void resizeEvent(QResizeEvent* evento) override;
 
  private:
+  // The restored window, frame included.
+  static constexpr QRect LimitiNormali{190, 112, 1055, 705};
+
   // One control of the layout table (disposizione.cpp).
   struct VoceDisposizione;
   // The 39 controls in declaration order; CreaControlli creates them from it.
