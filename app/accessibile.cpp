@@ -8,7 +8,8 @@
 
 class InterfacciaSuperficie : public QAccessibleWidget, public QAccessibleValueInterface {
  public:
-  explicit InterfacciaSuperficie(SuperficieDisegno* superficie) : QAccessibleWidget(superficie) {}
+  // A chart: what it shows is in its description.
+  explicit InterfacciaSuperficie(SuperficieDisegno* superficie) : QAccessibleWidget(superficie, QAccessible::Chart) {}
 
   QString text(QAccessible::Text quale) const override {
     if (quale == QAccessible::Value) return Superficie()->lettura_.testo;

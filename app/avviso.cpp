@@ -21,13 +21,15 @@ void Descrivi(QLineEdit* casella, const QString& descrizione) {
 }
 
 // What the note says when these boxes differ: the function box, and the
-// names of the fields in order. Empty when nothing differs.
-QString Testo(bool funzione, const QStringList& campi) {
+// names of the fields in order. Empty when nothing differs. Before the first
+// check there is no previous function to speak of.
+QString Testo(bool funzione, bool controllata, const QStringList& campi) {
   QStringList paragrafi;
   if (funzione) {
-    paragrafi << QStringLiteral(
-        "F(x) non ancora inserita: «Disegna» usa la precedente. Premere Invio nella casella "
-        "gialla o «Inserisci F(x)».");
+    paragrafi << (controllata ? QStringLiteral("F(x) non ancora inserita: «Disegna» usa la precedente. Premere "
+                                               "Invio nella casella gialla o «Inserisci F(x)».")
+                              : QStringLiteral("F(x) non ancora inserita: premere Invio nella casella gialla o "
+                                               "«Inserisci F(x)»."));
   }
   if (!campi.isEmpty()) {
     paragrafi << Elenco(campi) +
@@ -52,8 +54,34 @@ void AvvisoModifiche::CampiInseriti(const std::array<QString, 4>& testi, int qua
   for (int i = 0; i < quanti; ++i) inseriti_[std::size_t(i)] = testi[std::size_t(i)];
 }
 
-void AvvisoModifiche::Aggiorna(const QString& funzioneControllata) {
-  const bool funzione = funzione_->text() != funzioneControllata;
+QStringList AvvisoModifiche::NonInseriti() const {
+  QStringList nomi;
+  if (funzione_->text() != funzioneControllata_) nomi << QStringLiteral("F(x)");
+  for (std::size_t i = 0; i < campi_.size(); ++i) {
+    if (campi_[i]->text() != inseriti_[i]) nomi << campi_[i]->accessibleName();
+  }
+  return nomi;
+}
+
+void AvvisoModifiche::PrimaInserire() {
+  primaInserire_ = true;
+  Mostra();
+}
+
+void AvvisoModifiche::Suggerisci(const QString& suggerimento) {
+  if (suggerimento == suggerimento_) return;
+  suggerimento_ = suggerimento;
+  Mostra();
+}
+
+void AvvisoModifiche::Aggiorna(const QString& funzioneControllata, bool controllata) {
+  funzioneControllata_ = funzioneControllata;
+  controllata_ = controllata;
+  Mostra();
+}
+
+void AvvisoModifiche::Mostra() {
+  const bool funzione = funzione_->text() != funzioneControllata_;
   Descrivi(funzione_, funzione ? QStringLiteral("Non ancora inserita: «Disegna» usa la F(x) "
                                                 "precedente")
                                : QString());
@@ -66,7 +94,14 @@ void AvvisoModifiche::Aggiorna(const QString& funzioneControllata) {
                                 : QString());
   }
 
-  const QString testo = Testo(funzione, campi);
+  // Once the boxes are in use, the steps act again and the request goes.
+  const QStringList nonInseriti = NonInseriti();
+  if (nonInseriti.isEmpty()) primaInserire_ = false;
+  QString testo = primaInserire_ ? QStringLiteral("Prima inserire ") + Elenco(nonInseriti) +
+                                       QStringLiteral(": ingrandire, spostare e tornare alle viste usano i "
+                                                      "valori inseriti. Premere Invio nella casella.")
+                                 : Testo(funzione, controllata_, campi);
+  if (!suggerimento_.isEmpty()) testo += (testo.isEmpty() ? QString() : QStringLiteral("\n")) + suggerimento_;
   if (testo == nota_->text()) return;
   nota_->setText(testo);
   if (testo.isEmpty()) {

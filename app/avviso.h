@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
 
 class QLabel;
@@ -25,11 +26,30 @@ class AvvisoModifiche {
   void CampiInseriti(const std::array<QString, 4>& testi, int quanti);
 
   // Compares the boxes with what is in use and shows or hides the note.
-  void Aggiorna(const QString& funzioneControllata);
+  // Before the first check (`controllata` false) no function is in use yet.
+  void Aggiorna(const QString& funzioneControllata, bool controllata);
+
+  // The boxes whose text is not yet in use ("F(x)", then the fields' names);
+  // empty when every box is in use.
+  QStringList NonInseriti() const;
+
+  // A view step that did not act because of the boxes not yet in use: the
+  // note says to insert them first, until they are.
+  void PrimaInserire();
+
+  // A line of its own under the note, until the next call (empty: none):
+  // why a view step was not taken.
+  void Suggerisci(const QString& suggerimento);
 
  private:
   QLabel* nota_;
   QLineEdit* funzione_;
   std::array<QLineEdit*, 4> campi_;
   std::array<QString, 4> inseriti_;
+  QString funzioneControllata_;
+  bool controllata_ = false;
+  bool primaInserire_ = false;
+  QString suggerimento_;
+
+  void Mostra();
 };

@@ -250,6 +250,9 @@ void TfrmFunzioni::OrdinaTabulazione() {
     if (precedente) setTabOrder(precedente, controllo);
     precedente = controllo;
   }
+  // The surface takes the focus only while its curve can be explored; then
+  // it stands between the last control and the first.
+  setTabOrder(precedente, pntPianoCartesiano);
 }
 
 // The window's colour and font, which the controls take unless their entry

@@ -92,18 +92,13 @@ void TfrmFunzioni::CollegaControlli() {
 void TfrmFunzioni::Collega(QPushButton* pulsante, std::optional<QString> (TfrmFunzioni::*gestore)(QObject*),
                            Disegno disegno) {
   connect(pulsante, &QPushButton::clicked, this, [this, pulsante, gestore, disegno] {
+    avviso_->Suggerisci({});
     std::optional<QString> errore = (this->*gestore)(pulsante);
     if (disegno != Disegno::Nessuno) {
-      stato_.ultimoDisegno = disegno;
-      stato_.erroreUltimoDisegno = errore;
       // Only the curve can fault; a frame over it, or an entry that stopped
       // and drew nothing, leaves no fault of its own.
       const std::optional<QString> guasto = Mostra();
-      if (disegno == Disegno::Curva && guasto) {
-        errore = guasto;
-        stato_.erroreUltimoDisegno = guasto;
-        pntPianoCartesiano->Descrivi();
-      }
+      if (disegno == Disegno::Curva && guasto) errore = guasto;
       // A drag under way ends with no step of its own.
       vistaAllaPressione_.reset();
       trascinamentoInCorso_ = false;
@@ -125,7 +120,10 @@ std::optional<QString> TfrmFunzioni::Mostra() {
   return errore;
 }
 
-void TfrmFunzioni::AggiornaAvviso() { avviso_->Aggiorna(QString::fromStdString(stato_.funzione.testo())); }
+// Before the first check the engine's function has no prepared text at all.
+void TfrmFunzioni::AggiornaAvviso() {
+  avviso_->Aggiorna(QString::fromStdString(stato_.funzione.testo()), !stato_.funzione.preparata().empty());
+}
 
 // The four coordinate fields' texts in the order of the entry.
 std::array<QString, 4> TfrmFunzioni::TestiCoordinate() const {

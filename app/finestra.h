@@ -17,6 +17,7 @@
 #include "campi.h"
 #include "piano.h"
 #include "stato.h"
+#include "vista.h"
 
 class QAction;
 class QLabel;
@@ -127,6 +128,12 @@ class TfrmFunzioni : public QWidget {
   // "&Disegna" draw with them.
   void ApplicaVista(const FinestraGrafico& vista);
   void RotellaGirata(std::int64_t colonna, int scatti);
+  void SpostamentoChiesto(int passi);
+  // Whether a view step may act now: not while a box holds text not yet in
+  // use, which the note then asks to insert first.
+  bool PassoConsentito();
+  // Why a step was not taken, in the note.
+  void PassoNegato(LimitePasso limite);
   void TrascinamentoIniziato();
   void Trascinato(std::int64_t colonne, std::int64_t righe);
   void TrascinamentoFinito();

@@ -1,23 +1,32 @@
 #include "stato.h"
 
+#include "errori.h"
 #include "testinumerici.h"
 
+namespace {
+
+// A stopped drawing's reason as the surface tells it.
+QString TestoGuasto(const std::string& guasto) { return QString::fromStdString(ConPuntoFinale(guasto)); }
+
+}  // namespace
+
 QString DescrizioneGrafico(const StatoFinestra& stato) {
-  if (stato.ultimoDisegno == Disegno::Nessuno) return QStringLiteral("Nessun grafico disegnato");
-  const FinestraGrafico& w = stato.finestra;
+  const Richiesta& mostrata = stato.mostrata;
+  if (mostrata.contenuto == Contenuto::Nessuno) return QStringLiteral("Nessun grafico disegnato");
+  const FinestraGrafico& w = mostrata.finestra;
   const auto numero = [&stato](double valore) { return FloatToStr(valore, stato.separatore); };
   QString descrizione;
-  if (stato.ultimoDisegno == Disegno::Piano) {
+  if (mostrata.contenuto == Contenuto::Piano) {
     descrizione = QStringLiteral("Piano cartesiano senza curva");
-  } else if (stato.funzione.testo().empty()) {
+  } else if (mostrata.funzione.testo().empty()) {
     descrizione = QStringLiteral("Nessuna funzione inserita");
   } else {
-    descrizione = QStringLiteral("Funzione ") + QString::fromStdString(stato.funzione.testo());
+    descrizione = QStringLiteral("Funzione ") + QString::fromStdString(mostrata.funzione.testo());
   }
   descrizione += QStringLiteral("; x da ") + numero(w.AsseXmin) + QStringLiteral(" a ") + numero(w.AsseXmax) +
                  QStringLiteral("; y da ") + numero(w.AsseYmin) + QStringLiteral(" a ") + numero(w.AsseYmax) +
                  QStringLiteral(", spostamento ") + numero(w.SpostamentoY) + QStringLiteral("; ");
-  descrizione += stato.erroreUltimoDisegno ? QStringLiteral("disegno interrotto: ") + *stato.erroreUltimoDisegno
-                                           : QStringLiteral("disegno completo");
+  descrizione += stato.guasto.empty() ? QStringLiteral("disegno completo")
+                                      : QStringLiteral("disegno interrotto: ") + TestoGuasto(stato.guasto);
   return descrizione;
 }

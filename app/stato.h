@@ -15,7 +15,7 @@
 #include "piano.h"
 #include "richiesta.h"
 
-// Which kind of drawing button ran last.
+// Which kind of picture a button draws.
 enum class Disegno { Nessuno, Piano, Curva };
 
 struct StatoFinestra {
@@ -43,12 +43,6 @@ struct StatoFinestra {
   // curve shown; empty when it was drawn whole or none is shown.
   std::string guasto;
 
-  // The drawing button or view step that ran last, and the error box's text
-  // of the error that stopped it, if one did: what the surface's description
-  // says.
-  Disegno ultimoDisegno = Disegno::Nessuno;
-  std::optional<QString> erroreUltimoDisegno;
-
   // A curve drawn on a view entered with "I&nserisci   X , Y" (or reached
   // from one by the view steps) can be read, zoomed and panned.
   bool esplorabile() const {
@@ -56,7 +50,7 @@ struct StatoFinestra {
   }
 };
 
-// The surface's description for assistive technology: what is drawn, the
-// plot window as the frame's labels write it, and whether an error stopped
-// the drawing.
+// The surface's description for assistive technology, always of what it
+// shows: nothing, the frame or the curve of which function, the plot window
+// as the frame's labels write it, and whether a fault stopped the curve.
 QString DescrizioneGrafico(const StatoFinestra& stato);

@@ -115,10 +115,10 @@ void SuperficieDisegno::Ricomincia() {
   rotella_ = 0;
   colonnaTraccia_.reset();
   puntatore_.reset();
-  // While the curve can be explored, a click gives the surface the keyboard
-  // for the trace; Tab always passes it by. The readout waits for the
-  // pointer to move: a picture drawn under a resting pointer shows as drawn.
-  setFocusPolicy(esplorabile ? Qt::ClickFocus : Qt::NoFocus);
+  // While the curve can be explored, a click or Tab gives the surface the
+  // keyboard. The readout waits for the pointer to move: a picture drawn
+  // under a resting pointer shows as drawn.
+  setFocusPolicy(esplorabile ? Qt::StrongFocus : Qt::NoFocus);
   if (esplorabile) {
     setCursor(Qt::CrossCursor);
   } else {
@@ -228,6 +228,12 @@ void SuperficieDisegno::paintEvent(QPaintEvent* evento) {
   const QRect area = evento->rect();
   pittore.drawImage(QRectF(area), tela_->immagine(),
                     QRectF(area.x() * scala_, area.y() * scala_, area.width() * scala_, area.height() * scala_));
+  if (hasFocus()) {
+    // Inside the black outline, dashed, so that it shows on white and black.
+    pittore.setPen(QPen(clBlue, 1, Qt::DashLine));
+    pittore.setBrush(Qt::NoBrush);
+    pittore.drawRect(rect().adjusted(2, 2, -3, -3));
+  }
   if (lettura_.testo.isEmpty()) return;
 
   // Over the picture, never into it.
@@ -317,18 +323,38 @@ void SuperficieDisegno::wheelEvent(QWheelEvent* evento) {
 
 void SuperficieDisegno::keyPressEvent(QKeyEvent* evento) {
   const int tasto = evento->key();
-  const Qt::KeyboardModifiers altri =
-      evento->modifiers() & ~Qt::KeyboardModifiers(Qt::ShiftModifier | Qt::KeypadModifier);
-  if (!Esplorabile() || (tasto != Qt::Key_Left && tasto != Qt::Key_Right) || altri != Qt::NoModifier) {
+  const Qt::KeyboardModifiers modificatori = evento->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier);
+  const bool freccia = tasto == Qt::Key_Left || tasto == Qt::Key_Right;
+  if (!Esplorabile()) {
     QWidget::keyPressEvent(evento);
     return;
   }
-  const std::int64_t passo = (evento->modifiers() & Qt::ShiftModifier) ? PassoLungo : 1;
   const std::int64_t ultima = tela_->dimensione().width() - 1;
   const std::int64_t da = colonnaTraccia_ ? *colonnaTraccia_
                           : puntatore_    ? ColonnaTela(puntatore_->x())
                                           : ultima / 2;
-  Traccia(tasto == Qt::Key_Left ? da - passo : da + passo);
+  if (freccia && (modificatori == Qt::NoModifier || modificatori == Qt::ShiftModifier)) {
+    const std::int64_t passo = modificatori == Qt::ShiftModifier ? PassoLungo : 1;
+    Traccia(tasto == Qt::Key_Left ? da - passo : da + passo);
+    return;
+  }
+  if (freccia && modificatori == Qt::ControlModifier) {
+    emit SpostamentoChiesto(tasto == Qt::Key_Left ? -1 : 1);
+    return;
+  }
+  // + and -, on the main keyboard (with or without Shift) and the keypad,
+  // zoom about the traced column, or the middle one.
+  const bool piu = tasto == Qt::Key_Plus;
+  const bool meno = tasto == Qt::Key_Minus;
+  if ((piu || meno) && (modificatori & ~Qt::KeyboardModifiers(Qt::ShiftModifier)) == Qt::NoModifier) {
+    const std::int64_t colonna =
+        colonnaTraccia_
+            ? std::clamp<std::int64_t>(Intero(static_cast<double>(*colonnaTraccia_) / scala_), 0, width() - 1)
+            : width() / 2;
+    emit RotellaGirata(colonna, piu ? 1 : -1);
+    return;
+  }
+  QWidget::keyPressEvent(evento);
 }
 
 void SuperficieDisegno::Traccia(std::int64_t colonna) {
@@ -345,7 +371,13 @@ void SuperficieDisegno::leaveEvent(QEvent* evento) {
   QWidget::leaveEvent(evento);
 }
 
+void SuperficieDisegno::focusInEvent(QFocusEvent* evento) {
+  update();
+  QWidget::focusInEvent(evento);
+}
+
 void SuperficieDisegno::focusOutEvent(QFocusEvent* evento) {
+  update();
   if (!puntatore_) {
     colonnaTraccia_.reset();
     AggiornaLettura();

@@ -16,9 +16,10 @@
 // Once the window lets the curve on show be explored, the surface reads it:
 // the readout and the trace marker are painted on top of the canvas, near the
 // pointer, and told to assistive technology as the surface's description.
-// The wheel, a drag with the left button and the arrow keys (with the surface
-// focused by a click; it is no stop of the tab order) are passed on to the
-// window as steps in the layout's columns and rows.
+// The wheel, a drag with the left button, + and - and Ctrl+arrows are passed
+// on to the window as steps in the layout's columns; the arrows move the
+// trace. While the curve can be explored the surface is a stop of the tab
+// order, with a focus frame painted over the picture.
 #pragma once
 
 #include <cstdint>
@@ -73,6 +74,8 @@ class SuperficieDisegno : public QWidget {
   // Whole notches of the wheel over a column of the layout: up (positive)
   // zooms in.
   void RotellaGirata(std::int64_t colonna, int scatti);
+  // Ctrl+arrow: a pan of whole grid steps, to larger x for positive ones.
+  void SpostamentoChiesto(int passi);
   // A drag with the left button, in whole columns to the right and rows
   // upward since the press; started once it has moved by a column or a row.
   void TrascinamentoIniziato();
@@ -88,6 +91,7 @@ class SuperficieDisegno : public QWidget {
   void wheelEvent(QWheelEvent* evento) override;
   void keyPressEvent(QKeyEvent* evento) override;
   void leaveEvent(QEvent* evento) override;
+  void focusInEvent(QFocusEvent* evento) override;
   void focusOutEvent(QFocusEvent* evento) override;
 
  private:

@@ -1,10 +1,11 @@
-// Exploring the drawn curve: the wheel zooms about the column under the
-// pointer, a drag pans, Home and "Vista iniziale" go back to the view last
-// entered, Backspace and "Vista precedente" step back one view. Each step
-// writes its view into the four coordinate fields, as the shortest texts that
-// read back as the same doubles, and draws what "I&nserisci   X , Y" and
-// then "&Disegna" draw with those fields; the steps work in the layout's
-// columns and rows whatever the screen's density.
+// Exploring the drawn curve: the wheel and + and - zoom about a column, a
+// drag and Ctrl+arrows pan, Home and "Vista iniziale" go back to the view
+// last entered, Backspace and "Vista precedente" step back one view. Each
+// step writes its view into the four coordinate fields, as the shortest
+// texts that read back as the same doubles, and draws what
+// "I&nserisci   X , Y" and then "&Disegna" draw with those fields; the steps
+// work in the layout's columns whatever the screen's density. While a box
+// holds text not yet in use no step acts, so that nothing typed is lost.
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,7 +14,6 @@
 #include <cstring>
 
 #include "avviso.h"
-#include "guasti.h"
 #include "finestra.h"
 #include "testinumerici.h"
 #include "superficie.h"
@@ -47,6 +47,7 @@ void TfrmFunzioni::CollegaViste() {
   connect(azioneVistaPrecedente_, &QAction::triggered, this, &TfrmFunzioni::VistaPrecedente);
 
   connect(pntPianoCartesiano, &SuperficieDisegno::RotellaGirata, this, &TfrmFunzioni::RotellaGirata);
+  connect(pntPianoCartesiano, &SuperficieDisegno::SpostamentoChiesto, this, &TfrmFunzioni::SpostamentoChiesto);
   connect(pntPianoCartesiano, &SuperficieDisegno::TrascinamentoIniziato, this,
           &TfrmFunzioni::TrascinamentoIniziato);
   connect(pntPianoCartesiano, &SuperficieDisegno::Trascinato, this, &TfrmFunzioni::Trascinato);
@@ -89,47 +90,85 @@ void TfrmFunzioni::ApplicaVista(const FinestraGrafico& vista) {
   AggiornaAvviso();
 
   stato_.mostrata = {Contenuto::Curva, stato_.finestra, stato_.funzione, separatore};
-  stato_.ultimoDisegno = Disegno::Curva;
-  stato_.erroreUltimoDisegno = Mostra();
-  pntPianoCartesiano->Descrivi();
+  Mostra();
   AggiornaAzioniViste();
   if (collaboratori_.StatoAggiornato) collaboratori_.StatoAggiornato(stato_);
 }
 
-// A notch whose window leaves the double range is no step: the view stays.
-void TfrmFunzioni::RotellaGirata(std::int64_t colonna, int scatti) {
-  if (!stato_.esplorabile()) return;
-  for (int i = 0; i < std::abs(scatti); ++i) {
-    try {
-      PassoVista(Ingrandita(stato_.finestra, colonna, geometria_.Larghezza, scatti > 0));
-    } catch (const FCALCD::ErroreVirgolaMobile&) {
-      return;
-    }
+bool TfrmFunzioni::PassoConsentito() {
+  if (!stato_.esplorabile()) return false;
+  if (avviso_->NonInseriti().isEmpty()) return true;
+  avviso_->PrimaInserire();
+  return false;
+}
+
+void TfrmFunzioni::PassoNegato(LimitePasso limite) {
+  switch (limite) {
+    case LimitePasso::Ingrandimento:
+      avviso_->Suggerisci(QStringLiteral("Ingrandimento massimo: più vicino le etichette non "
+                                         "distinguerebbero più i valori."));
+      break;
+    case LimitePasso::Riduzione:
+      avviso_->Suggerisci(QStringLiteral("Riduzione massima: una vista più ampia uscirebbe dai limiti "
+                                         "di calcolo."));
+      break;
+    case LimitePasso::VistaSenzaAmpiezza:
+      avviso_->Suggerisci(QStringLiteral("Vista senza ampiezza in x: inserire Asse X max e Asse X min "
+                                         "diversi."));
+      break;
+    case LimitePasso::Nessuno:
+      break;
   }
 }
 
+// Each notch is a step of its own; one the frame could not draw truthfully
+// stops the turn, and the note says why.
+void TfrmFunzioni::RotellaGirata(std::int64_t colonna, int scatti) {
+  if (!PassoConsentito()) return;
+  avviso_->Suggerisci({});
+  for (int i = 0; i < std::abs(scatti); ++i) {
+    const Passo passo = Ingrandita(stato_.finestra, colonna, geometria_, scatti > 0);
+    if (!passo.vista) {
+      PassoNegato(passo.limite);
+      return;
+    }
+    PassoVista(*passo.vista);
+  }
+}
+
+void TfrmFunzioni::SpostamentoChiesto(int passi) {
+  if (!PassoConsentito()) return;
+  avviso_->Suggerisci({});
+  const Passo passo = Spostata(stato_.finestra, geometria_, passi);
+  if (!passo.vista) {
+    PassoNegato(passo.limite);
+    return;
+  }
+  PassoVista(*passo.vista);
+}
+
 void TfrmFunzioni::TrascinamentoIniziato() {
-  if (!stato_.esplorabile()) return;
+  if (!PassoConsentito()) return;
+  avviso_->Suggerisci({});
   vistaAllaPressione_ = stato_.finestra;
   trascinamentoInCorso_ = false;
 }
 
-// Every move is measured from the press; the whole drag is one step.
-void TfrmFunzioni::Trascinato(std::int64_t colonne, std::int64_t righe) {
+// Every move is measured from the press; the whole drag is one step. Only x
+// moves: the shift is the user's.
+void TfrmFunzioni::Trascinato(std::int64_t colonne, std::int64_t /*righe*/) {
   if (!stato_.esplorabile() || !vistaAllaPressione_) return;
-  FinestraGrafico vista;
-  try {
-    vista = colonne == 0 && righe == 0 ? *vistaAllaPressione_
-                                       : Trascinata(*vistaAllaPressione_, geometria_, colonne, righe);
-  } catch (const FCALCD::ErroreVirgolaMobile&) {
-    return;  // a view without rows (a y range of 0), or beyond the doubles
+  const Passo passo = Trascinata(*vistaAllaPressione_, geometria_, colonne);
+  if (!passo.vista) {
+    PassoNegato(passo.limite);
+    return;
   }
-  if (StessaVista(vista, stato_.finestra)) return;
+  if (StessaVista(*passo.vista, stato_.finestra)) return;
   if (!trascinamentoInCorso_) {
     trascinamentoInCorso_ = true;
     stato_.vistePrecedenti.push_back(*vistaAllaPressione_);
   }
-  ApplicaVista(vista);
+  ApplicaVista(*passo.vista);
 }
 
 // A drag that ends where it began leaves no step behind.
@@ -145,11 +184,14 @@ void TfrmFunzioni::TrascinamentoFinito() {
 }
 
 void TfrmFunzioni::VistaIniziale() {
-  if (stato_.esplorabile()) PassoVista(*stato_.vistaInserita);
+  if (!PassoConsentito()) return;
+  avviso_->Suggerisci({});
+  PassoVista(*stato_.vistaInserita);
 }
 
 void TfrmFunzioni::VistaPrecedente() {
-  if (!stato_.esplorabile() || stato_.vistePrecedenti.empty()) return;
+  if (!stato_.esplorabile() || stato_.vistePrecedenti.empty() || !PassoConsentito()) return;
+  avviso_->Suggerisci({});
   const FinestraGrafico vista = stato_.vistePrecedenti.back();
   stato_.vistePrecedenti.pop_back();
   ApplicaVista(vista);

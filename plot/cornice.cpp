@@ -5,16 +5,11 @@
 #include "testinumerici.h"
 #include "piano.h"
 
-namespace {
-
-// The value of grid line i on a scale from `minimo` to `massimo` in ten steps,
-// in this order of operations, computed in the extended format and held as a
-// double. It lies between the two ends, so it cannot fault.
+// In this order of operations, computed in the extended format and held as
+// a double. It lies between the two ends, so it cannot fault.
 double ValoreGriglia(double massimo, double minimo, int i) {
   return FCALCD::Memorizza((static_cast<long double>(massimo) - minimo) / 10 * i + minimo);
 }
-
-}  // namespace
 
 PianoCartesiano::PianoCartesiano(TelaBase& tela, GeometriaTela geometria, QChar separatoreDecimale,
                                  const FinestraGrafico& finestra)

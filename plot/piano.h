@@ -16,6 +16,10 @@ struct FinestraGrafico {
   double AsseXmax = 1.0, AsseYmax = 1.0, AsseXmin = 0.0, AsseYmin = 0.0, SpostamentoY = 0.0;
 };
 
+// The value of grid line i, 0 to 10, on a scale from `minimo` to `massimo`
+// in ten steps: the frame's labels.
+double ValoreGriglia(double massimo, double minimo, int i);
+
 class PianoCartesiano {
  public:
   // On a canvas of a scale above 1 the geometry is that of the scaled

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "aiuti.h"
 #include "campionatore.h"
@@ -14,7 +15,6 @@ namespace {
 
 const GeometriaTela Stock = CalcolaGeometria(Larghezza, Altezza);
 
-double Campo(const char* testo) { return StrToFloat(QString::fromLatin1(testo), u'.'); }
 
 // xc = AsseXmin + c (AsseXmax - AsseXmin) / Larghezza, in this order.
 TEST(XDellaColonna, TheColumnsOfTheFrame) {
@@ -26,92 +26,200 @@ TEST(XDellaColonna, TheColumnsOfTheFrame) {
   for (const auto& c : casi) EXPECT_EQ(XDellaColonna(parabola, c.colonna, 600), c.x) << c.colonna;
 }
 
-// One notch about column 300 of -2 ... 2 with y 4 gives the window that the
-// fields 1.6, -1.6, 3.2 give; one notch out from there comes back.
-TEST(Ingrandita, OneNotchAboutTheMiddleColumn) {
-  const FinestraGrafico parabola{2, 4, -2, -4, 0.5};
-  const FinestraGrafico dentro = Ingrandita(parabola, 300, 600, true);
-  EXPECT_EQ(dentro.AsseXmax, Campo("1.6"));
-  EXPECT_EQ(dentro.AsseXmin, Campo("-1.6"));
-  EXPECT_EQ(dentro.AsseYmax, Campo("3.2"));
-  EXPECT_EQ(dentro.AsseYmin, Campo("-3.2"));
-  EXPECT_EQ(dentro.SpostamentoY, 0.5);
-  const FinestraGrafico fuori = Ingrandita(parabola, 300, 600, false);
-  EXPECT_EQ(fuori.AsseXmax, 2.5);
-  EXPECT_EQ(fuori.AsseXmin, -2.5);
-  EXPECT_EQ(fuori.AsseYmax, 5.0);
-  EXPECT_EQ(fuori.AsseYmin, -5.0);
-  EXPECT_EQ(Ingrandita(fuori, 300, 600, true).AsseXmax, 2.0);
+// The number of significant digits of a field's or a label's text.
+int Cifre(const QString& testo) {
+  QString mantissa = testo.section(u'E', 0, 0).section(u'e', 0, 0);
+  mantissa.remove(u'-').remove(u'.').remove(u'+');
+  while (mantissa.startsWith(u'0')) mantissa.remove(0, 1);
+  while (mantissa.endsWith(u'0')) mantissa.chop(1);
+  return int(mantissa.size());
 }
 
-// The x under the pointer's column stays under it, whichever way the range
-// runs; the ends move toward it by the factor.
-TEST(Ingrandita, TheXUnderThePointerStays) {
-  const FinestraGrafico finestre[] = {{2, 4, -2, -4, 0}, {-3, 1, 7, -1, 0}, {1e-3, 2, 0, -2, 0}, {1e6, 1, 9e5, -1, 0}};
-  for (const FinestraGrafico& f : finestre) {
-    for (const int colonna : {0, 1, 137, 300, 599}) {
-      for (const bool avvicina : {true, false}) {
-        const FinestraGrafico g = Ingrandita(f, colonna, 600, avvicina);
-        const double xc = XDellaColonna(f, colonna, 600);
-        const double ampiezza = std::fabs(f.AsseXmax - f.AsseXmin);
-        EXPECT_NEAR(XDellaColonna(g, colonna, 600), xc, ampiezza * 1e-14) << f.AsseXmax << " " << colonna;
-        const double fattore = avvicina ? 1 / 1.25 : 1.25;
-        EXPECT_NEAR(g.AsseXmax - xc, (f.AsseXmax - xc) * fattore, ampiezza * 1e-14);
-        EXPECT_NEAR(g.AsseXmin - xc, (f.AsseXmin - xc) * fattore, ampiezza * 1e-14);
-        EXPECT_EQ(g.AsseYmax, static_cast<double>(avvicina ? f.AsseYmax / 1.25L : f.AsseYmax * 1.25L));
+// Every field's shortest text and every label of the frame, at most six
+// significant digits; the label where 0 stands reads 0.
+void ControllaBreve(const FinestraGrafico& f) {
+  for (const double campo : {f.AsseXmax, f.AsseXmin, f.AsseYmax}) {
+    EXPECT_LE(Cifre(TestoPiuBreve(campo, u'.')), 6) << TestoPiuBreve(campo, u'.').toStdString();
+  }
+  for (int i = 0; i <= 10; ++i) {
+    const QString x = FloatToStr(ValoreGriglia(f.AsseXmax, f.AsseXmin, i), u'.');
+    const QString y = FloatToStr(ValoreGriglia(f.AsseYmax, f.AsseYmin, i), u'.');
+    EXPECT_LE(Cifre(x), 6) << x.toStdString();
+    EXPECT_LE(Cifre(y), 6) << y.toStdString();
+  }
+}
+
+bool Uguali(const FinestraGrafico& a, const FinestraGrafico& b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// From a view on the ladder, N notches in and then N out at one column come
+// back to that very view, bit for bit: its fields and its picture.
+TEST(Ingrandita, NotchesInAndOutComeBack) {
+  const FinestraGrafico viste[] = {{10, 10, -10, -10, 0}, {5, 25, -5, -25, 0}, {10, 10, -10, -10, 1.3}};
+  for (const FinestraGrafico& inizio : viste) {
+    for (const int colonna : {0, 300, 377, 599}) {
+      for (const int scatti : {1, 5, 10, 60}) {
+        FinestraGrafico f = inizio;
+        int fatti = 0;
+        for (int i = 0; i < scatti; ++i) {
+          const Passo p = Ingrandita(f, colonna, Stock, true);
+          if (!p.vista) break;  // the limit: only notches that zoomed count
+          f = *p.vista;
+          ++fatti;
+          ControllaBreve(f);
+        }
+        for (int i = 0; i < fatti; ++i) {
+          const Passo p = Ingrandita(f, colonna, Stock, false);
+          ASSERT_TRUE(p.vista.has_value()) << colonna << " " << scatti;
+          f = *p.vista;
+        }
+        EXPECT_TRUE(Uguali(f, inizio)) << "column " << colonna << ", " << scatti << " notches: " << f.AsseXmin
+                                       << " ... " << f.AsseXmax << " y " << f.AsseYmax;
       }
     }
   }
 }
 
-TEST(Ingrandita, BeyondTheDoubleRangeIsAnOverflow) {
-  const FinestraGrafico enorme{1.5e308, 1, -1.5e308, -1, 0};
-  try {
-    Ingrandita(enorme, 300, 600, false);
-    FAIL() << "no fault";
-  } catch (const FCALCD::ErroreVirgolaMobile& e) {
-    EXPECT_EQ(e.tipo(), FCALCD::Guasto::Overflow);
+// The ladder: 20 -> 10 -> 5 -> 2 -> 1; from a range off it, the first notch
+// lands on it; the y half-range follows the x range; the shift stays.
+TEST(Ingrandita, RangesStepAlongTheLadder) {
+  const struct {
+    FinestraGrafico prima;
+    bool avvicina;
+    double ampiezza, y;
+  } casi[] = {
+      {{10, 10, -10, -10, 0}, true, 10, 5},   {{5, 5, -5, -5, 0}, true, 5, 2.5},
+      {{2.5, 2.5, -2.5, -2.5, 0}, true, 2, 1}, {{1, 1, -1, -1, 0}, true, 1, 0.5},
+      {{2, 4, -2, -4, 0}, true, 2, 2},        {{2, 4, -2, -4, 0}, false, 5, 5},
+      {{3, 3, -3, -3, 0.7}, true, 5, 2.5},    {{10, 10, -10, -10, 0}, false, 50, 25},
+  };
+  for (const auto& c : casi) {
+    const Passo p = Ingrandita(c.prima, 300, Stock, c.avvicina);
+    ASSERT_TRUE(p.vista.has_value());
+    EXPECT_DOUBLE_EQ(p.vista->AsseXmax - p.vista->AsseXmin, c.ampiezza) << c.prima.AsseXmax;
+    EXPECT_EQ(p.vista->AsseYmax, c.y) << c.prima.AsseXmax;
+    EXPECT_EQ(p.vista->AsseYmin, -c.y);
+    EXPECT_EQ(p.vista->SpostamentoY, c.prima.SpostamentoY);
   }
 }
 
-// Dragged 150 columns right and 45 rows up, -2 ... 2 becomes -3 ... 1 (150
-// steps of the stored 4/600 land a hair below 1) and the curve stands 45 rows
-// higher: on the layout, and twice as many device rows on a screen of twice
-// the density.
-TEST(Trascinata, TheRangeMovesAgainstTheDragAndTheCurveWithIt) {
-  const FinestraGrafico parabola{2, 4, -2, -4, 0};
-  const FinestraGrafico g = Trascinata(parabola, Stock, 150, 45);
-  EXPECT_EQ(TestoPiuBreve(g.AsseXmax, u'.').toStdString(), "0.9999999999999999");
-  EXPECT_EQ(g.AsseXmin, -3.0);
-  EXPECT_EQ(TestoPiuBreve(g.SpostamentoY, u'.').toStdString(), "0.8");
-  EXPECT_EQ(g.AsseYmax, 4.0);
-  EXPECT_EQ(g.AsseYmin, -4.0);
-  EXPECT_EQ(Campionatore(g, Stock).spostamentoPixel(), 45);
-  EXPECT_EQ(Campionatore(g, CalcolaGeometria(1200, 900)).spostamentoPixel(), 90);
-}
-
-// The x of a column before the drag is the x of the column the pointer
-// dragged it to, whichever way the range runs; the curve moves by whole rows
-// from where it stood at the press, a shift of a fraction of a row included.
-TEST(Trascinata, ThePointFollowsThePointer) {
-  const FinestraGrafico finestre[] = {{2, 4, -2, -4, 0}, {-3, 1, 7, -1, 0.3}, {5, -2, 1, 2, -1}};
-  const struct {
-    int colonne, righe;
-  } trascinamenti[] = {{0, 0}, {1, 0}, {-37, 12}, {250, -200}};
-  for (const FinestraGrafico& f : finestre) {
-    const Campionatore prima(f, Stock);
-    for (const auto& t : trascinamenti) {
-      const FinestraGrafico g = Trascinata(f, Stock, t.colonne, t.righe);
-      const double ampiezza = std::fabs(f.AsseXmax - f.AsseXmin);
-      EXPECT_NEAR(XDellaColonna(g, 100 + t.colonne, 600), XDellaColonna(f, 100, 600), ampiezza * 1e-14);
-      EXPECT_EQ(Campionatore(g, Stock).spostamentoPixel(), prima.spostamentoPixel() + t.righe);
-      EXPECT_EQ(g.AsseYmax, f.AsseYmax);
+// The x under the pointer stays under it within one grid step (a hundredth
+// of the new range); every label and field stays short; 0 reads 0.
+TEST(Ingrandita, TheXUnderThePointerStaysWithinAGridStep) {
+  const FinestraGrafico seno{10, 10, -10, -10, 0};
+  for (const int colonna : {0, 1, 137, 299, 300, 377, 451, 599}) {
+    for (const bool avvicina : {true, false}) {
+      FinestraGrafico f = seno;
+      for (int i = 0; i < 12; ++i) {
+        const double prima = XDellaColonna(f, colonna, 600);
+        const Passo p = Ingrandita(f, colonna, Stock, avvicina);
+        ASSERT_TRUE(p.vista.has_value());
+        f = *p.vista;
+        const double griglia = (f.AsseXmax - f.AsseXmin) / 100;
+        EXPECT_LE(std::fabs(XDellaColonna(f, colonna, 600) - prima), griglia * (1 + 1e-9))
+            << colonna << " " << avvicina << " " << i;
+        ControllaBreve(f);
+      }
     }
   }
 }
 
-TEST(Trascinata, AYRangeOf0HasNoRows) {
-  EXPECT_THROW(Trascinata(FinestraGrafico{2, 0, -2, 0, 0}, Stock, 10, 0), FCALCD::ErroreVirgolaMobile);
+// One notch at x = 8 once made the 0 label read -3.5527136788005E-16.
+TEST(Ingrandita, TheLabelAtZeroReadsZero) {
+  FinestraGrafico f{10, 10, -10, -10, 0};
+  for (int i = 0; i < 40; ++i) {
+    const Passo p = Ingrandita(f, 540, Stock, true);
+    if (!p.vista) break;
+    f = *p.vista;
+    for (int j = 1; j <= 9; ++j) {
+      const double v = ValoreGriglia(f.AsseXmax, f.AsseXmin, j);
+      EXPECT_TRUE(v == 0 || std::fabs(v) >= (f.AsseXmax - f.AsseXmin) / 20) << v;
+    }
+  }
+}
+
+// Zooming in stops where the labels could no longer tell their values apart
+// in six digits (or the shift's rows would leave 32 bits); zooming out where
+// the view would leave the range the frame can draw; the other way always
+// works, and no step raises a fault.
+TEST(Ingrandita, StopsAtTheLimitsBothWays) {
+  const struct {
+    FinestraGrafico inizio;
+    bool avvicina;
+    LimitePasso limite;
+  } casi[] = {
+      {{10, 10, -10, -10, 0}, true, LimitePasso::Ingrandimento},
+      {{1000.5, 10, 999.5, -10, 0}, true, LimitePasso::Ingrandimento},
+      {{10, 10, -10, -10, 1e6}, true, LimitePasso::Ingrandimento},
+      {{10, 10, -10, -10, 0}, false, LimitePasso::Riduzione},
+  };
+  for (const auto& c : casi) {
+    FinestraGrafico f = c.inizio;
+    int fatti = 0;
+    Passo p;
+    for (; fatti < 5000; ++fatti) {
+      p = Ingrandita(f, 377, Stock, c.avvicina);
+      if (!p.vista) break;
+      f = *p.vista;
+    }
+    ASSERT_FALSE(p.vista.has_value());
+    EXPECT_EQ(p.limite, c.limite);
+    ControllaBreve(f);
+    const Passo indietro = Ingrandita(f, 377, Stock, !c.avvicina);
+    EXPECT_TRUE(indietro.vista.has_value()) << fatti;
+  }
+  EXPECT_EQ(Ingrandita({1, 1, 1, -1, 0}, 300, Stock, true).limite, LimitePasso::VistaSenzaAmpiezza);
+}
+
+// A drag moves x only, in whole grid steps against the drag: the nearest to
+// the columns dragged, or the one after when that view's labels would not
+// read short; the range, the y range and the shift stay.
+TEST(Trascinata, MovesXInWholeGridStepsAndLeavesTheShift) {
+  const struct {
+    FinestraGrafico prima;
+    int colonne;
+    double griglia;
+    int passi;
+  } casi[] = {
+      {{10, 10, -10, -10, 1.3}, 30, 0.2, -5},  // 30 columns are 1.0
+      {{10, 10, -10, -10, 0}, -31, 0.2, 5},    // 1.0333
+      {{2, 4, -2, -4, 0}, 150, 0.02, -50},     // off the ladder: the grid of 2
+      {{5, 25, -5, -25, 0}, 4, 0.1, -1},       // 0.0667
+  };
+  for (const auto& c : casi) {
+    const Passo p = Trascinata(c.prima, Stock, c.colonne);
+    ASSERT_TRUE(p.vista.has_value());
+    const double passi = (p.vista->AsseXmin - c.prima.AsseXmin) / c.griglia;
+    EXPECT_NEAR(passi, std::round(passi), 1e-6) << c.colonne;
+    EXPECT_TRUE(std::round(passi) == c.passi || std::round(passi) == c.passi + (c.passi > 0 ? 1 : -1))
+        << c.colonne << ": " << passi;
+    EXPECT_NEAR(p.vista->AsseXmax - p.vista->AsseXmin, c.prima.AsseXmax - c.prima.AsseXmin, 1e-12);
+    EXPECT_EQ(p.vista->AsseYmax, c.prima.AsseYmax);
+    EXPECT_EQ(p.vista->SpostamentoY, c.prima.SpostamentoY);
+    ControllaBreve(*p.vista);
+  }
+}
+
+// Ctrl+arrow: a grid step either way, two where one would leave a label
+// with a binary tail; back the other way to the same view.
+TEST(Spostata, AGridStepEitherWay) {
+  const FinestraGrafico seno{10, 10, -10, -10, 0};
+  FinestraGrafico f = seno;
+  for (int i = 0; i < 30; ++i) {
+    const Passo destra = Spostata(f, Stock, 1);
+    ASSERT_TRUE(destra.vista.has_value());
+    const double passi = (destra.vista->AsseXmin - f.AsseXmin) / 0.2;
+    EXPECT_TRUE(std::fabs(passi - 1) < 1e-6 || std::fabs(passi - 2) < 1e-6) << passi;
+    ControllaBreve(*destra.vista);
+    f = *destra.vista;
+  }
+  for (int i = 0; i < 30 && !Uguali(f, seno); ++i) {
+    const Passo sinistra = Spostata(f, Stock, -1);
+    ASSERT_TRUE(sinistra.vista.has_value());
+    f = *sinistra.vista;
+  }
+  EXPECT_TRUE(Uguali(f, seno));
 }
 
 }  // namespace
