@@ -114,8 +114,6 @@ Tela::Tela(QSize dimensione, QColor sfondoFinestra, double scala)
   ascesa_ = metriche.ascent();
 }
 
-QColor Tela::Penna() const { return QColor(penna_); }
-
 void Tela::ImpostaPenna(QColor colore) { penna_ = colore.rgb(); }
 
 // The labels measured and drawn are kept up to this many texts (a frame

@@ -91,9 +91,6 @@ class Tela : public TelaBase {
   Tela(QSize dimensione, QColor sfondoFinestra, double scala = 1.0);
 
   const QImage& immagine() const { return immagine_; }
-  std::int64_t PosizioneX() const { return posizioneX_; }
-  std::int64_t PosizioneY() const { return posizioneY_; }
-  QColor Penna() const;
 
   QSize dimensione() const override { return immagine_.size(); }
   double scala() const override { return scala_; }

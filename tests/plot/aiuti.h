@@ -1,8 +1,13 @@
 // Small helpers shared by the plot tests.
 #pragma once
 
+#include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include <gtest/gtest.h>
 
 #include <QColor>
 #include <QImage>
@@ -23,6 +28,76 @@ inline bool Di(const Tela& tela, int x, int y, const QColor& colore) {
 // The stock surface.
 inline constexpr int Larghezza = 600;
 inline constexpr int Altezza = 450;
+
+// The pixels that a line from (x0, y0) to (x1, y1) sets on a surface of that
+// size.
+inline std::set<std::pair<int, int>> PixelLinea(QSize dimensione, std::int64_t x0, std::int64_t y0,
+                                                std::int64_t x1, std::int64_t y1) {
+  Tela tela(dimensione, clWhite);
+  tela.ImpostaPenna(clBlack);
+  tela.MoveTo(x0, y0);
+  tela.LineTo(x1, y1);
+  std::set<std::pair<int, int>> punti;
+  for (int y = 0; y < dimensione.height(); ++y) {
+    for (int x = 0; x < dimensione.width(); ++x) {
+      if (Di(tela, x, y, clBlack)) punti.emplace(x, y);
+    }
+  }
+  return punti;
+}
+
+// Where the pen stands and which colour it has, seen on the pixels alone:
+// a line drawn from the current position to (x1, y1) must set exactly the
+// pixels of the line from (x0, y0), each in `colore`, and leave every other
+// pixel as it was. With a far end point, the line's first pixel on the
+// surface is set and the one before it is not; lines in two directions pin
+// down a position off the surface.
+inline testing::AssertionResult LineaDa(Tela& tela, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+                                        std::int64_t y1, const QColor& colore) {
+  const QImage prima = tela.immagine();
+  const auto attesi = PixelLinea(prima.size(), x0, y0, x1, y1);
+  if (attesi.empty()) return testing::AssertionFailure() << "no pixel of the line lies on the surface";
+  tela.LineTo(x1, y1);
+  for (int y = 0; y < prima.height(); ++y) {
+    for (int x = 0; x < prima.width(); ++x) {
+      const bool linea = attesi.count({x, y}) != 0;
+      const QRgb atteso = linea ? colore.rgb() : prima.pixel(x, y);
+      if (Pixel(tela, x, y) != atteso) {
+        return testing::AssertionFailure() << "pixel " << x << "," << y << (linea ? " of" : " off")
+                                           << " the line from " << x0 << "," << y0 << " to " << x1 << ","
+                                           << y1 << " is " << std::hex << Pixel(tela, x, y) << ", not "
+                                           << atteso;
+      }
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
+// The column where the pen stands after a TextOut whose cell's top row is
+// `riga`, that is where the text ends: a red line drawn from there to the far
+// right sets row `riga` from that column to the right edge and nothing else.
+// -1 when the line sets anything else, or nothing.
+inline int ColonnaDopoTesto(Tela& tela, int riga) {
+  const int larghezza = tela.immagine().width();
+  tela.ImpostaPenna(clRed);
+  const QImage prima = tela.immagine();
+  tela.LineTo(std::int64_t{1} << 40, riga);
+  int inizio = -1;
+  for (int x = 0; x < larghezza; ++x) {
+    if (Di(tela, x, riga, clRed)) {
+      inizio = x;
+      break;
+    }
+  }
+  if (inizio < 0) return -1;
+  for (int y = 0; y < tela.immagine().height(); ++y) {
+    for (int x = 0; x < larghezza; ++x) {
+      const bool linea = y == riga && x >= inizio;
+      if (Pixel(tela, x, y) != (linea ? clRed.rgb() : prima.pixel(x, y))) return -1;
+    }
+  }
+  return inizio;
+}
 
 // "I&nserisci   X , Y" on a plane: the fields entered into its plot window,
 // the frame drawn once all of them are in.

@@ -103,13 +103,19 @@ TEST(Tela, LineToLeavesOutTheEndPointAndMovesThere) {
       {0, 2, 4, 0, {{0, 2}, {1, 1}, {2, 1}, {3, 0}}},
       {5, 5, 5, 5, {}},
   };
+  // A red line drawn next, to the far right and far up in turn, starts at
+  // the end point: that is where the pen stands.
+  const std::pair<std::int64_t, std::int64_t> versi[] = {{1000, 0}, {0, -1000}};
   for (const auto& c : casi) {
-    Tela tela(QSize(10, 10), clWhite);
-    tela.MoveTo(c.x0, c.y0);
-    tela.LineTo(c.x1, c.y1);
-    EXPECT_EQ(PixelDi(tela, clBlack), c.attesi) << c.x0 << "," << c.y0 << " -> " << c.x1 << "," << c.y1;
-    EXPECT_EQ(tela.PosizioneX(), c.x1);
-    EXPECT_EQ(tela.PosizioneY(), c.y1);
+    for (const auto& [versoX, versoY] : versi) {
+      Tela tela(QSize(10, 10), clWhite);
+      tela.MoveTo(c.x0, c.y0);
+      tela.LineTo(c.x1, c.y1);
+      EXPECT_EQ(PixelDi(tela, clBlack), c.attesi) << c.x0 << "," << c.y0 << " -> " << c.x1 << "," << c.y1;
+      tela.ImpostaPenna(clRed);
+      EXPECT_TRUE(LineaDa(tela, c.x1, c.y1, c.x1 + versoX, c.y1 + versoY, clRed))
+          << c.x0 << "," << c.y0 << " -> " << c.x1 << "," << c.y1;
+    }
   }
 }
 
@@ -206,8 +212,6 @@ TEST(Tela, TextOutFillsTheCellWritesInBlackAndMovesToTheEnd) {
   // The frame's layout leaves 13 rows for the bottom label above the outline.
   EXPECT_LE(misure.height(), 13);
   tela.TextOut(cella.left(), cella.top(), testo);
-  EXPECT_EQ(tela.PosizioneX(), cella.left() + cella.width());
-  EXPECT_EQ(tela.PosizioneY(), cella.top());
   int nere = 0;
   for (int y = 0; y < 40; ++y) {
     for (int x = 0; x < 80; ++x) {
@@ -222,6 +226,9 @@ TEST(Tela, TextOutFillsTheCellWritesInBlackAndMovesToTheEnd) {
     }
   }
   EXPECT_GT(nere, 20);
+  // The pen stands at the cell's top right: a line drawn from there starts
+  // on the cell's top row, one column past it.
+  EXPECT_EQ(ColonnaDopoTesto(tela, cella.top()), cella.left() + cella.width());
 }
 
 // A label is drawn once to learn its glyphs' pixels; every TextOut then sets

@@ -80,7 +80,7 @@ TEST(Disegna, AShiftMovesTheCurveAndDrawsTheZeroLineInRed) {
       {"-1", 225, 281, clRed},
   };
   for (const auto& c : casi) {
-    const Grafico g("1", "2", "-2", "4", c.spostamento);
+    Grafico g("1", "2", "-2", "4", c.spostamento);
     ASSERT_EQ(g.messaggio, "");
     for (int x = 0; x < Larghezza; ++x) {
       ASSERT_TRUE(Di(g.tela, x, c.rigaZero, c.coloreZero)) << c.spostamento << " " << x;
@@ -88,7 +88,13 @@ TEST(Disegna, AShiftMovesTheCurveAndDrawsTheZeroLineInRed) {
         ASSERT_TRUE(Di(g.tela, x, c.rigaCurva, clBlack)) << c.spostamento << " " << x;
       }
     }
-    EXPECT_EQ(g.tela.Penna(), c.coloreZero);
+    // The pen keeps the zero line's colour: a line drawn next, over white,
+    // comes out in it.
+    g.tela.MoveTo(10, 400);
+    g.tela.LineTo(50, 400);
+    for (int x = 10; x < 50; ++x) {
+      ASSERT_TRUE(Di(g.tela, x, 400, c.coloreZero)) << c.spostamento << " " << x;
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -53,13 +54,15 @@ struct Etichetta {
 };
 
 // The labels of a frame: each cell shows exactly what a TextOut of that text
-// shows on a blank surface, except where the black axes cross it.
+// shows on a blank surface, except where the black axes cross it. The cell
+// ends where that TextOut leaves the pen.
 void ControllaEtichette(const Tela& tela, const std::vector<Etichetta>& etichette) {
   for (const auto& e : etichette) {
     Tela campione(QSize(Larghezza, Altezza), clWhite);
     campione.TextOut(e.x, e.y, QString::fromLatin1(e.testo));
-    const QRect cella(e.x, e.y, static_cast<int>(campione.PosizioneX()) - e.x,
-                      QFontMetrics(FontSuperficie()).height());
+    Tela misura(QSize(Larghezza, Altezza), clWhite);
+    misura.TextOut(e.x, e.y, QString::fromLatin1(e.testo));
+    const QRect cella(e.x, e.y, ColonnaDopoTesto(misura, e.y) - e.x, QFontMetrics(FontSuperficie()).height());
     ASSERT_GT(cella.width(), 0) << e.testo;
     for (int y = cella.top(); y <= cella.bottom(); ++y) {
       for (int x = cella.left(); x <= std::min(cella.right(), Larghezza - 1); ++x) {
@@ -145,7 +148,10 @@ TEST(DisegnaPiano, LeavesThePenBlack) {
   Piano p;
   p.tela.ImpostaPenna(clRed);
   p.piano.DisegnaPiano();
-  EXPECT_EQ(p.tela.Penna(), clBlack);
+  // A line drawn next, over white, comes out black.
+  p.tela.MoveTo(10, 400);
+  p.tela.LineTo(50, 400);
+  for (int x = 10; x < 50; ++x) ASSERT_TRUE(Di(p.tela, x, 400, clBlack)) << x;
 }
 
 // Assi and Cancella put a fresh frame over whatever was drawn.
@@ -183,14 +189,25 @@ TEST(DisegnaPiano, AKeptFrameIsTheFrameDrawnAfresh) {
   p.piano.Disegna(curva);
   InserisciXY(p.piano, {"3", "-1", "2", "1"});
   p.piano.Disegna(curva);
-  p.tela.Repaint();
-  p.tela.ImpostaPenna(clRed);
-  p.tela.MoveTo(5, 5);
-  InserisciXY(p.piano, {"3", "-1", "2", "1"});
+  const auto Ripristina = [&p] {
+    p.tela.Repaint();
+    p.tela.ImpostaPenna(clRed);
+    p.tela.MoveTo(5, 5);
+    InserisciXY(p.piano, {"3", "-1", "2", "1"});
+  };
+  Ripristina();
   EXPECT_EQ(p.tela.immagine(), Fresca("3", "-1", "2", u'.'));
-  EXPECT_EQ(p.tela.Penna(), clBlack);
-  EXPECT_EQ(p.tela.PosizioneX(), 300);
-  EXPECT_EQ(p.tela.PosizioneY(), Altezza);
+  // The pen stands black at the foot of the vertical axis, just below the
+  // surface: a line drawn next from there up to the left is black, and red
+  // lines up to the left and up to the right, each after the same steps,
+  // start there.
+  EXPECT_TRUE(LineaDa(p.tela, 300, Altezza, 300 - 1000, Altezza - 1000, clBlack));
+  for (const std::int64_t versoX : {-1000, 1000}) {
+    Ripristina();
+    EXPECT_EQ(p.tela.immagine(), Fresca("3", "-1", "2", u'.'));
+    p.tela.ImpostaPenna(clRed);
+    EXPECT_TRUE(LineaDa(p.tela, 300, Altezza, 300 + versoX, Altezza - 1000, clRed)) << versoX;
+  }
   // -0 is written as 0, yet it is another plot window.
   InserisciXY(p.piano, {"-0", "-1", "2", "1"});
   EXPECT_EQ(p.tela.immagine(), Fresca("-0", "-1", "2", u'.'));

@@ -104,7 +104,11 @@ TEST(Richiesta, LabelsGrowWithTheScaleAndKeepTheirPlaces) {
     Tela campione(dimensione, clWhite, scala);
     const int y = g.CentroY + static_cast<int>(std::nearbyint(2 * scala));
     campione.TextOut(g.PassoX, y, QStringLiteral("-1.6"));
-    const int larghezza = static_cast<int>(campione.PosizioneX()) - g.PassoX;
+    // The cell ends where the TextOut leaves the pen, measured on a copy.
+    Tela misura(dimensione, clWhite, scala);
+    misura.TextOut(g.PassoX, y, QStringLiteral("-1.6"));
+    const int larghezza = ColonnaDopoTesto(misura, y) - g.PassoX;
+    ASSERT_GT(larghezza, 0) << scala;
     const int altezza = QFontMetrics(FontSuperficie(scala)).height();
     int nere = 0;
     for (int py = y; py < y + altezza; ++py) {
