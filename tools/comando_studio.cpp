@@ -4,6 +4,7 @@
 #include "comando_studio.h"
 
 #include <array>
+#include <initializer_list>
 #include <charconv>
 #include <cstdio>
 #include <exception>
@@ -35,6 +36,14 @@ constexpr std::array<Opzione<Argomenti>, 3> Opzioni{{
 
 // Significant digits a person reads; the JSON has every digit.
 constexpr int CifreLettura = 6;
+
+// The parts one after another. Built by appending: g++ 12 at -O3 warns
+// falsely (-Wrestrict) on a literal prepended to a temporary string.
+std::string Unisci(std::initializer_list<std::string_view> parti) {
+  std::string s;
+  for (const std::string_view p : parti) s.append(p);
+  return s;
+}
 
 // The shortest text that reads back as the same double: a JSON number.
 std::string NumeroJson(double v) {
@@ -108,8 +117,8 @@ std::string ListaJson(const std::vector<T>& v, Scrivi scrivi) {
 
 std::string Json(const std::string& testo, double a, double b, const Studio& s) {
   const auto numero = [](double v) { return NumeroJson(v); };
-  const auto intervallo = [](const Intervallo& i) { return "[" + NumeroJson(i.da) + ", " + NumeroJson(i.a) + "]"; };
-  const auto punto = [](const Punto& p) { return "[" + NumeroJson(p.x) + ", " + NumeroJson(p.y) + "]"; };
+  const auto intervallo = [](const Intervallo& i) { return Unisci({"[", NumeroJson(i.da), ", ", NumeroJson(i.a), "]"}); };
+  const auto punto = [](const Punto& p) { return Unisci({"[", NumeroJson(p.x), ", ", NumeroJson(p.y), "]"}); };
   std::string j = "{";
   j += "\"text\": " + StringaJson(testo);
   j += ", \"xmin\": " + NumeroJson(a);
@@ -136,43 +145,43 @@ std::string Testo(const std::string& testo, double a, double b, const Studio& s,
     }
     return std::string();
   };
-  const auto intervallo = [&](const Intervallo& i) { return "[" + n(i.da) + "; " + n(i.a) + "]"; };
-  std::string t = "Studio di f(x) = " + testo + " per x da " + n(a) + " a " + n(b) + "\n";
+  const auto intervallo = [&](const Intervallo& i) { return Unisci({"[", n(i.da), "; ", n(i.a), "]"}); };
+  std::string t = Unisci({"Studio di f(x) = ", testo, " per x da ", n(a), " a ", n(b), "\n"});
   const auto sezione = [&](std::string_view titolo, const std::vector<std::string>& righe) {
     t += "\n";
     t += titolo;
     t += ":\n";
     if (righe.empty()) t += "  nessuno\n";
-    for (const std::string& r : righe) t += "  " + r + "\n";
+    for (const std::string& r : righe) t.append("  ").append(r).append("\n");
   };
   std::vector<std::string> righe;
   for (const Intervallo& i : s.dominio) righe.push_back(intervallo(i));
   sezione("Dominio", righe);
   righe.clear();
-  for (const double z : s.zeri) righe.push_back("x = " + n(z) + approssimato(z));
-  for (const Intervallo& i : s.intervalliZero) righe.push_back("f(x) = 0 per x in " + intervallo(i));
+  for (const double z : s.zeri) righe.push_back(Unisci({"x = ", n(z), approssimato(z)}));
+  for (const Intervallo& i : s.intervalliZero) righe.push_back(Unisci({"f(x) = 0 per x in ", intervallo(i)}));
   sezione("Zeri", righe);
   righe.clear();
   for (const Tratto& tr : s.segno) {
-    righe.push_back("(" + n(tr.da) + "; " + n(tr.a) + "): " +
-                    (tr.segno > 0 ? "positiva" : tr.segno < 0 ? "negativa" : "nulla"));
+    righe.push_back(Unisci({"(", n(tr.da), "; ", n(tr.a), "): ",
+                            tr.segno > 0 ? "positiva" : tr.segno < 0 ? "negativa" : "nulla"}));
   }
   sezione("Segno", righe);
   const auto punti = [&](std::string_view titolo, const std::vector<Punto>& lista) {
     std::vector<std::string> r;
-    for (const Punto& p : lista) r.push_back("x = " + n(p.x) + "; y = " + n(p.y) + approssimato(p.x));
+    for (const Punto& p : lista) r.push_back(Unisci({"x = ", n(p.x), "; y = ", n(p.y), approssimato(p.x)}));
     sezione(titolo, r);
   };
   punti("Massimi relativi", s.massimi);
   punti("Minimi relativi", s.minimi);
   punti("Flessi", s.flessi);
   righe.clear();
-  for (const double x : s.asintoti) righe.push_back("x = " + n(x));
+  for (const double x : s.asintoti) righe.push_back(Unisci({"x = ", n(x)}));
   sezione("Asintoti verticali", righe);
   t += "\nIntersezione con l'asse y:\n  ";
-  t += s.intersezioneY ? "y = " + n(*s.intersezioneY) + "\n" : std::string("nessuna\n");
+  t += s.intersezioneY ? Unisci({"y = ", n(*s.intersezioneY), "\n"}) : std::string("nessuna\n");
   if (s.troncato) {
-    t += "\ne altri…: oltre " + std::to_string(LimitePunti) + " punti di un tipo lo studio si ferma\n";
+    t += Unisci({"\ne altri…: oltre ", std::to_string(LimitePunti), " punti di un tipo lo studio si ferma\n"});
   }
   return t;
 }
@@ -200,7 +209,7 @@ int EseguiStudio(int argc, char** argv, const QLocale& locale) {
       estremi[i] = StrToFloat(TestoDelCampo(ordine[i].valore, separatore), separatore);
     } catch (const std::exception& e) {
       // As the window's error box words it, after the option at fault.
-      return ErroreUso(Sottocomando, std::string(ordine[i].opzione) + ": " + ConPuntoFinale(e.what()));
+      return ErroreUso(Sottocomando, Unisci({ordine[i].opzione, ": ", ConPuntoFinale(e.what())}));
     }
   }
   if (!(estremi[0] < estremi[1])) return ErroreUso(Sottocomando, "--xmin: must be smaller than --xmax");
