@@ -14,6 +14,7 @@
 #include "campi.h"
 #include "guasti.h"
 #include "piano.h"
+#include "studio.h"
 
 namespace {
 
@@ -63,6 +64,16 @@ void Valutazioni(benchmark::State& stato, const char* testo) {
   }
 }
 
+// The study of the function over the plot's x range, as it would run on
+// every drawn view: what it costs beside the 601 evaluations of a drawing.
+void Studia(benchmark::State& stato, const char* testo) {
+  Piano p(testo);
+  for (auto _ : stato) {
+    const Studio studio = StudiaFunzione(p.funzione, p.piano.finestra.AsseXmin, p.piano.finestra.AsseXmax);
+    benchmark::DoNotOptimize(studio.zeri.data());
+  }
+}
+
 // A frame for a new plot window, as every zoom or pan step draws it: the two
 // windows take turns, so that no kept frame can be given back.
 void CorniceNuova(benchmark::State& stato) {
@@ -81,6 +92,7 @@ BENCHMARK_CAPTURE(Disegna, sin_exp, "SIN(X)*EXP(X/(5))")->Unit(benchmark::kMicro
 BENCHMARK_CAPTURE(Disegna, square, "X*X")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Disegna, pole, "1/X")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Valutazioni, sin_exp, "SIN(X)*EXP(X/(5))")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Studia, sin_exp, "SIN(X)*EXP(X/(5))")->Unit(benchmark::kMicrosecond);
 BENCHMARK(CorniceNuova)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -104,3 +104,7 @@ if len(sys.argv) > 2:
         print()
         print(f"Whole \"Disegna\" of sin_exp / its 601 evaluations alone: {disegno / valutazioni:.2f}× "
               "(at most 1.5× wanted).")
+    studio = piano.get("Studia/sin_exp")
+    if studio and valutazioni:
+        print()
+        print(f"Study of sin_exp / its 601 evaluations alone: {studio / valutazioni:.1f}× (at most 20× wanted).")

@@ -21,6 +21,8 @@
 #include <QImageWriter>
 #include <QString>
 
+#include "campi.h"
+#include "opzioni.h"
 #include "tela.h"
 #include "colori.h"
 #include "comune.h"
@@ -39,16 +41,10 @@ constexpr std::string_view Sottocomando = "plot";
 // The options in the order the window's fields are entered; the first four
 // are those fields.
 struct Argomenti {
-  std::optional<std::string> testo;
   std::optional<std::string> xmax, xmin, y, spostamento, file, scala;
 };
 
-struct Opzione {
-  std::string_view nome;
-  std::optional<std::string> Argomenti::*campo;
-};
-
-constexpr std::array<Opzione, 6> Opzioni{{
+constexpr std::array<Opzione<Argomenti>, 6> Opzioni{{
     {"--xmax", &Argomenti::xmax},
     {"--xmin", &Argomenti::xmin},
     {"--y", &Argomenti::y},
@@ -57,81 +53,16 @@ constexpr std::array<Opzione, 6> Opzioni{{
     {"--scale", &Argomenti::scala},
 }};
 
-const Opzione* TrovaOpzione(std::string_view nome) {
-  for (const Opzione& o : Opzioni) {
-    if (nome == o.nome) return &o;
-  }
-  return nullptr;
-}
-
-// Every option takes the next argument as its value, whatever it looks like,
-// so "--xmin -2" is a value of -2; "--xmin=-2" works too. Options may stand
-// before or after TEXT, and an argument that names no option is TEXT, so a
-// function such as "-X" needs no quoting trick; once TEXT is there, another
-// argument that begins with "-" is an unknown option. After "--" every
-// argument is positional. Returns the usage error's message, if any.
-std::optional<std::string> LeggiArgomenti(int argc, char** argv, Argomenti& a) {
-  bool fineOpzioni = false;
-  for (int k = 1; k < argc; ++k) {
-    const std::string_view argomento = argv[k];
-    if (!fineOpzioni) {
-      if (argomento == "--") {
-        fineOpzioni = true;
-        continue;
-      }
-      std::string_view nome = argomento;
-      std::optional<std::string_view> valore;
-      if (const auto uguale = argomento.find('='); argomento.starts_with("--") && uguale != argomento.npos) {
-        nome = argomento.substr(0, uguale);
-        valore = argomento.substr(uguale + 1);
-      }
-      if (const Opzione* opzione = TrovaOpzione(nome)) {
-        std::optional<std::string>& destinazione = a.*(opzione->campo);
-        if (destinazione.has_value()) return std::string(nome) + ": given twice";
-        if (!valore) {
-          if (k + 1 == argc) return std::string(nome) + ": missing value";
-          valore = argv[++k];
-        }
-        destinazione = std::string(*valore);
-        continue;
-      }
-      if (a.testo && argomento.size() > 1 && argomento.starts_with('-')) {
-        // Built by appending: g++ 12 at -O3 warns falsely (-Wrestrict) on a
-        // literal prepended to a temporary string.
-        std::string messaggio = "'";
-        messaggio.append(argomento).append("': unknown option");
-        return messaggio;
-      }
-    }
-    if (a.testo) return "unexpected argument '" + std::string(argomento) + "'";
-    a.testo = std::string(argomento);
-  }
-  if (!a.testo) return "missing TEXT";
-  for (const Opzione& o : Opzioni) {
+// The command line by the rules every subcommand shares; then the options
+// the picture cannot do without.
+std::optional<std::string> LeggiArgomenti(int argc, char** argv, std::optional<std::string>& testo, Argomenti& a) {
+  if (auto errore = LeggiArgomenti<Argomenti>(argc, argv, Opzioni, testo, a)) return errore;
+  for (const Opzione<Argomenti>& o : Opzioni) {
     if (o.nome != "--shift" && o.nome != "--scale" && !(a.*(o.campo)).has_value()) {
       return std::string(o.nome) + ": missing";
     }
   }
   return std::nullopt;
-}
-
-// A coordinate option's value as the window's field takes it, with the
-// locale's separator, or else with "."; given back as the field's text, with
-// the locale's separator. Throws what the field's conversion throws, for the
-// text as given: ErroreConversione for no number, the overflow fault for a
-// number beyond the double range.
-QString TestoDelCampo(const std::string& valore, QChar separatore) {
-  const QString testo = QString::fromLocal8Bit(valore);
-  try {
-    StrToFloat(testo, separatore);
-    return testo;
-  } catch (const ErroreConversione&) {
-    if (separatore == u'.') throw;
-  }
-  StrToFloat(testo, u'.');
-  QString conSeparatore = testo;
-  conSeparatore.replace(u'.', separatore);
-  return conSeparatore;
 }
 
 // The scale of a picture in pixels: from half the surface to eight times it.
@@ -164,7 +95,8 @@ int EseguiPlot(int argc, char** argv) { return EseguiPlot(argc, argv, QLocale::s
 
 int EseguiPlot(int argc, char** argv, const QLocale& locale) {
   Argomenti a;
-  if (const auto errore = LeggiArgomenti(argc, argv, a)) return ErroreUso(Sottocomando, *errore);
+  std::optional<std::string> testoArgomento;
+  if (const auto errore = LeggiArgomenti(argc, argv, testoArgomento, a)) return ErroreUso(Sottocomando, *errore);
 
   // The fields are read before anything is drawn: a value that the window's
   // field would refuse is a misused command line, and no file is made.
@@ -223,7 +155,7 @@ int EseguiPlot(int argc, char** argv, const QLocale& locale) {
     scala = *letta;
   }
 
-  const std::string testo = LeggiTesto(*a.testo);
+  const std::string testo = LeggiTesto(*testoArgomento);
   // The window plots a rejected text all the same; so does this command.
   SegnalaDiagnosi(testo);
 

@@ -14,6 +14,7 @@
 #include "versione.h"
 #ifdef FUNZIONI_CON_PLOT
 #include "comando_grafico.h"
+#include "comando_studio.h"
 #endif
 
 namespace {
@@ -69,6 +70,23 @@ constexpr Sottocomando Sottocomandi[] = {
      "               once the new one is whole; a device such as /dev/null is\n"
      "               written in place\n",
      EseguiPlot},
+    {"study", "study TEXT --xmin A --xmax B [--json]",
+     "      Studies the function over [A, B] as the window draws it: its domain,\n"
+     "      zeros, sign, relative maxima and minima, inflection points, vertical\n"
+     "      asymptotes and y-intercept, in Italian; with --json, as one JSON object\n"
+     "      with the keys text, xmin, xmax, domain, zeros, zero_intervals, maxima,\n"
+     "      minima, inflections, poles, y_intercept, approximate and truncated, its\n"
+     "      numbers written to read back as the same doubles, its lists in\n"
+     "      ascending x. Points found at the view's scale (a speck of a gap or a run\n"
+     "      of equal values narrower than a millionth of the range, taken as one\n"
+     "      point at its centre) are listed in \"approximate\"; past 100 points of\n"
+     "      a kind the lists stop and \"truncated\" is true. A and B are read as\n"
+     "      plot reads its numbers; A must be smaller than B. A wrong text is\n"
+     "      studied all the same, its fault on stderr, and the exit code is 1.\n",
+     "  --xmin A     the smallest x\n"
+     "  --xmax B     the largest x\n"
+     "  --json       one JSON object instead of the text for a person\n",
+     EseguiStudio},
 #endif
 };
 
@@ -90,7 +108,7 @@ constexpr std::string_view Conclusione =
     "\n"
     "Exit status:\n"
     "  0  done (check: the text is right)\n"
-    "  1  check: the text is wrong; plot: a fault stopped the drawing\n"
+    "  1  check, study: the text is wrong; plot: a fault stopped the drawing\n"
     "  2  a misused command line; nothing is drawn or written\n"
     "  3  an output (standard output or FILE) could not be written whole; FILE is\n"
     "     then left as it was, and this code wins over 1\n"
@@ -102,7 +120,9 @@ constexpr std::string_view Conclusione =
     "\n"
     "  funzioni-cli eval 'X^(1/3)' -8 0 27\n"
     "\n"
-    "  echo 'X*X' | funzioni-cli plot - --xmax 2 --xmin -2 --y 4 -o parabola.png\n";
+    "  echo 'X*X' | funzioni-cli plot - --xmax 2 --xmin -2 --y 4 -o parabola.png\n"
+    "\n"
+    "  funzioni-cli study 'SIN(X)/X' --xmin -10 --xmax 10 --json\n";
 
 void ScriviAiuto() {
   std::string testo = "Usage: funzioni-cli SUBCOMMAND ARGUMENTS...\n";

@@ -154,6 +154,100 @@ expect_full help-full -- --help
 expect_full check-help-full -- check --help
 expect_full version-full -- --version
 
+# study: built where plot is. The JSON's shape and its numbers read back,
+# the Italian text, the exit codes, and the rules of plot's command line.
+if "$cli" --help | grep -q 'funzioni-cli study'; then
+  # expect_json NAME PYTHON_CONDITION_ON_d -- ARGS...: exit 0 and the condition holds
+  expect_json() {
+    local nome=$1 condizione=$2
+    shift 3
+    if ! printf '%s' "$ingresso" | "$cli" "$@" 2>/tmp/cli_test_err.$$ | python3 -c "
+import json, sys
+d = json.load(sys.stdin)
+chiavi = ['text', 'xmin', 'xmax', 'domain', 'zeros', 'zero_intervals', 'maxima', 'minima',
+          'inflections', 'poles', 'y_intercept', 'approximate', 'truncated']
+assert list(d) == chiavi, list(d)
+for k in ['zeros', 'poles', 'approximate']:
+    assert d[k] == sorted(d[k]), k
+for k in ['domain', 'zero_intervals', 'maxima', 'minima', 'inflections']:
+    assert all(len(p) == 2 for p in d[k]) and d[k] == sorted(d[k]), k
+assert isinstance(d['truncated'], bool)
+assert $condizione, d
+"; then
+      echo "FAIL $nome: $(cat /tmp/cli_test_err.$$)"
+      fallite=$((fallite + 1))
+    fi
+  }
+  expect_json study-json-poles "d['poles'] == [0] and d['y_intercept'] is None and d['domain'][0][0] == -2" \
+    -- study '1/X' --xmin -2 --xmax 3 --json
+  expect_json study-json-zeros-pi "d['zeros'] == [3.141592653589793] and d['text'] == 'SIN(X)'" \
+    -- study 'SIN(X)' --xmin 1 --xmax 4 --json
+  expect_json study-json-approximate "d['approximate'] == [0] and d['inflections'] == [[0, 0]]" \
+    -- study --json --xmin=-1 --xmax=1 'X^(3)'
+  expect_json study-json-zero-interval "d['zero_intervals'] == [[0, 0.9999999999999999]] and d['zeros'] == []" \
+    -- study 'TRONCA(X)' --xmin -2 --xmax 3 --json
+  expect_json study-json-text-escaped "d['text'] == 'X\"\\\\' and d['y_intercept'] == 0" \
+    -- study 'X"\' --xmin -1 --xmax 1 --json
+  expect_json study-json-truncated "d['truncated'] is True and len(d['zeros']) == 100" \
+    -- study 'SIN(100*X)' --xmin -10 --xmax 10 --json
+  expect_json study-dashdash "d['text'] == '-X' and d['xmin'] == -1" \
+    -- study --xmin -1 --xmax 2 --json -- -X
+  ingresso='X*X-1'
+  expect_json study-stdin "d['text'] == 'X*X-1' and d['zeros'] == [-1, 1] and d['minima'] == [[0, -1]]" \
+    -- study - --xmin -2 --xmax 2 --json
+  ingresso=''
+
+  # The text for a person: every heading, and the points the mathematics
+  # gives (the inflection's y depends on where within its tolerance x falls).
+  uscita=$("$cli" study 'SIN(X)' --xmin 1 --xmax 4 2>&1)
+  for riga in 'Studio di f(x) = SIN(X) per x da 1 a 4' 'Dominio:' '  \[1; 4\]' 'Zeri:' '  x = 3.14159' \
+      'Segno:' '  (1; 3.14159): positiva' '  (3.14159; 4): negativa' 'Massimi relativi:' '  x = 1.5708; y = 1.*' \
+      'Minimi relativi:' '  nessuno' 'Flessi:' '  x = 3.14159; y = .*' 'Asintoti verticali:' \
+      "Intersezione con l'asse y:" '  nessuna'; do
+    if ! grep -qx -- "$riga" <<<"$uscita"; then
+      echo "FAIL study-text: no line '$riga' in $(printf '%q' "$uscita")"
+      fallite=$((fallite + 1))
+    fi
+  done
+
+  # Under an Italian locale the range takes "," as the window's fields do,
+  # and the text for a person writes it.
+  uscita=$(LC_ALL=it_IT.UTF-8 "$cli" study 'X-0.5' --xmin 0,25 --xmax 1 2>&1)
+  if [ $? -ne 0 ] || ! grep -q '^  x = 0,5$' <<<"$uscita" || ! grep -q '^  \[0,25; 1\]$' <<<"$uscita"; then
+    echo "FAIL study-italian: $(printf '%q' "$uscita")"
+    fallite=$((fallite + 1))
+  fi
+  uscita=$(LC_ALL=it_IT.UTF-8 "$cli" study X --xmin=-0,5 --xmax 1.5 --json 2>&1)
+  if [ $? -ne 0 ] || ! grep -q '"xmin": -0.5, "xmax": 1.5' <<<"$uscita"; then
+    echo "FAIL study-italian-json: $(printf '%q' "$uscita")"
+    fallite=$((fallite + 1))
+  fi
+
+  # A wrong text is studied all the same, its fault on stderr, exit 1.
+  "$cli" study '2X' --xmin -1 --xmax 1 --json >/tmp/cli_test_out.$$ 2>/tmp/cli_test_err.$$
+  rc=$?
+  if [ "$rc" -ne 1 ] || ! grep -q '^funzioni-cli: position [0-9]*: ' /tmp/cli_test_err.$$ ||
+     ! python3 -c 'import json,sys; json.load(open(sys.argv[1]))' /tmp/cli_test_out.$$; then
+    echo "FAIL study-wrong-text: exit $rc, $(cat /tmp/cli_test_err.$$)"
+    fallite=$((fallite + 1))
+  fi
+  rm -f /tmp/cli_test_out.$$
+
+  expect_usage study-missing-xmin -- study X --xmax 1
+  expect_usage study-missing-xmax -- study X --xmin 1
+  expect_usage study-missing-text -- study --xmin 0 --xmax 1
+  expect_usage study-empty-range -- study X --xmin 1 --xmax 1
+  expect_usage study-reversed-range -- study X --xmin 2 --xmax 1
+  expect_usage study-not-a-number -- study X --xmin abc --xmax 1
+  expect_usage study-beyond-double -- study X --xmin 1E400 --xmax 1E401
+  expect_usage study-empty-value -- study X --xmin '' --xmax 1
+  expect_usage study-json-with-value -- study X --xmin 0 --xmax 1 --json=yes
+  expect_usage study-given-twice -- study X --xmin 0 --xmin 1 --xmax 2
+  expect_usage study-unknown-option -- study X --xmin 0 --xmax 1 --points
+  expect_output study-help '^Usage: funzioni-cli study TEXT --xmin A --xmax B \[--json\]$' -- study --help
+  expect_full study-full -- study 'X*X' --xmin -1 --xmax 1
+fi
+
 rm -f /tmp/cli_test_err.$$
 [ "$fallite" -eq 0 ] && echo "all cli cases passed"
 exit $((fallite > 0))
