@@ -21,7 +21,7 @@
 #include <QImageWriter>
 #include <QString>
 
-#include "campi.h"
+#include "valori_opzioni.h"
 #include "opzioni.h"
 #include "tela.h"
 #include "colori.h"

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "campi.h"
+#include "valori_opzioni.h"
 #include "comune.h"
 #include "errori.h"
 #include "opzioni.h"

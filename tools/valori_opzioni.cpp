@@ -1,4 +1,4 @@
-#include "campi.h"
+#include "valori_opzioni.h"
 
 #include "errori.h"
 #include "testinumerici.h"
