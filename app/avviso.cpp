@@ -82,9 +82,9 @@ void AvvisoModifiche::Aggiorna(const QString& funzioneControllata, bool controll
 
 void AvvisoModifiche::Mostra() {
   const bool funzione = funzione_->text() != funzioneControllata_;
-  Descrivi(funzione_, funzione ? QStringLiteral("Non ancora inserita: «Disegna» usa la F(x) "
-                                                "precedente")
-                               : QString());
+  Descrivi(funzione_, !funzione      ? QString()
+                      : controllata_ ? QStringLiteral("Non ancora inserita: «Disegna» usa la F(x) precedente")
+                                     : QStringLiteral("Non ancora inserita"));
   QStringList campi;
   for (std::size_t i = 0; i < campi_.size(); ++i) {
     const bool diverso = campi_[i]->text() != inseriti_[i];

@@ -649,8 +649,7 @@ void FinestraTest::invioComeTastoDiAccesso_data() {
                              << "Piano cartesiano senza curva; x da -2 a 2";
   QTest::newRow("x minima non numerica, tastierino")
       << "txtAsseXmin" << tastierino << "X*X" << QStringList{"2", "x", "4", "0"}
-      << "Piano cartesiano senza curva; x da 0 a 2; y da 0 a 1, spostamento 0; disegno "
-         "interrotto: 'x' is not a valid floating point value.";
+      << "Nessun grafico disegnato";  // the entry stopped: the surface shows what it showed
   QTest::newRow("y") << "txtAsseY" << invio << "X*X" << QStringList{"1", "-1", "0,5", "0"}
                      << "Piano cartesiano senza curva; x da -1 a 1";
   QTest::newRow("spostamento") << "txtSpostamentoY" << tastierino << "X*X"
@@ -1005,10 +1004,12 @@ void FinestraTest::descrizioneDelGrafico_data() {
   QTest::newRow("assi all'avvio") << "" << QStringList() << QStringList{"btnAssi"}
                                   << "Piano cartesiano senza curva; x da 0 a 1; y da 0 a 1, "
                                      "spostamento 0; disegno completo";
+  // An entry that stops draws nothing: the description stays that of what is shown.
   QTest::newRow("campo non numerico")
-      << "" << QStringList{"abc", "-2", "4", "0"} << QStringList()
-      << "Piano cartesiano senza curva; x da 0 a 1; y da 0 a 1, spostamento 0; "
-         "disegno interrotto: 'abc' is not a valid floating point value.";
+      << "" << QStringList{"abc", "-2", "4", "0"} << QStringList() << "Nessun grafico disegnato";
+  QTest::newRow("campo non numerico sulla curva")
+      << "X*X" << QStringList{"2", "-2", "4", "0"} << QStringList{"btnDisegna", "txtAsseY=abc", "btnInserisciXY"}
+      << "Funzione X*X; x da -2 a 2; y da -4 a 4, spostamento 0; disegno completo";
   QTest::newRow("cancella dopo la curva")
       << "X*X" << parabola << QStringList{"btnDisegna", "btnCancella"}
       << "Piano cartesiano senza curva; x da -2 a 2; y da -4 a 4, spostamento 0; "
@@ -1032,6 +1033,10 @@ void FinestraTest::descrizioneDelGrafico() {
     QTest::mouseClick(c->btnInserisciXY, Qt::LeftButton);
   }
   for (const QString& pulsante : pulsanti) {
+    if (pulsante.contains(u'=')) {  // a field's new text
+      f->findChild<QLineEdit*>(pulsante.section(u'=', 0, 0))->setText(pulsante.section(u'=', 1));
+      continue;
+    }
     QTest::mouseClick(f->findChild<QPushButton*>(pulsante), Qt::LeftButton);
   }
   QCOMPARE(Accessibile(c->pntPianoCartesiano, QAccessible::Description), descrizione);
@@ -1182,6 +1187,9 @@ namespace {
 const QString AvvisoFunzione = QStringLiteral(
     "F(x) non ancora inserita: «Disegna» usa la precedente. Premere Invio nella casella gialla "
     "o «Inserisci F(x)».");
+// Before the first check there is no function before.
+const QString AvvisoPrimaFunzione =
+    QStringLiteral("F(x) non ancora inserita: premere Invio nella casella gialla o «Inserisci F(x)».");
 QString AvvisoCampi(const QString& nomi, bool uno) {
   return nomi +
          (uno ? QStringLiteral(" non ancora inserito") : QStringLiteral(" non ancora inseriti")) +
@@ -1202,7 +1210,7 @@ void FinestraTest::avviso_data() {
   const QStringList parabola{"AsseXmax=2", "AsseXmin=-2", "AsseY=4"};
   QTest::newRow("all'avvio") << QStringList() << "" << QStringList();
   QTest::newRow("funzione scritta")
-      << QStringList{"Funzione=X*X"} << AvvisoFunzione << QStringList{"txtFunzione"};
+      << QStringList{"Funzione=X*X"} << AvvisoPrimaFunzione << QStringList{"txtFunzione"};
   QTest::newRow("funzione inserita")
       << QStringList{"Funzione=X*X", "btnInserisciFn"} << "" << QStringList();
   QTest::newRow("funzione errata inserita")
@@ -1234,7 +1242,7 @@ void FinestraTest::avviso_data() {
                                   << AvvisoCampi("Asse X min e Asse Y", false)
                                   << QStringList{"txtAsseXmin", "txtAsseY"};
   QTest::newRow("funzione e campi") << QStringList{"Funzione=SIN(X)", "AsseY=4"}
-                                    << AvvisoFunzione + u'\n' + AvvisoCampi("Asse Y", true)
+                                    << AvvisoPrimaFunzione + u'\n' + AvvisoCampi("Asse Y", true)
                                     << QStringList{"txtFunzione", "txtAsseY"};
   QTest::newRow("Cancella non inserisce")
       << QStringList{"AsseXmax=2", "btnCancella"} << AvvisoCampi("Asse X max", true)
