@@ -129,6 +129,11 @@ struct Modello {
 
   // The error box's messages that the current step must give.
   QStringList errori;
+  // How much of the window a run reached: the views shown by steps, the
+  // steps that left a curve to explore, the error box's messages.
+  struct {
+    int viste = 0, esplorabili = 0, messaggi = 0;
+  } conteggi;
 
   bool Esplorabile() const { return mostrata.contenuto == Contenuto::Curva && vistaInserita.has_value(); }
 
@@ -207,6 +212,7 @@ struct Modello {
     }
     Entra(campi);
     mostrata = Mostra(Contenuto::Curva);
+    ++conteggi.viste;
   }
 
   // A step to a new view; one that changes nothing is none.
@@ -300,14 +306,28 @@ struct Modello {
   }
 
   // The surface's picture: the window's background until something is drawn.
-  QImage Immagine() const {
+  // Drawn again only when the request or the density has changed.
+  const QImage& Immagine() {
+    const bool stessa = disegnata.has_value() && disegnata->contenuto == mostrata.contenuto &&
+                        StessiBit(disegnata->finestra, mostrata.finestra) &&
+                        disegnata->funzione.testo() == mostrata.funzione.testo() &&
+                        disegnata->separatore == mostrata.separatore && densitaDisegnata == densita;
+    if (stessa) return immagine;
     if (mostrata.contenuto == Contenuto::Nessuno) {
-      QImage sfondo(DimensioneScalata(densita), QImage::Format_RGB32);
-      sfondo.fill(clBtnFace);
-      return sfondo;
+      immagine = QImage(DimensioneScalata(densita), QImage::Format_RGB32);
+      immagine.fill(clBtnFace);
+    } else {
+      immagine = ComeRgb(ImmagineRichiesta(mostrata, densita));
     }
-    return ComeRgb(ImmagineRichiesta(mostrata, densita));
+    disegnata = mostrata;
+    densitaDisegnata = densita;
+    return immagine;
   }
+
+ private:
+  std::optional<Richiesta> disegnata;
+  double densitaDisegnata = 0;
+  QImage immagine;
 };
 
 // Function texts: right, wrong and hostile.
@@ -459,7 +479,13 @@ void SequenzeTest::sequenzeCasuali() {
     AzioneCasuale();
     AggiornaRapportoArresto();
     if (const auto differenza = Verifica()) QFAIL(qPrintable(Rapporto(*differenza)));
+    if (m_.Esplorabile()) ++m_.conteggi.esplorabili;
+    m_.conteggi.messaggi += int(m_.errori.size());
   }
+  qInfo("seme %llu: %d steps, %d of them leaving a curve to explore, %d views shown by steps, %d messages of the "
+        "error box",
+        static_cast<unsigned long long>(seme), passi, m_.conteggi.esplorabili, m_.conteggi.viste,
+        m_.conteggi.messaggi);
 }
 
 void SequenzeTest::Annota(const QString& azione) {
@@ -753,7 +779,8 @@ void SequenzeTest::Puntatore() {
 
 // Another screen's density, then a paint, as after a move to that screen.
 void SequenzeTest::Densita() {
-  densitaSchermo_ = std::array{1.0, 1.5, 2.0}[std::size_t(Intero(0, 2))];
+  // The stock density half the time: the denser pictures cost more to save.
+  densitaSchermo_ = std::array{1.0, 1.0, 1.5, 2.0}[std::size_t(Intero(0, 3))];
   Annota(QStringLiteral("densità %1").arg(densitaSchermo_));
   Superficie()->grab();
   m_.densita = densitaSchermo_;
@@ -781,7 +808,7 @@ std::optional<QString> SequenzeTest::Verifica() {
         .arg(errori.join(QStringLiteral(" | ")), m_.errori.join(QStringLiteral(" | ")));
   }
   const QImage salvata = ComeRgb(QImage(risposta));
-  const QImage attesa = m_.Immagine();
+  const QImage& attesa = m_.Immagine();
   if (salvata != attesa) {
     const QString atteso = QStringLiteral("%1 on %2 of «%3» at density %4")
                                .arg(NomeContenuto(m_.mostrata.contenuto), Testo(m_.mostrata.finestra),
