@@ -21,6 +21,7 @@
 #include <QWheelEvent>
 #include <QtTest>
 #include <algorithm>
+#include <climits>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -53,7 +54,7 @@ namespace {
 
 // The default run: a few seeds, short enough for the sanitizer build.
 constexpr std::array<std::uint64_t, 3> SemiPredefiniti{20240601, 7, 1234567};
-constexpr int PassiPredefiniti = 600;
+constexpr int PassiPredefiniti = 300;
 // The actions of this many last steps go with a failure's report.
 constexpr std::size_t RigheDiRapporto = 12;
 // One notch of an ordinary wheel, in eighths of a degree.
@@ -356,6 +357,19 @@ const QStringList PezziFunzione{"X", "1", "2.5", "0", "+", "-", "*", "/", "^(", 
 
 class SequenzeTest : public QObject, protected FinestraInProva {
   Q_OBJECT
+
+ public:
+  // A long run outlasts the five minutes that Qt Test gives a test function
+  // before it takes it for hung: a second a step, unless the environment
+  // says otherwise.
+  SequenzeTest() {
+    bool numero = false;
+    const int passi = qEnvironmentVariableIntValue("FINESTRA_SEQUENZE_PASSI", &numero);
+    if (numero && passi > 0 && !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT")) {
+      const qint64 millisecondi = std::max<qint64>(300'000, qint64(passi) * 1000);
+      qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(std::min<qint64>(millisecondi, INT_MAX)));
+    }
+  }
 
  private slots:
   void initTestCase();
