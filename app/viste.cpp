@@ -158,17 +158,22 @@ void TfrmFunzioni::TrascinamentoIniziato() {
 // moves: the shift is the user's.
 void TfrmFunzioni::Trascinato(std::int64_t colonne, std::int64_t /*righe*/) {
   if (!stato_.esplorabile() || !vistaAllaPressione_) return;
-  const Passo passo = Trascinata(*vistaAllaPressione_, geometria_, colonne);
-  if (!passo.vista) {
-    PassoNegato(passo.limite);
-    return;
+  // Rows alone leave the view at the press.
+  FinestraGrafico vista = *vistaAllaPressione_;
+  if (colonne != 0) {
+    const Passo passo = Trascinata(*vistaAllaPressione_, geometria_, colonne);
+    if (!passo.vista) {
+      PassoNegato(passo.limite);
+      return;
+    }
+    vista = *passo.vista;
   }
-  if (StessaVista(*passo.vista, stato_.finestra)) return;
+  if (StessaVista(vista, stato_.finestra)) return;
   if (!trascinamentoInCorso_) {
     trascinamentoInCorso_ = true;
     stato_.vistePrecedenti.push_back(*vistaAllaPressione_);
   }
-  ApplicaVista(*passo.vista);
+  ApplicaVista(vista);
 }
 
 // A drag that ends where it began leaves no step behind.

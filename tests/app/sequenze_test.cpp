@@ -138,14 +138,24 @@ struct Modello {
 
   bool Esplorabile() const { return mostrata.contenuto == Contenuto::Curva && vistaInserita.has_value(); }
 
-  // Whether the note names a box that Disegna would not use yet.
-  bool Avviso() const {
+  // Whether a box holds text that Disegna would not use yet.
+  bool NonInseriti() const {
     if (casellaFunzione != QString::fromStdString(funzione.testo())) return true;
     for (std::size_t i = 0; i < campi.size(); ++i) {
       if (campi[i] != inUso[i]) return true;
     }
     return false;
   }
+
+  // Why the last view step was not taken, until the next button or step.
+  bool suggerimento = false;
+
+  // The note shows for the boxes not yet in use, or for a step not taken.
+  bool Avviso() const { return NonInseriti() || suggerimento; }
+
+  // A view step acts only on a curve that can be explored, and not while a
+  // box holds text not yet in use: nothing typed is lost.
+  bool PassoConsentito() const { return Esplorabile() && !NonInseriti(); }
 
   Richiesta Mostra(Contenuto contenuto) const { return {contenuto, finestra, funzione, separatore}; }
 
@@ -158,6 +168,7 @@ struct Modello {
 
   // "&Inserisci F(x)", Enter in the function box, Alt+I.
   void ControllaFunzione() {
+    suggerimento = false;
     funzione = FCALCD::Funzione(casellaFunzione.toStdString());
     verdetto = funzione.errata() ? QStringLiteral("F(x) errata") : QStringLiteral("F(x) esatta");
   }
@@ -175,6 +186,7 @@ struct Modello {
   // view; an entry that stops draws nothing, says why, and leaves no view
   // to go back to.
   void InserisciXY() {
+    suggerimento = false;
     const Inserimento esito = Entra(campi);
     vistePrecedenti.clear();
     vistaInserita.reset();
@@ -190,6 +202,7 @@ struct Modello {
   // "&Disegna": the curve of the latest check, whatever its verdict; a fault
   // that stops it goes to the error box.
   void Disegna() {
+    suggerimento = false;
     mostrata = Mostra(Contenuto::Curva);
     rotella = 0;
     const std::string guasto = Guasto(mostrata);
@@ -199,6 +212,7 @@ struct Modello {
   // "Disegna &Assi" and "&Cancella": a fresh frame; the steps are forgotten,
   // the view last entered is kept.
   void Cornice() {
+    suggerimento = false;
     vistePrecedenti.clear();
     mostrata = Mostra(Contenuto::Piano);
     rotella = 0;
@@ -224,27 +238,36 @@ struct Modello {
   }
 
   // The wheel over a column of the layout: whole notches zoom in (up) or
-  // out, one step each, until one would leave the double range.
+  // out, one step each, until one the frame could not draw truthfully,
+  // which the note then explains.
   void Rotella(std::int64_t colonna, int delta) {
     if (!Esplorabile() || delta == 0) return;
     rotella += delta;
     const int scatti = rotella / Scatto;
     rotella -= scatti * Scatto;
+    if (scatti == 0 || !PassoConsentito()) return;
+    suggerimento = false;
     for (int i = 0; i < std::abs(scatti); ++i) {
-      try {
-        Passo(Ingrandita(finestra, colonna, LarghezzaSuperficie, scatti > 0));
-      } catch (const FCALCD::ErroreVirgolaMobile&) {
+      const ::Passo passo = Ingrandita(finestra, colonna, Geometria(), scatti > 0);
+      if (!passo.vista) {
+        suggerimento = true;
         return;
       }
+      Passo(*passo.vista);
     }
   }
 
+  static GeometriaTela Geometria() { return CalcolaGeometria(LarghezzaSuperficie, AltezzaSuperficie); }
+
   void VistaIniziale() {
-    if (Esplorabile()) Passo(*vistaInserita);
+    if (!PassoConsentito()) return;
+    suggerimento = false;
+    Passo(*vistaInserita);
   }
 
   void VistaPrecedente() {
-    if (!Esplorabile() || vistePrecedenti.empty()) return;
+    if (!Esplorabile() || vistePrecedenti.empty() || !PassoConsentito()) return;
+    suggerimento = false;
     const FinestraGrafico vista = vistePrecedenti.back();
     vistePrecedenti.pop_back();
     Applica(vista);
@@ -276,18 +299,25 @@ struct Modello {
     const QPoint passo(int(std::floor(punto.x())) - t.pressione.x(), t.pressione.y() - int(std::floor(punto.y())));
     if (!t.ultimo && passo != QPoint()) {
       t.ultimo = QPoint();
-      t.allaPressione = finestra;
       t.passoFatto = false;
+      // A drag begun while a box holds text not yet in use pans nothing.
+      if (PassoConsentito()) {
+        suggerimento = false;
+        t.allaPressione = finestra;
+      }
     }
     if (!t.ultimo || *t.ultimo == passo) return;
     t.ultimo = passo;
-    FinestraGrafico vista;
-    try {
-      vista = passo == QPoint() ? *t.allaPressione
-                                : Trascinata(*t.allaPressione, CalcolaGeometria(LarghezzaSuperficie, AltezzaSuperficie),
-                                             passo.x(), passo.y());
-    } catch (const FCALCD::ErroreVirgolaMobile&) {
-      return;
+    if (!t.allaPressione) return;
+    // Only the columns pan; rows alone leave the view at the press.
+    FinestraGrafico vista = *t.allaPressione;
+    if (passo.x() != 0) {
+      const ::Passo p = Trascinata(*t.allaPressione, Geometria(), passo.x());
+      if (!p.vista) {
+        suggerimento = true;
+        return;
+      }
+      vista = *p.vista;
     }
     if (StessiBit(vista, finestra)) return;
     if (!t.passoFatto) {
@@ -855,7 +885,7 @@ std::optional<QString> SequenzeTest::Verifica() {
   // Exploring is on exactly when the model says: the click's focus and the
   // two view items.
   const bool esplorabile = m_.Esplorabile();
-  if ((Superficie()->focusPolicy() == Qt::ClickFocus) != esplorabile ||
+  if ((Superficie()->focusPolicy() == Qt::StrongFocus) != esplorabile ||
       Azione("azioneVistaIniziale")->isEnabled() != esplorabile ||
       Azione("azioneVistaPrecedente")->isEnabled() != (esplorabile && !m_.vistePrecedenti.empty())) {
     return QStringLiteral("exploring is %1 with %2 previous views, the window does not agree")
