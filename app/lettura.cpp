@@ -4,7 +4,8 @@
 #include <charconv>
 #include <exception>
 
-#include "errori.h"
+#include "FCALCD.h"
+#include "guasti.h"
 
 namespace {
 
@@ -24,9 +25,57 @@ int Esponente(double valore) {
   return esponente;
 }
 
-QString Guasto(const std::string& messaggio) { return QString::fromStdString(ConPuntoFinale(messaggio)); }
+// The words of a limit of the computation, after "oltre i limiti di calcolo".
+QString Limite(FCALCD::Motivo motivo, const QLocale& locale) {
+  switch (motivo) {
+    case FCALCD::Motivo::LogaritmoMinimo:
+      return QStringLiteral("logaritmo di un numero minore di ") + locale.toString(1e-11, 'g');
+    case FCALCD::Motivo::Tangente:
+      return QStringLiteral("tangente oltre ±25");
+    case FCALCD::Motivo::AngoloEnorme:
+      return QStringLiteral("tangente di un angolo oltre 2^63");
+    case FCALCD::Motivo::Esponenziale:
+      return QStringLiteral("esponenziale di un numero oltre ±25");
+    case FCALCD::Motivo::Potenza:
+      return QStringLiteral("potenza oltre e^±50");
+    case FCALCD::Motivo::Annidamento:
+    default:
+      return QStringLiteral("parentesi annidate oltre ") + QString::number(FCALCD::ProfonditaMassima);
+  }
+}
 
 }  // namespace
+
+QString GuastoItaliano(const std::string& messaggio) {
+  using FCALCD::Guasto;
+  if (messaggio == FCALCD::MessaggioGuasto(Guasto::Overflow)) return QStringLiteral("trabocco in virgola mobile");
+  if (messaggio == FCALCD::MessaggioGuasto(Guasto::DivisionePerZero)) {
+    return QStringLiteral("divisione per zero in virgola mobile");
+  }
+  if (messaggio == FCALCD::MessaggioGuasto(Guasto::OperazioneNonValida)) {
+    return QStringLiteral("operazione in virgola mobile non valida");
+  }
+  return QString::fromStdString(messaggio);
+}
+
+QString MotivoCampione(const FCALCD::Funzione& funzione, double x, const QLocale& locale) {
+  // A wrong text is what the user has to mend, whatever guard it then meets.
+  if (funzione.errata()) return QStringLiteral("F(x) errata: ") + QString::fromStdString(funzione.diagnosi().motivo);
+  const FCALCD::Motivo motivo = funzione.MotivoErrore(x);
+  if (FCALCD::OltreLimiti(motivo)) {
+    return QStringLiteral("oltre i limiti di calcolo (") + Limite(motivo, locale) + u')';
+  }
+  switch (motivo) {
+    case FCALCD::Motivo::Polo:
+      return QStringLiteral("vicino a un polo");
+    case FCALCD::Motivo::NessunTesto:
+      return QStringLiteral("nessuna funzione inserita");
+    case FCALCD::Motivo::NumeroIlleggibile:  // only in a wrong text, answered above
+    case FCALCD::Motivo::FuoriDominio:
+    default:
+      return QStringLiteral("fuori dominio");
+  }
+}
 
 QString NumeroLettura(double valore, double passo, const QLocale& locale) {
   if (valore == 0) return QStringLiteral("0");
@@ -49,18 +98,15 @@ QString TestoCampione(const Campionamento& campionamento, std::int64_t colonna, 
   if (colonna < raggiunti) {
     const Campione& campione = campionamento.campioni[static_cast<std::size_t>(colonna)];
     const QString x = QStringLiteral("x = ") + NumeroLettura(campione.x, campionamento.scale->incrementoX(), locale);
-    if (campione.fuoriDominio) return x + QStringLiteral("; fuori dominio");
+    if (campione.fuoriDominio) return x + QStringLiteral("; ") + MotivoCampione(campionamento.funzione, campione.x, locale);
     return x + QStringLiteral("; y = ") + NumeroLettura(campione.y, campionamento.scale->scalaY(), locale);
   }
   if (campionamento.guasto.empty()) return {};
-  if (colonna == raggiunti && campionamento.scale) {
-    if (campionamento.xGuasto) {
-      return QStringLiteral("x = ") + NumeroLettura(*campionamento.xGuasto, campionamento.scale->incrementoX(), locale) +
-             QStringLiteral("; ") + Guasto(campionamento.guasto);
-    }
-    return Guasto(campionamento.guasto);
+  if (colonna == raggiunti && campionamento.scale && campionamento.xGuasto) {
+    return QStringLiteral("x = ") + NumeroLettura(*campionamento.xGuasto, campionamento.scale->incrementoX(), locale) +
+           QStringLiteral("; ") + GuastoItaliano(campionamento.guasto);
   }
-  return QStringLiteral("Disegno interrotto: ") + Guasto(campionamento.guasto);
+  return QStringLiteral("Disegno interrotto: ") + GuastoItaliano(campionamento.guasto);
 }
 
 QString TestoPuntatore(const Campionamento& campionamento, std::int64_t riga, const QLocale& locale) {

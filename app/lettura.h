@@ -1,13 +1,14 @@
 // The readout of a drawn curve: what the plot took at a column of the canvas
-// (its x and value, "fuori dominio" where the evaluation reported a domain
-// error, the fault's message where the plot stopped) and the y under the
-// pointer. Numbers are written in the locale's format, without group
-// separators, with the digits that tell neighbouring columns or rows apart.
+// (its x and value, why it has none where the evaluation set the flag, the
+// fault where the plot stopped) and the y under the pointer. Numbers are
+// written in the locale's format, without group separators, with the digits
+// that tell neighbouring columns or rows apart.
 #pragma once
 
 #include <QLocale>
 #include <QString>
 #include <cstdint>
+#include <string>
 
 #include "campionatore.h"
 
@@ -16,9 +17,23 @@
 // plain from 0.0001 up to 10^15, in the locale's scientific form beyond.
 QString NumeroLettura(double valore, double passo, const QLocale& locale);
 
+// A floating-point fault's message in Italian, for what the user reads about
+// a stopped drawing (the readout, the surface's description): "trabocco in
+// virgola mobile", "divisione per zero in virgola mobile", "operazione in
+// virgola mobile non valida", without a full stop. Any other message as it
+// is. The error boxes and funzioni-cli keep the messages as raised.
+QString GuastoItaliano(const std::string& messaggio);
+
+// Why a sample at x has no value, from the first guard its evaluation met:
+// "vicino a un polo", "fuori dominio", "oltre i limiti di calcolo (tangente
+// oltre ±25)"...; "F(x) errata: " and the check's reason when the text drawn
+// is wrong. Evaluates the function once more, so only for the sample shown.
+QString MotivoCampione(const FCALCD::Funzione& funzione, double x, const QLocale& locale);
+
 // The sample at `colonna` of the canvas: "x = -1,9933; y = 3,9734",
-// "x = -7,6605e-15; fuori dominio", "x = 2,0067; Floating point overflow." at
-// the column where a fault stopped the plot, and "Disegno interrotto: ..."
+// "x = -7,6605e-15; vicino a un polo" (MotivoCampione),
+// "x = 2,0067; trabocco in virgola mobile" at the column where a fault
+// stopped the plot, and "Disegno interrotto: trabocco in virgola mobile"
 // beyond it.
 QString TestoCampione(const Campionamento& campionamento, std::int64_t colonna, const QLocale& locale);
 

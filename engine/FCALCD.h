@@ -20,6 +20,36 @@ namespace FCALCD {
 // no text can exhaust the stack.
 inline constexpr int ProfonditaMassima = 1000;
 
+// Why an evaluation has no value: the first guard that set the flag, in the
+// order the evaluation meets them. Only the readout asks; the plot never does.
+enum class Motivo : std::uint8_t {
+  Nessuno,       // no guard set the flag: the evaluation has its value
+  // Near a pole: a divisor within 1e-6 of 0, or 0 raised to an exponent that
+  // is not above 0.
+  Polo,
+  // Outside the function's domain: SQRT of a negative number, LN, LOG or
+  // LOGDUE of a number <= 0, ARCSIN or ARCCOS beyond +-1, a negative base
+  // that the exponent's text refuses. (ARCTANH beyond +-1 is clamped and
+  // ARCCOSH below 1 gives 0, both without the flag: they are no guard.)
+  FuoriDominio,
+  // Beyond the limits of the computation, where the value exists but the
+  // program refuses it:
+  LogaritmoMinimo,  // LN, LOG or LOGDUE of a positive number below 1e-11
+  Tangente,         // TAN where |cos| <= 0.04, so |tan| would pass about 25
+  AngoloEnorme,     // TAN of an angle of magnitude 2^63 or more, where the sine says nothing
+  Esponenziale,     // EXP of an argument of magnitude 25 or more
+  Potenza,          // a power beyond e^-50 .. e^50
+  Annidamento,      // groups nested deeper than ProfonditaMassima (wrong texts only)
+  // No value in the text itself:
+  NumeroIlleggibile,  // a literal that is no number, such as "1.5.2" (wrong texts only)
+  NessunTesto,       // no check yet: there is no text at all
+};
+
+// Whether `motivo` is one of the limits of the computation.
+constexpr bool OltreLimiti(Motivo motivo) {
+  return motivo >= Motivo::LogaritmoMinimo && motivo <= Motivo::Annidamento;
+}
+
 // A function text after its check: the text as typed, its verdict, its
 // prepared form (upper case, "0" in front of a leading "-(", "$" at both
 // ends), why it is wrong if it is, and, for a right text, its compiled form:
@@ -55,6 +85,16 @@ class Funzione {
   // For a right text it allocates nothing unless it raises that fault; a
   // wrong one is read, and a chain of more than 16 names in it takes memory.
   double CalcolaY(double x, std::uint8_t& Errore) const;
+
+  // CalcolaY with the reason: the same value, flag and fault, computed by
+  // the reader from the prepared text (slower: the text is read again), and
+  // `motivo` set to the first guard that set the flag, Motivo::Nessuno when
+  // the flag stays as it came. For the readout of one sample; the plot runs
+  // CalcolaY, which records nothing and so pays nothing for this.
+  double CalcolaYConMotivo(double x, std::uint8_t& Errore, Motivo& motivo) const;
+  // The first guard that refuses a value at x: Motivo::Nessuno where
+  // CalcolaY gives one. A fault passes through, as from CalcolaY.
+  Motivo MotivoErrore(double x) const;
 
  private:
   struct Stato;

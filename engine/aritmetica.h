@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "FCALCD.h"
 #include "guasti.h"
 
 namespace FCALCD {
@@ -80,6 +81,16 @@ inline double Eleva(double b, double e, Verdetto verdetto, std::uint8_t& Errore)
   }
   const long double potenza = std::exp(p);
   return Memorizza(negativa && verdetto == Verdetto::Negativa ? -potenza : potenza);
+}
+
+// Why Eleva(b, e, verdetto) set the flag, once it has: its guards in its
+// order. Kept apart from Eleva, which the compiled form runs at every
+// sample, and asked only by the reader when a reason is wanted.
+inline Motivo MotivoPotenza(double b, double e, Verdetto verdetto) {
+  if (b == 0.0) return e > 0.0 ? Motivo::Nessuno : Motivo::Polo;
+  if (b < 0.0 && verdetto == Verdetto::Vietata) return Motivo::FuoriDominio;
+  const long double p = std::log(std::fabs(static_cast<long double>(b))) * e;
+  return std::fabs(p) < LimitePotenza ? Motivo::Nessuno : Motivo::Potenza;
 }
 
 }  // namespace FCALCD

@@ -142,6 +142,20 @@ double Funzione::CalcolaY(double x, std::uint8_t& Errore) const {
   }
 }
 
+double Funzione::CalcolaYConMotivo(double x, std::uint8_t& Errore, Motivo& motivo) const {
+  // The reader is the reference of the compiled form: the same value, flag
+  // and fault, with the reason recorded on the way.
+  motivo = Motivo::Nessuno;
+  return ValutaLeggendo(preparata(), x, Errore, &motivo);
+}
+
+Motivo Funzione::MotivoErrore(double x) const {
+  std::uint8_t errore = 0;
+  Motivo motivo = Motivo::Nessuno;
+  CalcolaYConMotivo(x, errore, motivo);
+  return motivo;
+}
+
 Funzione ControllaFunzione(std::string_view testo, std::uint8_t& errata) {
   Funzione funzione(testo);
   errata = funzione.errata() ? 1 : 0;

@@ -132,6 +132,45 @@ double Applica(Nome nome, double v, std::uint8_t& Errore) {
   }
 }
 
+Motivo MotivoFunzione(Nome nome, double v) {
+  const long double e = v;
+  switch (nome) {
+    case Nome::ARCSIN:
+    case Nome::ARCCOS:
+      return std::fabs(v) > 1.0 ? Motivo::FuoriDominio : Motivo::Nessuno;
+    case Nome::SQRT:
+      return v < 0.0 ? Motivo::FuoriDominio : Motivo::Nessuno;
+    case Nome::LOGDUE:
+    case Nome::LOG:
+    case Nome::LN:
+      // The logarithm exists above 0; the bound refuses the tiny ones too.
+      if (!(e < MinimoLogaritmo)) return Motivo::Nessuno;
+      return e > 0.0L ? Motivo::LogaritmoMinimo : Motivo::FuoriDominio;
+    case Nome::TAN:
+      // Beyond 2^63 the cosine is taken as 0, which the guard refuses.
+      if (std::fabs(e) >= LimiteTrigonometrico) return Motivo::AngoloEnorme;
+      return std::fabs(Coseno(e)) <= MinimoCoseno ? Motivo::Tangente : Motivo::Nessuno;
+    case Nome::EXP:
+      return std::fabs(v) >= MassimoEsponente ? Motivo::Esponenziale : Motivo::Nessuno;
+    // No guard: a substitute at most (the ARCTANH clamp, ARCCOSH's 0).
+    case Nome::ARCTANH:
+    case Nome::ARCSINH:
+    case Nome::ARCCOSH:
+    case Nome::ARCTAN:
+    case Nome::TRONCA:
+    case Nome::SINH:
+    case Nome::COSH:
+    case Nome::TANH:
+    case Nome::FACT:
+    case Nome::SQR:
+    case Nome::SIN:
+    case Nome::COS:
+    case Nome::ABS:
+    default:  // no other value: -Wswitch-enum wants a case for every name
+      return Motivo::Nessuno;
+  }
+}
+
 // n! formed in ascending order, each partial product stored as a double.
 // From 171 on the product leaves the double range: the store overflows there,
 // so the loop never runs further than that.
@@ -163,8 +202,14 @@ const VoceFunzione* LeggiNome(Valutazione& s) {
 bool ArgomentoFinale(const Valutazione& s) { return CaratteriNumero(s.Carattere) || s.Carattere == '('; }
 
 // The names of a chain applied to v from the last to the first.
-double ApplicaAlContrario(const Nome* nomi, std::size_t quanti, double v, std::uint8_t& Errore) {
-  while (quanti > 0) v = Applica(nomi[--quanti], v, Errore);
+double ApplicaAlContrario(Valutazione& s, const Nome* nomi, std::size_t quanti, double v) {
+  while (quanti > 0) {
+    const Nome nome = nomi[--quanti];
+    const std::uint8_t prima = s.Errore;
+    const double w = Applica(nome, v, s.Errore);
+    if (s.Registra(prima)) *s.motivo = MotivoFunzione(nome, v);
+    v = w;
+  }
   return v;
 }
 
@@ -181,7 +226,7 @@ double ApplicaAlContrario(const Nome* nomi, std::size_t quanti, double v, std::u
       break;
     }
   }
-  return ApplicaAlContrario(catena.data(), catena.size(), v, s.Errore);
+  return ApplicaAlContrario(s, catena.data(), catena.size(), v);
 }
 
 }  // namespace
@@ -211,7 +256,7 @@ double Valutazione::Funzione() {
       break;
     }
   }
-  return ApplicaAlContrario(catena.data(), lunghezza, v, Errore);
+  return ApplicaAlContrario(*this, catena.data(), lunghezza, v);
 }
 
 }  // namespace FCALCD

@@ -96,7 +96,7 @@ void Valutazione::Avanza() {
 double Valutazione::Valuta() {
   // Before the first check there is no text at all: no value.
   if (CopiaFunzione.empty()) {
-    Errore = 1;
+    Rifiuta(Motivo::NessunTesto);
     return 0.0;
   }
   Cursore = 1;
@@ -123,8 +123,12 @@ double Valutazione::Catena(bool somme) {
     const double w = somme ? Termine() : Potenza();
     if (somme) {
       v = diretta ? Somma(v, w) : Differenza(v, w);
+    } else if (diretta) {
+      v = Prodotto(v, w);
     } else {
-      v = diretta ? Prodotto(v, w) : Quoziente(v, w, Errore);
+      const std::uint8_t prima = Errore;
+      v = Quoziente(v, w, Errore);
+      if (Registra(prima)) *motivo = Motivo::Polo;  // the divisor guard is the quotient's one
     }
   }
   return v;
@@ -141,11 +145,14 @@ double Valutazione::Potenza() {
       // power it forbids sets the flag before the exponent is read, and the
       // exponent is read all the same.
       verdetto = SegnoPotenza(CopiaFunzione, Cursore);
-      if (verdetto == Verdetto::Vietata) Errore = 1;
+      if (verdetto == Verdetto::Vietata) Rifiuta(Motivo::FuoriDominio);
     }
     Avanza();
     const double e = Unario();
-    b = Eleva(b, e, verdetto, Errore);
+    const std::uint8_t prima = Errore;
+    const double potenza = Eleva(b, e, verdetto, Errore);
+    if (Registra(prima)) *motivo = MotivoPotenza(b, e, verdetto);
+    b = potenza;
   }
   return b;
 }
@@ -173,7 +180,7 @@ double Valutazione::Sottoespressione() {
   // 0. Nothing is consumed, so every open group ends at once on the "(" and
   // the stack never holds more than ProfonditaMassima levels.
   if (parentesi >= ProfonditaMassima) {
-    Errore = 1;
+    Rifiuta(Motivo::Annidamento);
     return 0.0;
   }
   ++parentesi;
@@ -202,7 +209,7 @@ double Valutazione::LeggiNumero() {
       CopiaFunzione.substr(static_cast<std::size_t>(inizio - 1), static_cast<std::size_t>(fine - inizio)), valore);
   if (letterale == Letterale::Trabocca) Solleva(Guasto::Overflow);
   if (letterale == Letterale::NonNumero) {
-    Errore = 1;  // a literal that is no number, such as "1.5.2"
+    Rifiuta(Motivo::NumeroIlleggibile);  // a literal that is no number, such as "1.5.2"
     return 0.0;
   }
   return valore;
@@ -256,11 +263,11 @@ Verdetto SegnoPotenza(std::string_view t, std::int64_t potenza) {
   return Dispari(t, barra + 1, q) ? Verdetto::Negativa : Verdetto::Vietata;
 }
 
-double ValutaLeggendo(std::string_view preparata, double x, std::uint8_t& Errore) {
+double ValutaLeggendo(std::string_view preparata, double x, std::uint8_t& Errore, Motivo* motivo) {
   // Only prepared texts come here, and their closing "$" is what stops every
   // rule: a text that ended in an operator would be read for ever.
   assert(preparata.empty() || preparata.back() == '$');
-  Valutazione valutazione(preparata, x, Errore);
+  Valutazione valutazione(preparata, x, Errore, motivo);
   return valutazione.Valuta();
 }
 

@@ -28,9 +28,21 @@ struct Valutazione {
   std::uint8_t& Errore;           // the caller's flag: only ever set to 1
   double x;                       // the value of "X" during this evaluation
   int parentesi = 0;              // parenthesised groups entered and not yet left
+  // Where the first guard that sets the flag is written, when the readout
+  // asks why; nullptr on every other evaluation, which then records nothing.
+  Motivo* motivo = nullptr;
 
-  Valutazione(std::string_view copia, double valoreX, std::uint8_t& errore)
-      : CopiaFunzione(copia), Errore(errore), x(valoreX) {}
+  Valutazione(std::string_view copia, double valoreX, std::uint8_t& errore, Motivo* perche = nullptr)
+      : CopiaFunzione(copia), Errore(errore), x(valoreX), motivo(perche) {}
+
+  // Sets the flag for the reason `m`, recorded when it is the first.
+  void Rifiuta(Motivo m) {
+    if (motivo != nullptr && Errore == 0) *motivo = m;
+    Errore = 1;
+  }
+  // Whether a step that found the flag `prima` has just set it, with a
+  // reason asked for: the step's reason is then the one to record.
+  bool Registra(std::uint8_t prima) const { return motivo != nullptr && prima == 0 && Errore != 0; }
 
   std::int64_t Lunghezza() const { return static_cast<std::int64_t>(CopiaFunzione.size()); }
   // The character at a 1-based position. The closing "$" stops every rule,
@@ -55,6 +67,10 @@ double Fattoriale(std::int64_t n);
 // The value of the built-in function `nome` at v, with its guard: a domain
 // error sets the flag and gives 0.
 double Applica(Nome nome, double v, std::uint8_t& Errore);
+// Why Applica(nome, v) sets the flag: its guard's reason, Motivo::Nessuno
+// where it sets none. Apart from Applica, which the compiled form runs at
+// every sample.
+Motivo MotivoFunzione(Nome nome, double v);
 
 // What a literal of CaratteriNumero reads as.
 enum class Letterale : std::uint8_t {
@@ -69,8 +85,10 @@ Letterale LeggiLetterale(std::string_view testo, double& valore);
 Verdetto SegnoPotenza(std::string_view testo, std::int64_t potenza);
 
 // The reader: evaluates a prepared text (with its "$" at both ends; an empty
-// one before any check) by reading it from its first character.
-double ValutaLeggendo(std::string_view preparata, double x, std::uint8_t& Errore);
+// one before any check) by reading it from its first character. With
+// `motivo`, the first guard that sets the flag is written there (the caller
+// clears it); the value, the flag and any fault are the same either way.
+double ValutaLeggendo(std::string_view preparata, double x, std::uint8_t& Errore, Motivo* motivo = nullptr);
 
 // The characters that begin a number or the variable, and make up a literal.
 inline bool CaratteriNumero(unsigned char c) { return (c >= '0' && c <= '9') || c == '.' || c == 'X'; }

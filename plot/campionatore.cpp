@@ -65,6 +65,7 @@ double Campionatore::YDellaRiga(std::int64_t riga) const {
 Campionamento CampionaCurva(const FinestraGrafico& finestra, const GeometriaTela& geometria,
                             const FCALCD::Funzione& funzione) {
   Campionamento risultato;
+  risultato.funzione = funzione;
   try {
     risultato.scale.emplace(finestra, geometria);
     Campionatore campionatore = *risultato.scale;

@@ -76,6 +76,9 @@ struct Campionamento {
   std::string guasto;
   // The x of the column at fault, when it was stored before the fault.
   std::optional<double> xGuasto;
+  // The function sampled: the readout asks it why a sample has no value,
+  // for that one sample only, so the plot itself asks nothing.
+  FCALCD::Funzione funzione;
 };
 
 Campionamento CampionaCurva(const FinestraGrafico& finestra, const GeometriaTela& geometria,

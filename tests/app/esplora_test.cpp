@@ -65,6 +65,10 @@ class EsploraTest : public QObject, protected FinestraInProva {
 
   void letturaAColonneNote_data();
   void letturaAColonneNote();
+  void letturaDiceIlMotivo_data();
+  void letturaDiceIlMotivo();
+  void guastiInItaliano_data();
+  void guastiInItaliano();
   void letturaComeLaTela_data();
   void letturaComeLaTela();
   void numeriConLeCifreCheServono_data();
@@ -192,7 +196,7 @@ void EsploraTest::letturaAColonneNote_data() {
   QTest::newRow("parabola a x -1") << "X*X" << parabola << 149 << 225 << "x = -1.0000; y = 1.000\npuntatore: y = 0";
   QTest::newRow("vertice, x accumulata") << "X*X" << parabola << 299 << 300
                                          << "x = -7.7e-15; y = 5.9e-29\npuntatore: y = -1.333";
-  QTest::newRow("polo di 1/X") << "1/X" << parabola << 299 << 225 << "x = -7.7e-15; fuori dominio\npuntatore: y = 0";
+  QTest::newRow("polo di 1/X") << "1/X" << parabola << 299 << 225 << "x = -7.7e-15; vicino a un polo\npuntatore: y = 0";
   QTest::newRow("accanto al polo") << "1/X" << parabola << 298 << 10
                                    << "x = -0.0067; y = -150.000\npuntatore: y = 3.822";
   QTest::newRow("dopo il polo") << "1/X" << parabola << 300 << 440
@@ -203,11 +207,79 @@ void EsploraTest::letturaAColonneNote_data() {
                                    << "x = -1.3267; y = 1.000\npuntatore: y = 0.996";
   QTest::newRow("guasto nel primo campione")
       << "X*X" << QStringList{"1E200", "-1E200", "4", "0"} << 0 << 225
-      << "x = -9.967e+199; Floating point overflow.\npuntatore: y = 0";
+      << "x = -9.967e+199; trabocco in virgola mobile\npuntatore: y = 0";
   QTest::newRow("oltre il guasto") << "X*X" << QStringList{"1E200", "-1E200", "4", "0"} << 1 << 225
-                                   << "Disegno interrotto: Floating point overflow.\npuntatore: y = 0";
+                                   << "Disegno interrotto: trabocco in virgola mobile\npuntatore: y = 0";
   QTest::newRow("y nulla") << "X" << QStringList{"2", "-2", "0", "0"} << 300 << 225
-                           << "Disegno interrotto: Invalid floating point operation.";
+                           << "Disegno interrotto: operazione in virgola mobile non valida";
+  QTest::newRow("y nulla con spostamento") << "X" << QStringList{"2", "-2", "0", "1"} << 300 << 225
+                                           << "Disegno interrotto: divisione per zero in virgola mobile";
+}
+
+// Why a sample has no value, from the first guard its evaluation met (the
+// pole of 1/X and LN of a negative x are in the table above): the column's x
+// is -2 + (colonna + 1)/150 on the parabola's window.
+void EsploraTest::letturaDiceIlMotivo_data() {
+  QTest::addColumn<QString>("funzione");
+  QTest::addColumn<QStringList>("campi");
+  QTest::addColumn<int>("colonna");
+  QTest::addColumn<QString>("testo");  // with "." for the locale's separator
+
+  const QStringList parabola{"2", "-2", "4", "0"};
+  const QString asse = QStringLiteral("\npuntatore: y = 0");
+  QTest::newRow("0 alla x-1") << "(0)^(X-1)" << parabola << 10 << "x = -1.9267; vicino a un polo" + asse;
+  QTest::newRow("0 alla 0") << "(0)^(X-1)" << parabola << 449 << "x = 1.0000; vicino a un polo" + asse;
+  QTest::newRow("radice di x negativa") << "SQRT(X)" << parabola << 10 << "x = -1.9267; fuori dominio" + asse;
+  QTest::newRow("arcoseno oltre 1") << "ARCSIN(X)" << parabola << 10 << "x = -1.9267; fuori dominio" + asse;
+  QTest::newRow("arcocoseno oltre -1") << "ARCCOS(X)" << parabola << 10 << "x = -1.9267; fuori dominio" + asse;
+  QTest::newRow("base negativa") << "(-8)^(X)" << parabola << 10 << "x = -1.9267; fuori dominio" + asse;
+  // ARCCOSH below 1 is 0 without the flag: a value, not a refusal.
+  QTest::newRow("ARCCOSH sotto 1") << "ARCCOSH(X)" << parabola << 10 << "x = -1.9267; y = 0" + asse;
+  QTest::newRow("logaritmo sotto 1e-11")
+      << "LN(X)" << QStringList{"6E-10", "0", "1", "0"} << 0
+      << "x = 1.0e-12; oltre i limiti di calcolo (logaritmo di un numero minore di 1e-11)" + asse;
+  QTest::newRow("tangente") << "TAN(X)" << parabola << 532
+                            << "x = 1.5533; oltre i limiti di calcolo (tangente oltre ±25)" + asse;
+  QTest::newRow("esponenziale") << "EXP(30)" << parabola << 10
+                                << "x = -1.9267; oltre i limiti di calcolo (esponenziale di un numero oltre ±25)" + asse;
+  QTest::newRow("potenza") << "(2)^(100*X)" << parabola << 10
+                           << "x = -1.9267; oltre i limiti di calcolo (potenza oltre e^±50)" + asse;
+  QTest::newRow("il primo motivo") << "LN(X)+1/(X-X)" << parabola << 10 << "x = -1.9267; fuori dominio" + asse;
+  QTest::newRow("funzione errata") << "X^2" << parabola << 10 << "x = -1.9267; F(x) errata: MOTIVO" + asse;
+  QTest::newRow("funzione errata con valore") << "X^2" << parabola << 449 << "x = 1.0000; y = 1.000" + asse;
+}
+
+void EsploraTest::letturaDiceIlMotivo() {
+  QFETCH(QString, funzione);
+  QFETCH(QStringList, campi);
+  QFETCH(int, colonna);
+  QFETCH(QString, testo);
+  if (Scala() != 1.0) QSKIP("the columns of the stock surface");
+
+  Disegna(funzione, campi);
+  testo.replace(QStringLiteral("MOTIVO"), QString::fromStdString(FCALCD::Funzione(funzione.toStdString()).diagnosi().motivo));
+  Punta(Centro(colonna, 225));
+  QCOMPARE(Traccia(), std::optional<std::int64_t>(colonna));
+  QCOMPARE(Lettura(), Locale(testo));
+  QCOMPARE(Superficie()->accessibleDescription(), Locale(testo));
+}
+
+// The faults' messages as the user reads them in the readout; the error
+// boxes keep them as raised.
+void EsploraTest::guastiInItaliano_data() {
+  QTest::addColumn<QString>("messaggio");
+  QTest::addColumn<QString>("italiano");
+  QTest::newRow("trabocco") << "Floating point overflow" << "trabocco in virgola mobile";
+  QTest::newRow("divisione per zero") << "Floating point division by zero" << "divisione per zero in virgola mobile";
+  QTest::newRow("operazione non valida") << "Invalid floating point operation"
+                                         << "operazione in virgola mobile non valida";
+  QTest::newRow("altro messaggio") << "std::bad_alloc" << "std::bad_alloc";
+}
+
+void EsploraTest::guastiInItaliano() {
+  QFETCH(QString, messaggio);
+  QFETCH(QString, italiano);
+  QCOMPARE(GuastoItaliano(messaggio.toStdString()), italiano);
 }
 
 // The readout at a column of a known curve, on the stock surface: the sample
@@ -266,7 +338,7 @@ void EsploraTest::letturaComeLaTela() {
   if (funzione == QStringLiteral("1/X")) {
     const std::int64_t polo = immagine.width() / 2 - 1;
     Punta(Centro(polo, 10));
-    QVERIFY2(Lettura().contains(QStringLiteral("fuori dominio")),
+    QVERIFY2(Lettura().contains(QStringLiteral("vicino a un polo")),
              qPrintable(Lettura()));
   }
 }
@@ -310,7 +382,7 @@ void EsploraTest::frecceSpostanoLaTraccia() {
   QTest::keyClick(Superficie(), Qt::Key_Right);
   QCOMPARE(Traccia(), std::optional<std::int64_t>(polo));
   QVERIFY(Lettura().startsWith(QStringLiteral("x = ")));
-  QVERIFY(Lettura().contains(QStringLiteral("; fuori dominio\npuntatore: y = ")));
+  QVERIFY(Lettura().contains(QStringLiteral("; vicino a un polo\npuntatore: y = ")));
   QCOMPARE(Superficie()->accessibleDescription(), Lettura());
 
   QTest::keyClick(Superficie(), Qt::Key_Right, Qt::ShiftModifier);
@@ -488,7 +560,9 @@ void EsploraTest::vistaInizialeEPrecedente() {
 // without the error box that would stop a wheel turn or a drag; a step whose
 // window would leave the double range is none.
 void EsploraTest::passiSenzaBoxDiErrore() {
+  // The error box's English message; the readout's Italian words.
   const QString guasto = QStringLiteral("Invalid floating point operation.");
+  const QString letto = QStringLiteral("operazione in virgola mobile non valida");
   Disegna(QStringLiteral("X*X"), {"1E153", "-1E153", "4", "0"});
   QCOMPARE(errori, QStringList{guasto});  // the first row lies beyond 64 bits
   errori.clear();
@@ -497,8 +571,8 @@ void EsploraTest::passiSenzaBoxDiErrore() {
   QCOMPARE(Campi().front(), Campo("3.0517578125e+153"));
   const QImage dopo = Immagine();
   Punta(QPointF(0.2, 225.5));
-  QVERIFY2(Lettura().contains(guasto), qPrintable(Lettura()));
-  QVERIFY(Superficie()->accessibleDescription().contains(guasto));
+  QVERIFY2(Lettura().contains(letto), qPrintable(Lettura()));
+  QVERIFY(Superficie()->accessibleDescription().contains(letto));
   QCOMPARE(InserisciEDisegna(), dopo);
   QCOMPARE(errori, QStringList{guasto});
 

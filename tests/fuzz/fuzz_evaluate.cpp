@@ -47,6 +47,14 @@ void Valuta(const FCALCD::Funzione& funzione, std::string_view copia, double x) 
     const Esito letta = Misura([copia](double v, std::uint8_t& e) { return FCALCD::ValutaLeggendo(copia, v, e); },
                                x, entrata);
     Verifica(letta, entrata);
+    // Asked why, the reader gives the same value, flag and fault, and a
+    // reason exactly when the flag went from 0 to 1.
+    FCALCD::Motivo motivo = FCALCD::Motivo::Nessuno;
+    const Esito spiegata = Misura(
+        [copia, &motivo](double v, std::uint8_t& e) { return FCALCD::ValutaLeggendo(copia, v, e, &motivo); }, x,
+        entrata);
+    if (!(spiegata == letta)) std::abort();
+    if (!spiegata.guasto && (motivo != FCALCD::Motivo::Nessuno) != (entrata == 0 && spiegata.errore != 0)) std::abort();
     // A wrong text is evaluated by the reader itself: only a compiled one has
     // a second result to hold to the first.
     if (!funzione.compilata()) continue;

@@ -127,6 +127,10 @@ TEST(CampionaCurva, ThePoleOf1OverX) {
   EXPECT_EQ(c.campioni[299].riga, 225);
   EXPECT_EQ(c.campioni[300].riga, -8213);
   EXPECT_FALSE(c.campioni[300].fuoriDominio);
+  // The samples keep the function, which tells the readout why one has no value.
+  EXPECT_EQ(c.funzione.testo(), "1/X");
+  EXPECT_EQ(c.funzione.MotivoErrore(c.campioni[299].x), FCALCD::Motivo::Polo);
+  EXPECT_EQ(c.funzione.MotivoErrore(c.campioni[300].x), FCALCD::Motivo::Nessuno);
 }
 
 // Where the plot stops, and whether the x of that column was stored first.
@@ -150,6 +154,7 @@ TEST(CampionaCurva, TheFaultThatStopsThePlot) {
     EXPECT_EQ(c.campioni.size(), atteso.campioni) << atteso.funzione << " " << atteso.xmax;
     EXPECT_EQ(c.scale.has_value(), atteso.scale) << atteso.funzione << " " << atteso.xmax;
     EXPECT_EQ(c.xGuasto.has_value(), atteso.xNoto) << atteso.funzione << " " << atteso.xmax;
+    EXPECT_EQ(c.funzione.testo(), atteso.funzione);
   }
 }
 
