@@ -1,14 +1,7 @@
 #include "stato.h"
 
-#include "errori.h"
+#include "lettura.h"
 #include "testinumerici.h"
-
-namespace {
-
-// A stopped drawing's reason as the surface tells it.
-QString TestoGuasto(const std::string& guasto) { return QString::fromStdString(ConPuntoFinale(guasto)); }
-
-}  // namespace
 
 QString DescrizioneGrafico(const StatoFinestra& stato) {
   const Richiesta& mostrata = stato.mostrata;
@@ -27,6 +20,6 @@ QString DescrizioneGrafico(const StatoFinestra& stato) {
                  QStringLiteral("; y da ") + numero(w.AsseYmin) + QStringLiteral(" a ") + numero(w.AsseYmax) +
                  QStringLiteral(", spostamento ") + numero(w.SpostamentoY) + QStringLiteral("; ");
   descrizione += stato.guasto.empty() ? QStringLiteral("disegno completo")
-                                      : QStringLiteral("disegno interrotto: ") + TestoGuasto(stato.guasto);
+                                      : QStringLiteral("disegno interrotto: ") + GuastoItaliano(stato.guasto);
   return descrizione;
 }

@@ -997,7 +997,7 @@ void FinestraTest::descrizioneDelGrafico_data() {
   QTest::newRow("curva oltre i double")
       << "X*X" << QStringList{"1E200", "-1E200", "4", "0"} << QStringList{"btnDisegna"}
       << "Funzione X*X; x da -1E200 a 1E200; y da -4 a 4, spostamento 0; "
-         "disegno interrotto: Floating point overflow.";
+         "disegno interrotto: trabocco in virgola mobile";
   QTest::newRow("piano") << "" << parabola << QStringList()
                          << "Piano cartesiano senza curva; x da -2 a 2; y da -4 a 4, "
                             "spostamento 0; disegno completo";
