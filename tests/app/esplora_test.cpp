@@ -29,6 +29,8 @@
 #include "finestra.h"
 #include "richiesta.h"
 #include "superficie.h"
+#include "testinumerici.h"
+#include "vista.h"
 
 namespace {
 
@@ -74,7 +76,12 @@ class EsploraTest : public QObject, protected FinestraInProva {
   void numeriConLeCifreCheServono_data();
   void numeriConLeCifreCheServono();
   void frecceSpostanoLaTraccia();
-  void fuoriDalleTabulazioni();
+  void tabulazioneSullaSuperficie();
+  void tastiIngrandisconoESpostano();
+  void andataERitorno_data();
+  void andataERitorno();
+  void nienteDiScrittoSiPerde_data();
+  void nienteDiScrittoSiPerde();
   void sovrapposizioneMaiNellImmagine();
   void rotellaIngrandisce();
   void rotellaAScattiFrazionari();
@@ -409,17 +416,164 @@ void EsploraTest::frecceSpostanoLaTraccia() {
   QVERIFY(Superficie()->accessibleDescription().startsWith(QStringLiteral("Funzione 1/X; ")));
 }
 
-// Once a curve can be explored a click focuses the surface, Tab never does:
-// the tab order is as it was.
-void EsploraTest::fuoriDalleTabulazioni() {
-  Disegna(QStringLiteral("X*X"), {"2", "-2", "4", "0"});
-  QCOMPARE(Superficie()->focusPolicy(), Qt::ClickFocus);
-  c->txtFunzione->setFocus(Qt::OtherFocusReason);
-  for (int i = 0; i < 12; ++i) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QVERIFY(QApplication::focusWidget() != Superficie());
-  }
+// Once a curve can be explored the surface is a stop of the tab order
+// between "Disegna Assi" and the function box, with a focus frame painted
+// over the picture, never into it; before that Tab passes it by. Assistive
+// technology reads it as a chart.
+void EsploraTest::tabulazioneSullaSuperficie() {
+  QCOMPARE(Superficie()->focusPolicy(), Qt::NoFocus);
+  QCOMPARE(Accessibile()->role(), QAccessible::Chart);
+  c->btnAssi->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(c->btnAssi, Qt::Key_Tab);
   QCOMPARE(QApplication::focusWidget(), c->txtFunzione);
+
+  Disegna(QStringLiteral("X*X"), {"2", "-2", "4", "0"});
+  QCOMPARE(Superficie()->focusPolicy(), Qt::StrongFocus);
+  const QImage senzaFuoco = ComeRgb(Superficie()->grab().toImage());
+  c->btnAssi->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(c->btnAssi, Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), Superficie());
+  const QImage conFuoco = ComeRgb(Superficie()->grab().toImage());
+  QVERIFY(conFuoco != senzaFuoco);
+  int blu = 0;
+  const int riga = int(std::lround(2 * Scala()));
+  for (int x = 0; x < conFuoco.width(); ++x) blu += conFuoco.pixelColor(x, riga) == clBlue;
+  QVERIFY2(blu > conFuoco.width() / 4, qPrintable(QString::number(blu)));
+  QCOMPARE(Immagine(), ComeRgb(ImmagineRichiesta(Superficie()->richiesta(), Scala())));
+  QTest::keyClick(Superficie(), Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), c->txtFunzione);
+  QTest::keyClick(c->txtFunzione, Qt::Key_Backtab);
+  QCOMPARE(QApplication::focusWidget(), Superficie());
+}
+
+// + and - zoom about the traced column, or the middle one; Ctrl+arrows pan
+// a grid step; the arrows trace as ever.
+void EsploraTest::tastiIngrandisconoESpostano() {
+  Disegna(QStringLiteral("SIN(X)*EXP(X/(5))"), {"10", "-10", "10", "0"});
+  Superficie()->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(Superficie(), Qt::Key_Plus);
+  QCOMPARE(Campi(), QStringList({"5", "-5", "5", "0"}));
+  QTest::keyClick(Superficie(), Qt::Key_Minus, Qt::KeypadModifier);
+  QCOMPARE(Campi(), QStringList({"10", "-10", "10", "0"}));
+  // Traced at the layout's column 450, x = 5: zoomed about it.
+  Accessibile()->valueInterface()->setCurrentValue(QVariant::fromValue<qlonglong>(std::llround(450 * Scala())));
+  QTest::keyClick(Superficie(), Qt::Key_Plus, Qt::ShiftModifier);
+  QCOMPARE(Campi(), QStringList({Locale("7.5"), Locale("-2.5"), "5", "0"}));
+  QTest::keyClick(Superficie(), Qt::Key_Right, Qt::ControlModifier);
+  const QStringList destra = Campi();
+  QVERIFY(destra == QStringList({Locale("7.6"), Locale("-2.4"), "5", "0"}) ||
+          destra == QStringList({Locale("7.7"), Locale("-2.3"), "5", "0"}));
+  QTest::keyClick(Superficie(), Qt::Key_Left, Qt::ControlModifier);
+  QCOMPARE(Campi(), QStringList({Locale("7.5"), Locale("-2.5"), "5", "0"}));
+  QCOMPARE(Immagine(), FunzioniCli(QStringLiteral("SIN(X)*EXP(X/(5))"), {"7.5", "-2.5", "5", "0"}));
+  QCOMPARE(errori, QStringList());
+}
+
+// From a view on the ladder, N notches in and N out at one column give back
+// that view: its fields' texts and its picture; every field stays short.
+void EsploraTest::andataERitorno_data() {
+  QTest::addColumn<QString>("funzione");
+  QTest::addColumn<QStringList>("campi");
+  QTest::addColumn<int>("colonna");
+  QTest::addColumn<int>("scatti");
+  for (const int colonna : {0, 300, 377, 599}) {
+    for (const int scatti : {1, 5, 10, 60}) {
+      QTest::addRow("seno, colonna %d, %d scatti", colonna, scatti)
+          << "SIN(X)*EXP(X/(5))" << QStringList{"10", "-10", "10", "0"} << colonna << scatti;
+    }
+  }
+  QTest::newRow("parabola, colonna 377, 10 scatti") << "X*X" << QStringList{"5", "-5", "25", "0"} << 377 << 10;
+  QTest::newRow("parabola spostata, colonna 0, 5 scatti") << "X*X" << QStringList{"5", "-5", "25", "3"} << 0 << 5;
+}
+
+void EsploraTest::andataERitorno() {
+  QFETCH(QString, funzione);
+  QFETCH(QStringList, campi);
+  QFETCH(int, colonna);
+  QFETCH(int, scatti);
+  Disegna(funzione, campi);
+  const QImage prima = Immagine();
+  const QStringList campiPrima = Campi();
+  int fatti = 0;
+  for (int i = 0; i < scatti; ++i) {
+    const QStringList vista = Campi();
+    Rotella(QPointF(colonna + 0.5, 225.5), 120);
+    if (Campi() == vista) break;  // the limit: only notches that zoomed count
+    ++fatti;
+    for (const QString& testo : Campi()) {
+      QString cifre = testo.section(u'e', 0, 0);
+      cifre.remove(u'-').remove(QLocale::system().decimalPoint());
+      while (cifre.startsWith(u'0')) cifre.remove(0, 1);
+      QVERIFY2(cifre.size() <= 6, qPrintable(testo));
+      QVERIFY2(QFontMetrics(c->txtAsseXmax->font()).horizontalAdvance(testo) < c->txtAsseXmax->width() - 4,
+               qPrintable(testo));
+    }
+  }
+  QVERIFY(fatti > 0);
+  for (int i = 0; i < fatti; ++i) Rotella(QPointF(colonna + 0.5, 225.5), -120);
+  QCOMPARE(Campi(), campiPrima);
+  QCOMPARE(Immagine(), prima);
+  QCOMPARE(errori, QStringList());
+}
+
+// While the function box or a field holds text not yet in use, the wheel, a
+// drag, Home and Backspace do not act: what was typed stays, and the note
+// asks to insert it first.
+void EsploraTest::nienteDiScrittoSiPerde_data() {
+  QTest::addColumn<QString>("casella");
+  QTest::addColumn<QString>("testo");
+  QTest::addColumn<QString>("passo");
+  const QStringList caselle{"txtFunzione", "txtAsseXmax", "txtAsseXmin", "txtAsseY", "txtSpostamentoY"};
+  for (const QString& casella : caselle) {
+    for (const char* passo : {"rotella", "trascinamento", "Home", "Backspace"}) {
+      QTest::addRow("%s, %s", qPrintable(casella), passo)
+          << casella << (casella == QStringLiteral("txtFunzione") ? "X*X*X" : "7") << QString::fromLatin1(passo);
+    }
+  }
+}
+
+void EsploraTest::nienteDiScrittoSiPerde() {
+  QFETCH(QString, casella);
+  QFETCH(QString, testo);
+  QFETCH(QString, passo);
+  Disegna(QStringLiteral("X*X"), {"2", "-2", "4", "0"});
+  Rotella(QPointF(300.5, 225.5), 120);  // a step to go back from
+  const QImage prima = Immagine();
+  const QStringList campiPrima = Campi();
+  auto* scatola = f->findChild<QLineEdit*>(casella);
+  scatola->setText(testo);
+  const QStringList scritti = Campi();
+
+  if (passo == QStringLiteral("rotella")) {
+    QVERIFY(Rotella(QPointF(100.5, 225.5), 120));
+  } else if (passo == QStringLiteral("trascinamento")) {
+    Premi(QPointF(300.5, 225.5));
+    Punta(QPointF(400.5, 200.5), true);
+    Rilascia(QPointF(400.5, 200.5));
+  } else {
+    Superficie()->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(Superficie(), passo == QStringLiteral("Home") ? Qt::Key_Home : Qt::Key_Backspace);
+  }
+  QCOMPARE(scatola->text(), testo);
+  QCOMPARE(Campi(), scritti);
+  QCOMPARE(Immagine(), prima);
+  auto* nota = f->findChild<QLabel*>(QStringLiteral("lblAvviso"));
+  QVERIFY(nota->isVisible());
+  QVERIFY2(nota->text().startsWith(QStringLiteral("Prima inserire ")), qPrintable(nota->text()));
+  QVERIFY2(nota->text().contains(casella == QStringLiteral("txtFunzione") ? QStringLiteral("F(x)")
+                                                                           : scatola->accessibleName()),
+           qPrintable(nota->text()));
+
+  // Inserted, the steps act again and the request goes.
+  scatola->setFocus(Qt::MouseFocusReason);
+  QTest::keyClick(scatola, Qt::Key_Return);
+  if (casella == QStringLiteral("txtFunzione")) QTest::mouseClick(c->btnDisegna, Qt::LeftButton);
+  if (casella != QStringLiteral("txtFunzione")) QTest::mouseClick(c->btnDisegna, Qt::LeftButton);
+  QVERIFY(!nota->isVisible());
+  const QStringList inseriti = Campi();
+  QVERIFY(Rotella(QPointF(300.5, 225.5), 120));
+  QVERIFY(Campi() != inseriti);
+  Q_UNUSED(campiPrima);
 }
 
 // The readout and the marker show on the screen, over the canvas; the
@@ -445,15 +599,15 @@ void EsploraTest::sovrapposizioneMaiNellImmagine() {
 }
 
 // One notch up over the middle column of X*X over -2 ... 2 with y 4: the
-// fields read 1.6, -1.6, 3.2 and 0, no note says they are not in use, and
+// range 4 is off the ladder, so the notch lands on 2, the y half-range with
+// it; the fields read 1, -1, 2 and 0, no note says they are not in use, and
 // the picture is what funzioni-cli plot draws for those fields and what the
-// two buttons draw with them. One notch down comes back.
+// two buttons draw with them. One notch down goes on up the ladder, to 5.
 void EsploraTest::rotellaIngrandisce() {
   Disegna(QStringLiteral("X*X"), {"2", "-2", "4", "0"});
-  const QImage parabola = Immagine();
   QVERIFY(Rotella(QPointF(300.5, 225.5), 120));
-  const QStringList ingrandita{"1.6", "-1.6", "3.2", "0"};
-  QCOMPARE(Campi(), QStringList({Locale("1.6"), Locale("-1.6"), Locale("3.2"), QStringLiteral("0")}));
+  const QStringList ingrandita{"1", "-1", "2", "0"};
+  QCOMPARE(Campi(), ingrandita);
   QVERIFY(!f->findChild<QLabel*>(QStringLiteral("lblAvviso"))->isVisible());
   const QImage dopo = Immagine();
   QCOMPARE(dopo, FunzioniCli(QStringLiteral("X*X"), ingrandita));
@@ -461,8 +615,8 @@ void EsploraTest::rotellaIngrandisce() {
   QCOMPARE(errori, QStringList());
 
   QVERIFY(Rotella(QPointF(300.5, 225.5), -120));
-  QCOMPARE(Campi(), QStringList({"2", "-2", "4", "0"}));
-  QCOMPARE(Immagine(), parabola);
+  QCOMPARE(Campi(), QStringList({Locale("2.5"), Locale("-2.5"), "5", "0"}));
+  QCOMPARE(Immagine(), FunzioniCli(QStringLiteral("X*X"), {"2.5", "-2.5", "5", "0"}));
 }
 
 // A touchpad's fractions of a notch add up to whole notches; a delta of two
@@ -473,26 +627,31 @@ void EsploraTest::rotellaAScattiFrazionari() {
     QVERIFY(Rotella(QPointF(300, 225), 40));
     if (i < 2) QCOMPARE(Campi().front(), QStringLiteral("2"));
   }
-  QCOMPARE(Campi().front(), Locale("1.6"));
+  QCOMPARE(Campi().front(), QStringLiteral("1"));
   QVERIFY(Rotella(QPointF(300, 225), -240));
-  QCOMPARE(Campi(), QStringList({Locale("2.5"), Locale("-2.5"), QStringLiteral("5"), QStringLiteral("0")}));
+  QCOMPARE(Campi(), QStringList({"5", "-5", "10", "0"}));
 }
 
-// A drag is one view step from the press, drawn while it moves: 150 columns
-// right and 45 rows up move -2 ... 2 to -3 ... 1 (150 stored steps of 4/600
-// land a hair below 1) and the curve 45 rows up; the picture is what the two
-// buttons draw with the fields.
+// A drag is one view step from the press, drawn while it moves: x only, in
+// whole grid steps (a hundredth of the ladder's 2, 0.02); 150 columns right
+// move -2 ... 2 to -3 ... 1, and 45 rows up leave the shift as entered; the
+// picture is what the two buttons draw with the fields.
 void EsploraTest::trascinamentoSpostaLaVista() {
   Disegna(QStringLiteral("X*X"), {"2", "-2", "4", "0"});
   const QImage parabola = Immagine();
   Premi(QPointF(300.5, 225.5));
   Punta(QPointF(350.5, 225.5), true);
-  QCOMPARE(Campi(), QStringList({Locale("1.6666666666666667"), Locale("-2.3333333333333335"), "4", "0"}));
+  const Passo cinquanta = Trascinata({2, 4, -2, -4, 0}, CalcolaGeometria(600, 450), 50);
+  QVERIFY(cinquanta.vista.has_value());
+  const QChar separatore = SeparatoreDecimale();
+  QCOMPARE(Campi(), QStringList({TestoPiuBreve(cinquanta.vista->AsseXmax, separatore),
+                                 TestoPiuBreve(cinquanta.vista->AsseXmin, separatore), QStringLiteral("4"),
+                                 QStringLiteral("0")}));
   QVERIFY(Immagine() != parabola);
   Punta(QPointF(450.5, 180.5), true);
   Rilascia(QPointF(450.5, 180.5));
-  const QStringList trascinata{"0.9999999999999999", "-3", "4", "0.8"};
-  QCOMPARE(Campi(), QStringList({Locale(trascinata[0]), "-3", "4", Locale("0.8")}));
+  const QStringList trascinata{"1", "-3", "4", "0"};
+  QCOMPARE(Campi(), trascinata);
   QVERIFY(!f->findChild<QLabel*>(QStringLiteral("lblAvviso"))->isVisible());
   const QImage dopo = Immagine();
   QCOMPARE(dopo, FunzioniCli(QStringLiteral("X*X"), trascinata));
@@ -503,24 +662,27 @@ void EsploraTest::trascinamentoSpostaLaVista() {
   QCOMPARE(Campi(), QStringList({"2", "-2", "4", "0"}));
   QCOMPARE(Immagine(), parabola);
 
-  // A click, or a drag back to where it began, is no step.
+  // A click, a drag back to where it began, or up and down alone, is no step.
   Premi(QPointF(300.5, 225.5));
   Rilascia(QPointF(300.5, 225.5));
   Premi(QPointF(300.5, 225.5));
   Punta(QPointF(320.5, 225.5), true);
   Punta(QPointF(300.5, 225.5), true);
   Rilascia(QPointF(300.5, 225.5));
+  Premi(QPointF(300.5, 225.5));
+  Punta(QPointF(300.5, 125.5), true);
+  Rilascia(QPointF(300.5, 125.5));
   QCOMPARE(Campi(), QStringList({"2", "-2", "4", "0"}));
   QVERIFY(!Azione("azioneVistaPrecedente")->isEnabled());
 
-  // The same drag again: the two buttons draw the same with its fields.
+  // A shift the user entered stays through the drag.
+  Disegna(QStringLiteral("X*X"), {"2", "-2", "4", "1.3"});
   Premi(QPointF(300.5, 225.5));
   Punta(QPointF(450.5, 180.5), true);
   Rilascia(QPointF(450.5, 180.5));
-  QCOMPARE(Immagine(), dopo);
-  QCOMPARE(InserisciEDisegna(), dopo);
+  QCOMPARE(Campi(), QStringList({"1", "-3", "4", Locale("1.3")}));
+  QCOMPARE(InserisciEDisegna(), Immagine());
   QCOMPARE(errori, QStringList());
-  QVERIFY(!Azione("azioneVistaPrecedente")->isEnabled());
 }
 
 // Home and "Vista iniziale" go back to the view last entered, as a step of
@@ -535,7 +697,7 @@ void EsploraTest::vistaInizialeEPrecedente() {
   Rotella(QPointF(300, 225), 120);
   Rotella(QPointF(100, 225), 120);
   const QStringList dueScatti = Campi();
-  QVERIFY(dueScatti != QStringList({Locale("1.6"), Locale("-1.6"), Locale("3.2"), "0"}));
+  QVERIFY(dueScatti != QStringList({"1", "-1", "2", "0"}));
 
   Superficie()->setFocus(Qt::MouseFocusReason);
   QTest::keyClick(Superficie(), Qt::Key_Home);
@@ -544,7 +706,7 @@ void EsploraTest::vistaInizialeEPrecedente() {
   Azione("azioneVistaPrecedente")->trigger();
   QCOMPARE(Campi(), dueScatti);
   QTest::keyClick(Superficie(), Qt::Key_Backspace);
-  QCOMPARE(Campi(), QStringList({Locale("1.6"), Locale("-1.6"), Locale("3.2"), "0"}));
+  QCOMPARE(Campi(), QStringList({"1", "-1", "2", "0"}));
   Azione("azioneVistaIniziale")->trigger();
   QCOMPARE(Campi(), QStringList({"2", "-2", "4", "0"}));
   Azione("azioneVistaPrecedente")->trigger();
@@ -568,13 +730,17 @@ void EsploraTest::passiSenzaBoxDiErrore() {
   errori.clear();
   for (int i = 0; i < 5; ++i) Rotella(QPointF(300, 225), -120);
   QCOMPARE(errori, QStringList());
-  QCOMPARE(Campi().front(), Campo("3.0517578125e+153"));
+  // Out along the ladder to 1E155 wide, y 200: the first x squared overflows.
+  QCOMPARE(Campi().front(), Campo("5e+154"));
+  QCOMPARE(Campi()[2], QStringLiteral("200"));
   const QImage dopo = Immagine();
   Punta(QPointF(0.2, 225.5));
-  QVERIFY2(Lettura().contains(letto), qPrintable(Lettura()));
-  QVERIFY(Superficie()->accessibleDescription().contains(letto));
+  const QString trabocco = QStringLiteral("trabocco in virgola mobile");
+  QVERIFY2(Lettura().contains(trabocco), qPrintable(Lettura()));
+  QVERIFY(Superficie()->accessibleDescription().contains(trabocco));
   QCOMPARE(InserisciEDisegna(), dopo);
-  QCOMPARE(errori, QStringList{guasto});
+  QCOMPARE(errori, QStringList{QStringLiteral("Floating point overflow.")});
+  Q_UNUSED(letto);
 
   errori.clear();
   Disegna(QStringLiteral("X"), {"1.5E308", "-1.5E308", "4", "0"});
