@@ -3,7 +3,7 @@
 # wheel and the real mouse. The worked request typed with Enter in the
 # function box and in a field, then Alt+D, must draw what `funzioni-cli plot`
 # draws; one wheel notch up over surface column 300, row 225 must give
-# `funzioni-cli plot 'X*X' --xmax 1.6 --xmin -1.6 --y 3.2`; a drag must change
+# `funzioni-cli plot 'X*X' --xmax 1 --xmin -1 --y 2` (the ladder's next range); a drag must change
 # the picture and the fields, which (read back through the clipboard) make
 # funzioni-cli draw the very picture shown; a click on the surface and Home
 # must bring back the entered view, and Backspace the dragged one.
@@ -19,7 +19,7 @@ richiedi_xvfb xclip
 prepara_lavoro
 
 riferimento_parabola "$cli" "$lavoro/riferimento.png"
-"$cli" plot 'X*X' --xmax 1.6 --xmin -1.6 --y 3.2 -o "$lavoro/ingrandita.png"
+"$cli" plot 'X*X' --xmax 1 --xmin -1 --y 2 -o "$lavoro/ingrandita.png"
 
 cat > "$lavoro/guida.sh" <<'GUIDA'
 set -euo pipefail
@@ -81,12 +81,14 @@ sotto_xvfb "$lavoro/guida.sh" "$funzioni" "$lavoro" "$comune"
 "$confronta" "$lavoro/disegnata.png" "$lavoro/riferimento.png"
 echo "Invio e Alt+D: superficie uguale al riferimento"
 "$confronta" "$lavoro/rotella.png" "$lavoro/ingrandita.png"
-echo "uno scatto della rotella: uguale a funzioni-cli con 1.6, -1.6, 3.2"
+echo "uno scatto della rotella: uguale a funzioni-cli con 1, -1, 2"
 
 campi=()
 for riga in 1 2 3 4; do campi+=("$(cat "$lavoro/campo$riga.txt")"); done
 echo "campi dopo il trascinamento: ${campi[*]}"
-[ "${campi[*]}" != "1.6 -1.6 3.2 0" ]
+[ "${campi[*]}" != "1 -1 2 0" ]
+# A drag pans x only: y and the shift stay as they were.
+[ "${campi[2]}" = 2 ] && [ "${campi[3]}" = 0 ]
 if "$confronta" "$lavoro/trascinata.png" "$lavoro/rotella.png" >/dev/null 2>&1; then
   echo "il trascinamento non ha cambiato la vista" >&2
   exit 1
