@@ -1,5 +1,6 @@
 #include "vista.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -22,6 +23,10 @@ constexpr long long CifreMassime = 1'000'000;
 // Views beyond this stay clear of the double range in every sum the frame
 // and the curve make of them.
 constexpr long double EstremoDisegnabile = 1e300L;
+// The ladder's foot and top: grids of a hundredth of them are still normal
+// doubles, and their labels stay within the double range.
+constexpr int EsponenteMinimo = -290;
+constexpr int EsponenteMassimo = 290;
 // The shift's rows are 32-bit on the surface.
 constexpr long double RigheMassime = 2147483648.0L;
 
@@ -166,19 +171,31 @@ Passo Ingrandita(const FinestraGrafico& finestra, std::int64_t colonna, const Ge
   const LimitePasso oltre = avvicina ? LimitePasso::Ingrandimento : LimitePasso::Riduzione;
 
   Gradino gradino = NonOltre(ampiezza);
+  bool dallaCima = false;
   if (avvicina) {
     if (SulGradino(ampiezza, gradino)) gradino = Sotto(gradino);
+    // From a view wider than the ladder's top, the first notch lands on it,
+    // near enough to 0 for its labels to stay short.
+    if (gradino.e > EsponenteMassimo) {
+      gradino = {5, EsponenteMassimo};
+      dallaCima = true;
+    }
   } else {
     gradino = Sopra(gradino);
+    // From a view narrower than the ladder's foot, the first notch lands on it.
+    if (gradino.e < EsponenteMinimo) gradino = {1, EsponenteMinimo};
   }
-  if (gradino.e < -290 || gradino.e > 290) return {std::nullopt, oltre};
+  if (gradino.e < EsponenteMinimo || gradino.e > EsponenteMassimo) return {std::nullopt, oltre};
   const Gradino griglia{gradino.m, gradino.e - 2};
   const long double nuova = Valore(gradino);
   const long double passo = Valore(griglia);
 
   const std::optional<double> y = CinqueCifre(finestra.AsseYmax * (nuova / ampiezza));
   if (!y) return {std::nullopt, oltre};
-  const long double xc = XDellaColonna(finestra, colonna, geometria.Larghezza);
+  // Near the ends of the doubles the view is kept within what the frame can
+  // draw, even if the x under the pointer then moves.
+  const long double lontano = dallaCima ? nuova * 1e4L : EstremoDisegnabile - nuova;
+  const long double xc = std::clamp<long double>(XDellaColonna(finestra, colonna, geometria.Larghezza), -lontano, lontano);
   const long double bersaglio = (xc - s * static_cast<long double>(colonna) * nuova / geometria.Larghezza) / passo;
   if (!(std::fabs(bersaglio) < 1e15L)) return {std::nullopt, oltre};
 
@@ -208,7 +225,7 @@ Passo Spostata(const FinestraGrafico& finestra, const GeometriaTela& geometria, 
   const int s = differenza < 0 ? -1 : 1;
   const long double ampiezza = std::fabs(differenza);
   const Gradino gradino = NonOltre(ampiezza);
-  if (gradino.e < -290 || gradino.e > 290) return {std::nullopt, LimitePasso::Ingrandimento};
+  if (gradino.e < EsponenteMinimo || gradino.e > EsponenteMassimo) return {std::nullopt, LimitePasso::Ingrandimento};
   const Gradino griglia{gradino.m, gradino.e - 2};
   const long double passo = Valore(griglia);
   const long double bersaglio = finestra.AsseXmin / passo + static_cast<long double>(passi);

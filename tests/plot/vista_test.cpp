@@ -172,6 +172,25 @@ TEST(Ingrandita, StopsAtTheLimitsBothWays) {
   EXPECT_EQ(Ingrandita({1, 1, 1, -1, 0}, 300, Stock, true).limite, LimitePasso::VistaSenzaAmpiezza);
 }
 
+// From views entered at the ends of the doubles, tiny or huge, the notch
+// that leads back toward the ordinary works at once.
+TEST(Ingrandita, FromTheEndsOfTheDoublesTheWayBackWorks) {
+  const struct {
+    FinestraGrafico inizio;
+    bool avvicina;
+  } casi[] = {
+      {{1e-323, 10, -1e-323, -10, 0}, false},
+      {{1.5e308, 10, -1.5e308, -10, 0}, true},
+      {{1.7e308, 10, 1e308, -10, 0}, true},
+  };
+  for (const auto& c : casi) {
+    const Passo p = Ingrandita(c.inizio, 377, Stock, c.avvicina);
+    ASSERT_TRUE(p.vista.has_value()) << c.inizio.AsseXmax;
+    ControllaBreve(*p.vista);
+    EXPECT_TRUE(Ingrandita(*p.vista, 377, Stock, c.avvicina).vista.has_value());
+  }
+}
+
 // A drag moves x only, in whole grid steps against the drag: the nearest to
 // the columns dragged, or the one after when that view's labels would not
 // read short; the range, the y range and the shift stay.
