@@ -31,6 +31,11 @@ namespace {
                                .toStdString());
 }
 
+// The folder of the file last chosen in the save dialog in this run, where
+// the next dialog opens; empty before the first. Kept in memory only, as the
+// program writes no settings: a new run starts in the working folder again.
+QString cartellaUltimoSalvataggio;
+
 }  // namespace
 
 void ScriviImmagine(const QImage& immagine, const Richiesta& richiesta, const QString& percorso) {
@@ -157,7 +162,13 @@ QString ChiediFileConDialogo(QWidget* genitore) {
   dialogo.setLabelText(QFileDialog::FileType, QStringLiteral("Tipo:"));
   dialogo.setLabelText(QFileDialog::Accept, QStringLiteral("Salva"));
   dialogo.setLabelText(QFileDialog::Reject, QStringLiteral("Annulla"));
+  // A folder removed since is no place to open in.
+  if (!cartellaUltimoSalvataggio.isEmpty() && QFileInfo(cartellaUltimoSalvataggio).isDir()) {
+    dialogo.setDirectory(cartellaUltimoSalvataggio);
+  }
   if (dialogo.exec() != QDialog::Accepted) return {};
   const QStringList scelti = dialogo.selectedFiles();
-  return scelti.isEmpty() ? QString() : scelti.front();
+  if (scelti.isEmpty()) return {};
+  cartellaUltimoSalvataggio = QFileInfo(scelti.front()).absolutePath();
+  return scelti.front();
 }

@@ -63,6 +63,8 @@ class EsportaImmagine : public QObject {
 
 // The save dialog: PNG first, then SVG and PDF, other formats by the suffix
 // typed; the cursor in the file-name field, so that a path and Enter are enough.
+// It opens in the folder of the file last chosen in it during this run (the
+// working folder at first); a cancelled dialog changes nothing.
 QString ChiediFileConDialogo(QWidget* genitore);
 
 // Qt's print dialog for `stampante`; false when the user cancels.

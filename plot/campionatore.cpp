@@ -1,5 +1,6 @@
 #include "campionatore.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -53,9 +54,13 @@ Campione Campionatore::Prossimo(const FCALCD::Funzione& funzione) {
   colonnaDiX_ = colonna_;
   std::uint8_t errore = 0;
   y_ = funzione.CalcolaY(x_, errore);
-  const std::int64_t riga =
-      FCALCD::ArrotondaPari(static_cast<long double>(rigaZero_) - static_cast<long double>(*y_) / scalaY_);
-  return {colonna_++, x_, *y_, errore != 0, riga};
+  const long double rigaReale = static_cast<long double>(rigaZero_) - static_cast<long double>(*y_) / scalaY_;
+  // Rounded first: a row beyond the 64-bit range faults here, as it always did.
+  const std::int64_t riga = FCALCD::ArrotondaPari(rigaReale);
+  const double rigaEsatta =
+      static_cast<double>(std::clamp(rigaReale, -static_cast<long double>(RigaEsattaMassima),
+                                     static_cast<long double>(RigaEsattaMassima)));
+  return {colonna_++, x_, *y_, errore != 0, riga, rigaEsatta};
 }
 
 double Campionatore::YDellaRiga(std::int64_t riga) const {

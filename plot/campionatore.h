@@ -19,8 +19,18 @@ struct Campione {
   double x;           // the x accumulated colonna + 1 times from AsseXmin
   double y;           // the value the plot uses: 0 after a domain error
   bool fuoriDominio;  // the evaluation reported a domain error
-  std::int64_t riga;  // the row the curve is joined to
+  std::int64_t riga;  // the row the curve is joined to on a canvas of pixels
+  // The same row before rounding, for a canvas that draws between pixels:
+  // the zero row less y / ScalaY, from the same stored values, held within
+  // +-RigaEsattaMassima.
+  double rigaEsatta;
 };
+
+// How far from row 0 an unrounded row may lie: far enough off every surface
+// that a line to it leaves the surface in the same direction as one to the
+// true row, to well within a thousandth of a pixel, and near enough that no
+// painter is handed a coordinate it might not carry exactly.
+constexpr double RigaEsattaMassima = 1e7;
 
 // The samples of one plot window on one geometry, column after column.
 class Campionatore {

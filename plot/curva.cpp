@@ -9,9 +9,17 @@ void PianoCartesiano::Disegna(const FCALCD::Funzione& funzione) {
 
   tela_.ImpostaPenna(clBlack);
   tela_.MoveTo(0, campionatore.rigaZero());
-  // Consecutive samples are always joined, however far apart their rows.
+  // Consecutive samples are always joined, however far apart their rows; a
+  // canvas that draws between pixels gets the rows unrounded, at the same
+  // columns, from the same zero row.
+  const bool reali = tela_.CoordinateReali();
   for (std::int64_t i = 0; i < campionatore.colonne(); ++i) {
-    tela_.LineTo(i, campionatore.Prossimo(funzione).riga);
+    const Campione campione = campionatore.Prossimo(funzione);
+    if (reali) {
+      tela_.LineToReale(i, campione.rigaEsatta);
+    } else {
+      tela_.LineTo(i, campione.riga);
+    }
   }
 
   // The closing line marks the curve's own zero: red when the curve is shifted.

@@ -4,6 +4,7 @@
 // TelaVettoriale (vettoriale.h) as lines and text on any paint device.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -66,6 +67,15 @@ class TelaBase {
   // becomes the current position. End points may lie anywhere in the 64-bit
   // plane.
   virtual void LineTo(std::int64_t x, std::int64_t y) = 0;
+
+  // Whether the canvas draws between its pixels (lines and text on a paint
+  // device): the curve then joins its samples at their unrounded rows with
+  // LineToReale, so that on paper or zoomed in it is no staircase. A canvas
+  // of pixels draws whole rows only, and the curve gives it those.
+  virtual bool CoordinateReali() const { return false; }
+  // LineTo with the end point's row unrounded (within +-RigaEsattaMassima of
+  // campionatore.h); on a canvas of pixels, to the nearest row.
+  virtual void LineToReale(std::int64_t x, double y) { LineTo(x, static_cast<std::int64_t>(std::nearbyint(y))); }
 
   // Writes the text with the top left corner of its cell at (x, y), the cell
   // filled with the brush first, and moves the current position to the end

@@ -16,9 +16,7 @@ struct Punto {
   long double x, y;
 };
 
-Punto Centro(std::int64_t x, std::int64_t y) {
-  return {static_cast<long double>(x) + 0.5L, static_cast<long double>(y) + 0.5L};
-}
+Punto Centro(std::int64_t x, long double y) { return {static_cast<long double>(x) + 0.5L, y + 0.5L}; }
 
 // The part of the segment from a to b that lies on the surface [0, w] x [0, h],
 // as the fractions t0 < t1 of its length; false when no part of it does.
@@ -101,13 +99,18 @@ void TelaVettoriale::Rectangle(int x1, int y1, int x2, int y2) {
 
 void TelaVettoriale::MoveTo(std::int64_t x, std::int64_t y) {
   posizioneX_ = x;
-  posizioneY_ = y;
+  posizioneY_ = static_cast<long double>(y);
 }
 
-void TelaVettoriale::LineTo(std::int64_t x, std::int64_t y) {
+void TelaVettoriale::LineTo(std::int64_t x, std::int64_t y) { LineaVerso(x, static_cast<long double>(y)); }
+
+void TelaVettoriale::LineToReale(std::int64_t x, double y) { LineaVerso(x, y); }
+
+void TelaVettoriale::LineaVerso(std::int64_t x, long double y) {
   const Punto a = Centro(posizioneX_, posizioneY_);
   const Punto b = Centro(x, y);
-  MoveTo(x, y);
+  posizioneX_ = x;
+  posizioneY_ = y;
   long double t0 = 0.0L, t1 = 0.0L;
   if ((a.x == b.x && a.y == b.y) ||
       !Ritaglia(a, b, dimensione_.width(), dimensione_.height(), t0, t1)) {

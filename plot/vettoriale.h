@@ -1,7 +1,8 @@
 // The canvas as lines and text on any paint device (SVG, PDF, a printer):
 // the same operations as the pixel canvas, in the units of the picture's
 // pixels. Every line runs through the centres of the pixels the pixel canvas
-// would set, cut where it leaves the surface; consecutive lines of one colour
+// would set (the curve through its samples' unrounded rows instead), cut
+// where it leaves the surface; consecutive lines of one colour
 // become one polyline; a text is real text on its white cell.
 #pragma once
 
@@ -32,12 +33,18 @@ class TelaVettoriale : public TelaBase {
   void Rectangle(int x1, int y1, int x2, int y2) override;
   void MoveTo(std::int64_t x, std::int64_t y) override;
   void LineTo(std::int64_t x, std::int64_t y) override;
+  bool CoordinateReali() const override { return true; }
+  // Through (x + 0.5, y + 0.5): an unrounded row lies where a whole one's
+  // pixel centre would.
+  void LineToReale(std::int64_t x, double y) override;
   void TextOut(int x, int y, const QString& testo) override;
   void Repaint() override;
 
  private:
   // Draws the polyline being gathered, if any, and starts none.
   void Traccia();
+  // LineTo's work, for a whole or an unrounded row.
+  void LineaVerso(std::int64_t x, long double y);
 
   QPainter& pittore_;
   QSize dimensione_;
@@ -45,6 +52,6 @@ class TelaVettoriale : public TelaBase {
   QColor penna_;
   QFont font_;
   std::int64_t posizioneX_ = 0;
-  std::int64_t posizioneY_ = 0;
+  long double posizioneY_ = 0;  // every 64-bit row exactly, or an unrounded one
   QPolygonF linea_;  // the visible part of the lines drawn since the last break
 };

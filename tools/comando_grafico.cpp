@@ -62,6 +62,8 @@ std::optional<std::string> LeggiArgomenti(int argc, char** argv, std::optional<s
       return std::string(o.nome) + ": missing";
     }
   }
+  // No file has an empty name: a misused command line, not a failed write.
+  if (a.file->empty()) return "-o: empty file name (- for standard output)";
   return std::nullopt;
 }
 

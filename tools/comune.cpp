@@ -65,6 +65,9 @@ std::string LeggiTesto(std::string_view argomento) {
   if (argomento != "-") return std::string(argomento);
   std::string riga;
   std::getline(std::cin, riga);  // an empty input is the empty text
+  // A line ended CR LF, as a file saved elsewhere may be: the CR belongs to
+  // the line's end, not to the text. Only one, and only before a newline.
+  if (!std::cin.eof() && !riga.empty() && riga.back() == '\r') riga.pop_back();
   return riga;
 }
 

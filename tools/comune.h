@@ -31,7 +31,8 @@ void Scrivi(std::string_view testo);
 int ChiudiUscitaStandard(int codice);
 
 // The function text as given on the command line; "-" reads one line from
-// standard input instead, without its trailing newline.
+// standard input instead, without its trailing newline, nor one CR right
+// before that newline.
 std::string LeggiTesto(std::string_view argomento);
 
 // For a wrong text, "funzioni-cli: position N: REASON" on stderr, where the

@@ -84,6 +84,8 @@ class EsportaTest : public QObject {
   void ctrlSDaOgniControllo();
   void tastiDellaFinestraInvariati();
   void dialogoConIlNomeFileAttivo();
+  void dialogoNellUltimaCartella_data();
+  void dialogoNellUltimaCartella();
   void salvaSvgEPdf();
   void stampaSuUnFilePdf();
   void stampaAnnullata();
@@ -547,6 +549,48 @@ void EsportaTest::dialogoConIlNomeFileAttivo() {
   QCOMPARE(ComeRgb(lettore.read()), ComeRgb(Immagine()));
   QCOMPARE(QDir(impostazioni.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
            QStringList());
+}
+
+void EsportaTest::dialogoNellUltimaCartella_data() {
+  QTest::addColumn<QString>("sottocartella");
+  QTest::addColumn<QString>("nome");
+  QTest::newRow("una cartella") << QStringLiteral("scelta") << QStringLiteral("parabola.png");
+  QTest::newRow("un'altra, più in fondo") << QStringLiteral("prima/poi") << QStringLiteral("grafico.svg");
+  QTest::newRow("con spazi") << QStringLiteral("la mia cartella") << QStringLiteral("senza suffisso");
+}
+
+// Within a run the save dialog opens in the folder of the file last chosen
+// in it; a cancelled dialog leaves that folder as it was.
+void EsportaTest::dialogoNellUltimaCartella() {
+  QFETCH(QString, sottocartella);
+  QFETCH(QString, nome);
+  DisegnaParabola();
+  const QString cartellaScelta = Percorso(sottocartella);
+  QVERIFY(QDir().mkpath(cartellaScelta));
+  QuandoSiApre<QFileDialog>([&](QFileDialog* dialogo) {
+    auto* campo = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!campo) {
+      dialogo->reject();
+      return;
+    }
+    QTest::keyClicks(campo, QDir(cartellaScelta).filePath(nome));
+    QTest::keyClick(campo, Qt::Key_Return);
+  });
+  QTest::keyClick(c->txtFunzione, Qt::Key_S, Qt::ControlModifier);
+  QCOMPARE(errori, QStringList());
+  QVERIFY(!QDir(cartellaScelta).entryList(QDir::Files).isEmpty());
+
+  // Opened again, twice, cancelled each time: it stands in that folder.
+  for (int volta = 0; volta < 2; ++volta) {
+    QString cartellaAperta;
+    QuandoSiApre<QFileDialog>([&](QFileDialog* dialogo) {
+      cartellaAperta = dialogo->directory().absolutePath();
+      dialogo->reject();
+    });
+    Azione("azioneSalva")->trigger();
+    QCOMPARE(cartellaAperta, QDir(cartellaScelta).absolutePath());
+  }
+  QCOMPARE(QDir(impostazioni.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
 }
 
 // .svg and .pdf save the request the surface shows as lines and text: the

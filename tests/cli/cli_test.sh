@@ -110,6 +110,39 @@ expect check-stdin-first-line 1 'F(x) errata\n$2X$' -- check -
 ingresso=''
 expect check-stdin-empty 1 'F(x) errata\n$$' -- check -
 
+# A line ended CR LF: the one CR right before the newline goes with it; any
+# other CR stays in the text, which is then wrong.
+# NAME EXIT STDOUT STDIN, read by check -
+while IFS='|' read -r nome codice atteso dati; do
+  ingresso=$(printf '%b_' "$dati")
+  ingresso=${ingresso%_}
+  expect "$nome" "$codice" "$atteso" -- check -
+done <<'CASI'
+check-stdin-crlf|0|F(x) esatta\n$X*X$|X*X\r\n
+check-stdin-crlf-first-line|0|F(x) esatta\n$X*X$|X*X\r\n2X\r\n
+check-stdin-crlf-empty|1|F(x) errata\n$$|\r\n
+check-stdin-two-cr|1|F(x) errata\n$X*X\r$|X*X\r\r\n
+check-stdin-cr-no-newline|1|F(x) errata\n$X*X\r$|X*X\r
+check-stdin-cr-inside|1|F(x) errata\n$X\r*X$|X\r*X\n
+CASI
+ingresso=$'X*X\r\n'
+expect eval-stdin-crlf 0 '3\t9\t0' -- eval - 3
+ingresso=''
+
+# plot's -o with an empty file name is a misused command line (2), named as
+# such, not a write that failed (3); nothing is read or written.
+while read -r nome argomenti; do
+  eval "argomenti=($argomenti)"
+  expect_usage "$nome" -- "${argomenti[@]}" </dev/null
+  grep -q '^funzioni-cli: -o: empty file name' /tmp/cli_test_err.$$ ||
+    { echo "FAIL $nome: $(cat /tmp/cli_test_err.$$)"; fallite=$((fallite + 1)); }
+done <<'CASI'
+plot-empty-file plot X --xmax 2 --xmin -2 --y 4 -o ''
+plot-empty-file-first plot -o '' 'X*X' --xmax 2 --xmin -2 --y 4
+plot-empty-file-stdin-text plot - --xmax 2 --xmin -2 --y 4 -o ''
+plot-empty-file-scale plot X --xmax 2 --xmin -2 --y 4 --scale 2 -o ""
+CASI
+
 # --version and every --help: on stdout, exit 0.
 # expect_output NAME PATTERN -- ARGS...: exit 0 and a stdout line matching PATTERN
 expect_output() {

@@ -115,6 +115,48 @@ TEST(CampionaCurva, TheWorkedExampleColumnByColumn) {
   EXPECT_LT(std::fabs(c.campioni[299].x), 1e-14);
 }
 
+// The unrounded row is the zero row less y / ScalaY, from the same stored
+// values as the row, which is its rounding; far off the surface it is held
+// at +-RigaEsattaMassima, on the side the row lies.
+TEST(CampionaCurva, TheUnroundedRowIsTheRowBeforeRounding) {
+  const struct {
+    const char *funzione, *xmax, *xmin, *y, *spostamento;
+  } casi[] = {
+      {"X*X", "2", "-2", "4", "0"},
+      {"X*X", "0.2", "-0.2", "0.04", "0"},
+      {"SIN(X)*EXP(X/(5))", "10", "-10", "3", "1.3"},
+      {"1/X", "2", "-2", "4", "0"},                        // rows beyond the hold at the pole
+      {"X", "1", "-1", "1E-9", "0"},                       // every row but the middle ones beyond it
+      {"X*X", "2", "-2", "4", "-0.5"},                     // the zero row 28 rows down
+      {"X", "1", "-1", "450", "-1E8"},                     // a zero row beyond the hold
+  };
+  for (const auto& c : casi) {
+    const FinestraGrafico finestra = Finestra(c.xmax, c.xmin, c.y, c.spostamento);
+    const Campionamento campionamento = CampionaCurva(finestra, Stock, FCALCD::Funzione(c.funzione));
+    ASSERT_EQ(campionamento.guasto, "") << c.funzione << " " << c.y;
+    ASSERT_EQ(campionamento.campioni.size(), std::size_t{601});
+    const long double rigaZero = static_cast<long double>(campionamento.scale->rigaZero());
+    const double scalaY = campionamento.scale->scalaY();
+    for (const Campione& campione : campionamento.campioni) {
+      const long double esatta = rigaZero - static_cast<long double>(campione.y) / scalaY;
+      if (std::fabs(esatta) <= RigaEsattaMassima) {
+        EXPECT_EQ(campione.rigaEsatta, static_cast<double>(esatta)) << c.funzione << " " << campione.colonna;
+        EXPECT_LE(std::fabs(campione.rigaEsatta - static_cast<double>(campione.riga)), 0.5)
+            << c.funzione << " " << campione.colonna;
+      } else {
+        EXPECT_EQ(campione.rigaEsatta, esatta > 0 ? RigaEsattaMassima : -RigaEsattaMassima)
+            << c.funzione << " " << campione.colonna;
+      }
+    }
+  }
+  // Rows of the worked example: 225 - y / (8/450).
+  const Campionamento esempio = CampionaCurva(Finestra("2", "-2", "4", "0"), Stock, FCALCD::Funzione("X*X"));
+  const std::pair<int, double> righe[] = {{0, 1.4975}, {1, 2.99}, {149, 168.75}, {299, 225.0}, {599, 0.0}, {600, -1.5025}};
+  for (const auto& [colonna, riga] : righe) {
+    EXPECT_NEAR(esempio.campioni[std::size_t(colonna)].rigaEsatta, riga, 1e-9) << colonna;
+  }
+}
+
 // Column 299 of 1/X falls under the division guard: value 0, flagged, on the
 // zero row, between neighbours far above and below the surface.
 TEST(CampionaCurva, ThePoleOf1OverX) {

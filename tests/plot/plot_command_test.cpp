@@ -187,6 +187,11 @@ TEST(ComandoPlot, AMisusedCommandLineIsAUsageError) {
       {{"--xmax", "2", "--xmin", "-2", "--y", "4", "-o", "@FILE", "--", "X", "--y"},
        "funzioni-cli: unexpected argument '--y'"},
       {{"--xmax", "2", "--xmin", "-2", "--y", "4", "-o", "@FILE", "--"}, "funzioni-cli: missing TEXT"},
+      // An empty file name is no file to write: the command line's fault.
+      {{"X", "--xmax", "2", "--xmin", "-2", "--y", "4", "-o", ""}, "funzioni-cli: -o: empty file name"},
+      {{"-o", "", "X*X", "--xmax", "2", "--xmin", "-2", "--y", "4", "--scale", "2"},
+       "funzioni-cli: -o: empty file name"},
+      {{"-", "--xmax", "2", "--xmin", "-2", "--y", "4", "--shift", "1", "-o", ""}, "funzioni-cli: -o: empty file name"},
   };
   for (const auto& c : casi) {
     const Esecuzione e = Esegui(c.argomenti);

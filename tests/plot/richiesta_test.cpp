@@ -3,6 +3,7 @@
 // as lines and text in SVG and PDF through the very samples of the pixels.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -19,6 +20,7 @@
 #include "colori.h"
 #include "geometria.h"
 #include "piano.h"
+#include "campionatore.h"
 #include "richiesta.h"
 
 namespace {
@@ -152,11 +154,13 @@ std::vector<Polilinea> Polilinee(const QByteArray& svg) {
   return linee;
 }
 
-// The SVG's curve is the polyline through the centres of the pixels of the
-// curve's samples, from the pen's start on the zero row, cut where it leaves
-// the surface; the closing line follows. The samples are those of the worked
-// example, and each is a black pixel of the picture at scale 1.
+// The SVG's curve is the polyline through the curve's samples, at the
+// centres of their columns and their rows unrounded, from the pen's start on
+// the zero row, cut where it leaves the surface; the closing line follows.
+// Each point lies within half a pixel of the raster's sample, a black pixel
+// of the picture at scale 1. The SVG writes six significant digits.
 TEST(Richiesta, TheSvgCurveRunsThroughTheSamplesOfThePixels) {
+  constexpr double Cifre = 1e-3;
   const Richiesta richiesta = Curva("X*X", Esempio);
   const std::vector<Polilinea> linee = Polilinee(SvgRichiesta(richiesta));
   std::vector<const Polilinea*> nere;
@@ -169,24 +173,83 @@ TEST(Richiesta, TheSvgCurveRunsThroughTheSamplesOfThePixels) {
   ASSERT_EQ(linea.punti.size(), 602u);  // the start, 600 samples on the surface, the edge
   EXPECT_EQ(linea.punti.front(), QPointF(0.5, 225.5));
   const QImage immagine = ImmagineRichiesta(richiesta, 1.0);
+  const Campionamento campioni = CampionaCurva(Esempio, CalcolaGeometria(Larghezza, Altezza), richiesta.funzione);
+  ASSERT_EQ(campioni.campioni.size(), 601u);
   for (int colonna = 0; colonna < Larghezza; ++colonna) {
     const QPointF p = linea.punti[static_cast<std::size_t>(colonna) + 1];
+    const Campione& campione = campioni.campioni[static_cast<std::size_t>(colonna)];
     ASSERT_EQ(p.x(), colonna + 0.5);
-    const int riga = static_cast<int>(p.y() - 0.5);
-    ASSERT_EQ(p.y(), riga + 0.5) << colonna;
-    ASSERT_EQ(immagine.pixel(colonna, riga), clBlack.rgb()) << colonna;
+    ASSERT_NEAR(p.y() - 0.5, campione.rigaEsatta, Cifre) << colonna;
+    ASSERT_LE(std::abs(p.y() - 0.5 - static_cast<double>(campione.riga)), 0.5 + Cifre) << colonna;
+    ASSERT_EQ(immagine.pixel(colonna, static_cast<int>(campione.riga)), clBlack.rgb()) << colonna;
   }
-  // The rows of the worked example.
-  const std::pair<int, int> esempio[] = {{0, 1}, {1, 3}, {149, 169}, {285, 225}, {449, 169}, {598, 1}, {599, 0}};
-  for (const auto& [colonna, riga] : esempio) {
-    EXPECT_EQ(linea.punti[static_cast<std::size_t>(colonna) + 1], QPointF(colonna + 0.5, riga + 0.5)) << colonna;
+  // The rows of the worked example, 225 - y / (8/450), and the raster's.
+  const struct {
+    int colonna;
+    double riga;
+    int rigaRaster;
+  } esempio[] = {{0, 1.4975, 1}, {1, 2.99, 3}, {149, 168.75, 169}, {285, 224.51, 225},
+                 {449, 168.75, 169}, {598, 1.4975, 1}, {599, 0, 0}};
+  for (const auto& e : esempio) {
+    const QPointF p = linea.punti[static_cast<std::size_t>(e.colonna) + 1];
+    EXPECT_EQ(p.x(), e.colonna + 0.5) << e.colonna;
+    EXPECT_NEAR(p.y() - 0.5, e.riga, Cifre) << e.colonna;
+    EXPECT_LE(std::abs(p.y() - 0.5 - e.rigaRaster), 0.5 + Cifre) << e.colonna;
   }
-  // Column 600 lies at row -2, past the top right corner: the polyline ends
-  // where the line from (599.5, 0.5) to (600.5, -1.5) leaves the surface.
-  EXPECT_EQ(linea.punti.back(), QPointF(599.75, 0));
+  // Column 600 lies at row -1.5025, past the top right corner: the polyline
+  // ends where the line from column 599 towards it leaves the surface.
+  const double r599 = campioni.campioni[599].rigaEsatta, r600 = campioni.campioni[600].rigaEsatta;
+  EXPECT_EQ(linea.punti.back().y(), 0);
+  EXPECT_NEAR(linea.punti.back().x(), 599.5 + (-0.5 - r599) / (r600 - r599), Cifre);
   ASSERT_EQ(nere[3]->punti.size(), 2u);
   EXPECT_EQ(nere[3]->punti[0], QPointF(0.5, 225.5));
   EXPECT_EQ(nere[3]->punti[1], QPointF(600, 225.5));
+}
+
+// Zoomed in on paper or on screen the vector curve is smooth, not a
+// staircase of whole rows: each side of a parabola's vertex its rows change
+// at every column, and they lie between whole rows. The raster of the same
+// request keeps its whole rows.
+TEST(Richiesta, TheSvgCurveIsNoStaircase) {
+  const struct {
+    const char* funzione;
+    FinestraGrafico finestra;
+    int vertice;  // the column of the lowest sample
+  } casi[] = {
+      {"X*X", {0.2, 0.04, -0.2, -0.04, 0}, 299},
+      {"X*X", Esempio, 299},
+      {"X*X", {1, 1, -1, -1, 0}, 299},
+      {"(X-1)*(X-1)", {3, 4, -1, -4, 1}, 299},  // shifted, from the top edge to the top edge
+  };
+  for (const auto& c : casi) {
+    const std::vector<Polilinea> linee = Polilinee(SvgRichiesta(Curva(c.funzione, c.finestra)));
+    const Polilinea* curva = nullptr;
+    for (const Polilinea& l : linee) {
+      if (l.colore == QStringLiteral("#000000") && l.punti.size() > 2) curva = &l;
+    }
+    ASSERT_NE(curva, nullptr) << c.funzione;
+    // The rows at the columns' centres, by column; the pen's start on the
+    // zero row shares column 0's x and goes first.
+    std::vector<std::pair<int, double>> righe;
+    for (const QPointF& p : curva->punti) {
+      if (p.x() - std::floor(p.x()) != 0.5) continue;
+      if (!righe.empty() && righe.back().first == static_cast<int>(p.x())) righe.pop_back();
+      righe.emplace_back(static_cast<int>(p.x()), p.y() - 0.5);
+    }
+    ASSERT_GT(righe.size(), static_cast<std::size_t>(Larghezza / 2)) << c.funzione;
+    bool fraRighe = false;
+    for (std::size_t i = 0; i + 1 < righe.size(); ++i) {
+      const auto [colonna, riga] = righe[i];
+      ASSERT_EQ(righe[i + 1].first, colonna + 1) << c.funzione;
+      if (colonna < c.vertice) {
+        EXPECT_LT(riga, righe[i + 1].second) << c.funzione << " " << colonna;  // going down
+      } else {
+        EXPECT_GT(riga, righe[i + 1].second) << c.funzione << " " << colonna;  // going up
+      }
+      fraRighe |= riga != std::round(riga);
+    }
+    EXPECT_TRUE(fraRighe) << c.funzione;
+  }
 }
 
 // A pole takes the curve off the surface and back: the polyline breaks there
