@@ -28,8 +28,10 @@ struct Pezzi {
                  "11357", "1000000", "4294967296", "9223372036854775808", "12345678901", "0.999999",
                  "0.999999999", "1.0000001", "1.53", "1.54", "0.001"};
     // beyond the double range, just inside it, a denormal, below the denormals
-    estremi = {"1" + std::string(400, '0'), "1" + std::string(308, '0'), "0." + std::string(309, '0') + "1",
-               "0." + std::string(400, '0') + "1"};
+    // Built by appending: g++ 12 at -O3 takes a literal added to a temporary
+    // for an overlapping copy (-Wrestrict).
+    estremi = {std::string("1").append(400, '0'), std::string("1").append(308, '0'),
+               std::string("0.").append(309, '0').append("1"), std::string("0.").append(400, '0').append("1")};
     esponenti = {"2",    "3",     "0",     "1/3",    "2/3",         "1/2",         "-1/3",  "4/2",  "2/4",
                  "2/X",  "1/X",   "1/(3)", "1/3/5",  "-3",          "-2",          "X",     "-X",   "SQR(2)",
                  "2.5",  "(3)",   "-(3)",  "1+1",    "1*2",         "3-1",         "2^(0)", "0.5",  "-1",
@@ -87,7 +89,13 @@ class Generatore {
   std::string Termine(int livello, bool inizio) {
     std::string s = Potenza(livello, inizio);
     const auto altri = Finire(livello) ? 0 : Fino(3);
-    for (std::uint64_t i = 0; i < altri; ++i) s += Tieni(Fino(2) == 0 ? "*" : "/") + Potenza(livello, false);
+    for (std::uint64_t i = 0; i < altri; ++i) {
+      // As in Espressione: the factor first, then its operator, appended in
+      // turn (the same texts, and no -Wrestrict false alarm at -O3).
+      const std::string fattore = Potenza(livello, false);
+      s += Tieni(Fino(2) == 0 ? "*" : "/");
+      s += fattore;
+    }
     return s;
   }
 
