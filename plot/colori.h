@@ -14,3 +14,8 @@ inline const QColor clYellow{255, 255, 0};
 inline const QColor clAqua{0, 255, 255};
 inline const QColor clMoneyGreen{192, 220, 192};
 inline const QColor clSkyBlue{166, 202, 240};  // the grid
+
+// The markers of the points of the study: a kind to a colour.
+inline const QColor clGreen{0, 128, 0};       // zeros
+inline const QColor clFuchsia{255, 0, 255};   // inflections
+inline const QColor clPurple{128, 0, 128};    // vertical asymptotes

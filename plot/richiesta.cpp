@@ -1,6 +1,7 @@
 #include "richiesta.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include <QBuffer>
@@ -15,6 +16,7 @@
 
 #include "colori.h"
 #include "geometria.h"
+#include "marcatori.h"
 #include "vettoriale.h"
 
 namespace {
@@ -61,7 +63,15 @@ QSize DimensioneScalata(double scala) {
   return {PixelScalati(LarghezzaSuperficie, scala), PixelScalati(AltezzaSuperficie, scala)};
 }
 
-std::string DisegnaRichiesta(const Richiesta& richiesta, TelaBase& tela) {
+std::optional<Studio> StudioDellaRichiesta(const Richiesta& richiesta) {
+  if (richiesta.contenuto != Contenuto::Curva || !richiesta.puntiNotevoli) return std::nullopt;
+  const double a = std::min(richiesta.finestra.AsseXmin, richiesta.finestra.AsseXmax);
+  const double b = std::max(richiesta.finestra.AsseXmin, richiesta.finestra.AsseXmax);
+  if (!(a < b) || !std::isfinite(a) || !std::isfinite(b)) return std::nullopt;
+  return StudiaFunzione(richiesta.funzione, a, b);
+}
+
+std::string DisegnaRichiesta(const Richiesta& richiesta, TelaBase& tela, const Studio* studio) {
   PianoCartesiano piano(tela, GeometriaDellaTela(tela), richiesta.separatore, richiesta.finestra);
   try {
     switch (richiesta.contenuto) {
@@ -76,6 +86,16 @@ std::string DisegnaRichiesta(const Richiesta& richiesta, TelaBase& tela) {
     }
   } catch (const std::exception& e) {
     return e.what();
+  }
+  // A curve stopped by a fault gets no markers: they would stand where no
+  // curve is drawn.
+  std::optional<Studio> proprio;
+  if (studio == nullptr && richiesta.puntiNotevoli && richiesta.contenuto == Contenuto::Curva) {
+    proprio = StudioDellaRichiesta(richiesta);
+    if (proprio) studio = &*proprio;
+  }
+  if (studio != nullptr && richiesta.puntiNotevoli && richiesta.contenuto == Contenuto::Curva) {
+    DisegnaPuntiNotevoli(PuntiNotevoli(*studio, richiesta.funzione), richiesta.finestra, tela);
   }
   return {};
 }

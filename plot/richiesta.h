@@ -16,6 +16,7 @@
 #include "FCALCD.h"
 #include "tela.h"
 #include "piano.h"
+#include "studio.h"
 
 class QPainter;
 
@@ -26,7 +27,14 @@ struct Richiesta {
   FinestraGrafico finestra;
   FCALCD::Funzione funzione;  // plotted when contenuto is Curva, whatever its verdict
   QChar separatore = u'.';
+  // With the curve, the markers of the points of its study ("Punti notevoli").
+  bool puntiNotevoli = false;
 };
+
+// The study whose points a request's markers show: of the function over the
+// view's x range, from its smaller end to its larger. None without a curve
+// with its points, or for a view of no width.
+std::optional<Studio> StudioDellaRichiesta(const Richiesta& richiesta);
 
 // The surface at a scale: round(600 s) x round(450 s) pixels, halves to the
 // even neighbour. Scale 1 is the stock 600 x 450.
@@ -36,8 +44,10 @@ QSize DimensioneScalata(double scala);
 // fresh frame and the curve, as the buttons draw them on that geometry. A
 // floating-point fault stops the curve where it arose, as it stops the
 // button; its message (without the error box's full stop) is returned,
-// empty when the drawing ran to its end.
-std::string DisegnaRichiesta(const Richiesta& richiesta, TelaBase& tela);
+// empty when the drawing ran to its end. The markers of the study follow a
+// curve drawn whole; `studio`, when given, is the request's own
+// (StudioDellaRichiesta), studied once for many drawings.
+std::string DisegnaRichiesta(const Richiesta& richiesta, TelaBase& tela, const Studio* studio = nullptr);
 
 // The picture in pixels at `scala`. `guasto`, if given, receives the fault's
 // message as DisegnaRichiesta returns it.

@@ -41,16 +41,17 @@ constexpr std::string_view Sottocomando = "plot";
 // The options in the order the window's fields are entered; the first four
 // are those fields.
 struct Argomenti {
-  std::optional<std::string> xmax, xmin, y, spostamento, file, scala;
+  std::optional<std::string> xmax, xmin, y, spostamento, file, scala, punti;
 };
 
-constexpr std::array<Opzione<Argomenti>, 6> Opzioni{{
+constexpr std::array<Opzione<Argomenti>, 7> Opzioni{{
     {"--xmax", &Argomenti::xmax},
     {"--xmin", &Argomenti::xmin},
     {"--y", &Argomenti::y},
     {"--shift", &Argomenti::spostamento},
     {"-o", &Argomenti::file},
     {"--scale", &Argomenti::scala},
+    {"--points", &Argomenti::punti, true},
 }};
 
 // The command line by the rules every subcommand shares; then the options
@@ -58,7 +59,7 @@ constexpr std::array<Opzione<Argomenti>, 6> Opzioni{{
 std::optional<std::string> LeggiArgomenti(int argc, char** argv, std::optional<std::string>& testo, Argomenti& a) {
   if (auto errore = LeggiArgomenti<Argomenti>(argc, argv, Opzioni, testo, a)) return errore;
   for (const Opzione<Argomenti>& o : Opzioni) {
-    if (o.nome != "--shift" && o.nome != "--scale" && !(a.*(o.campo)).has_value()) {
+    if (o.nome != "--shift" && o.nome != "--scale" && o.nome != "--points" && !(a.*(o.campo)).has_value()) {
       return std::string(o.nome) + ": missing";
     }
   }
@@ -161,7 +162,10 @@ int EseguiPlot(int argc, char** argv, const QLocale& locale) {
   // The window plots a rejected text all the same; so does this command.
   SegnalaDiagnosi(testo);
 
-  const Richiesta richiesta{Contenuto::Curva, inserimento.finestra, FCALCD::Funzione(testo), separatore};
+  // With --points, the markers of the study of the curve, as the window's
+  // "Punti notevoli" draws them.
+  const Richiesta richiesta{Contenuto::Curva, inserimento.finestra, FCALCD::Funzione(testo), separatore,
+                            a.punti.has_value()};
 
   // Encoded in memory first, so that a failure of the format and one of the
   // output are told apart and neither leaves half a file.

@@ -17,6 +17,7 @@
 #include "comune.h"
 #include "errori.h"
 #include "opzioni.h"
+#include "punti.h"
 #include "studio.h"
 #include "testinumerici.h"
 
@@ -34,9 +35,6 @@ constexpr std::array<Opzione<Argomenti>, 3> Opzioni{{
     {"--json", &Argomenti::json, true},
 }};
 
-// Significant digits a person reads; the JSON has every digit.
-constexpr int CifreLettura = 6;
-
 // The parts one after another. Built by appending: g++ 12 at -O3 warns
 // falsely (-Wrestrict) on a literal prepended to a temporary string.
 std::string Unisci(std::initializer_list<std::string_view> parti) {
@@ -50,15 +48,6 @@ std::string NumeroJson(double v) {
   char testo[32];
   const auto r = std::to_chars(testo, testo + sizeof testo, v);
   return std::string(testo, r.ptr);
-}
-
-// Six significant digits with the locale's separator.
-std::string NumeroLeggibile(double v, const std::string& separatore) {
-  char testo[32];
-  const auto r = std::to_chars(testo, testo + sizeof testo, v + 0.0, std::chars_format::general, CifreLettura);
-  std::string numero(testo, r.ptr);
-  if (const auto punto = numero.find('.'); punto != numero.npos) numero.replace(punto, 1, separatore);
-  return numero;
 }
 
 // A JSON string of the text as typed: escaped, and any byte that is not
@@ -141,11 +130,13 @@ std::string Testo(const std::string& testo, double a, double b, const Studio& s,
   const auto n = [&](double v) { return NumeroLeggibile(v, separatore); };
   const auto approssimato = [&](double x) {
     for (const double v : s.approssimati) {
-      if (v == x) return std::string(" (alla scala della vista)");
+      if (v == x) return std::string(SuffissoApprossimato);
     }
     return std::string();
   };
-  const auto intervallo = [&](const Intervallo& i) { return Unisci({"[", n(i.da), "; ", n(i.a), "]"}); };
+  const auto intervallo = [&](const Intervallo& i) {
+    return TestoIntervallo(i.da, i.a, NumeroLeggibile, separatore);
+  };
   std::string t = Unisci({"Studio di f(x) = ", testo, " per x da ", n(a), " a ", n(b), "\n"});
   const auto sezione = [&](std::string_view titolo, const std::vector<std::string>& righe) {
     t += "\n";
@@ -163,8 +154,7 @@ std::string Testo(const std::string& testo, double a, double b, const Studio& s,
   sezione("Zeri", righe);
   righe.clear();
   for (const Tratto& tr : s.segno) {
-    righe.push_back(Unisci({"(", n(tr.da), "; ", n(tr.a), "): ",
-                            tr.segno > 0 ? "positiva" : tr.segno < 0 ? "negativa" : "nulla"}));
+    righe.push_back(Unisci({"(", n(tr.da), "; ", n(tr.a), "): ", NomeSegno(tr.segno)}));
   }
   sezione("Segno", righe);
   const auto punti = [&](std::string_view titolo, const std::vector<Punto>& lista) {

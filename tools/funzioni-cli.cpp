@@ -46,7 +46,7 @@ constexpr Sottocomando Sottocomandi[] = {
      "      when the evaluation raised a floating-point fault. X uses \".\" as decimal point.\n",
      {}, Valuta},
 #ifdef FUNZIONI_CON_PLOT
-    {"plot", "plot TEXT --xmax A --xmin B --y C [--shift D] [--scale S] -o FILE",
+    {"plot", "plot TEXT --xmax A --xmin B --y C [--shift D] [--scale S] [--points] -o FILE",
      "      Draws the 600 x 450 surface as the window shows it after \"Disegna\" and\n"
      "      writes it to FILE, as pixels, or as lines and text in SVG or PDF. A fault\n"
      "      stops the drawing as in the window: its message goes to stderr, the\n"
@@ -63,6 +63,11 @@ constexpr Sottocomando Sottocomandi[] = {
      "               from 0.5 to 8 (default 1): round(600 S) x round(450 S) pixels,\n"
      "               one-pixel lines, labels S times as large; what the window\n"
      "               saves on a screen of that scale. Not for SVG or PDF\n"
+     "  --points     marks the points of the study (see study) over the x range\n"
+     "               on the curve, as the window's \"Punti notevoli\" does: a green\n"
+     "               disc at a zero, a red triangle up at a maximum, a blue one\n"
+     "               down at a minimum, a fuchsia diamond at an inflection, a\n"
+     "               dashed purple line at a vertical asymptote\n"
      "  -o FILE      the picture's file; its suffix names the format (.png, .jpg,\n"
      "               .bmp, .ppm and whatever else Qt writes; .svg and .pdf, a page\n"
      "               of 450 x 337.5 points), PNG without a suffix;\n"

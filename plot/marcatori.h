@@ -1,0 +1,30 @@
+// The points of the study drawn on the curve: a green disc at a zero, a red
+// triangle pointing up at a maximum, a blue one pointing down at a minimum,
+// a fuchsia diamond at an inflection, and a dashed purple line down the
+// surface at a vertical asymptote. They stand where the curve shows them:
+// the column (x - AsseXmin) / IncrementoX - 1 (the curve's own offset of
+// one column) and the row of f(x) plus the shift, as the samples have theirs.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include <QPointF>
+
+#include "geometria.h"
+#include "piano.h"
+#include "punti.h"
+
+class TelaBase;
+
+// Where (x, y) stands on a canvas of `geometria`, column and row unrounded;
+// none when the plot has no scales (a range of 0) or the place lies too far
+// off the surface for a painter.
+std::optional<QPointF> PostoDelPunto(const FinestraGrafico& finestra, const GeometriaTela& geometria, double x,
+                                     double y);
+
+// The markers of `punti` on `tela`, over what is drawn: each kind its shape,
+// as large as the labels' scale makes it. A point off the surface draws
+// nothing there; the y-intercept has no marker (the axis shows it).
+void DisegnaPuntiNotevoli(const std::vector<PuntoNotevole>& punti, const FinestraGrafico& finestra,
+                          TelaBase& tela);
