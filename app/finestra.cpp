@@ -34,6 +34,7 @@ TfrmFunzioni::TfrmFunzioni(Collaboratori collaboratori, QWidget* parent)
   pannello->setObjectName(QStringLiteral("pannelloControlli"));
   CreaControlli(pannello);
   CreaAvviso(pannello);
+  CreaPuntiNotevoli(pannello);
   areaScorrevole_ = new AreaScorrevole(pannello, this);
 
   OrdinaTabulazione();
@@ -46,6 +47,7 @@ TfrmFunzioni::TfrmFunzioni(Collaboratori collaboratori, QWidget* parent)
       [this](QPrinter& stampante) { return collaboratori_.ChiediStampante(stampante, this); },
       [this](const QString& messaggio) { collaboratori_.MostraEccezione(this, messaggio); });
   CollegaViste();
+  CollegaPuntiNotevoli();
 }
 
 // The controls go first, while the state that the surface reads still exists.
@@ -113,9 +115,16 @@ void TfrmFunzioni::Collega(QPushButton* pulsante, std::optional<QString> (TfrmFu
 
 std::optional<QString> TfrmFunzioni::Mostra() {
   std::optional<QString> errore;
+  // The points of a curve are studied once for its view, for the markers,
+  // the list and the keys.
+  stato_.mostrata.puntiNotevoli = stato_.puntiNotevoli && stato_.mostrata.contenuto == Contenuto::Curva;
+  stato_.studio = StudioDellaRichiesta(stato_.mostrata);
+  stato_.punti = stato_.studio ? PuntiNotevoli(*stato_.studio, stato_.mostrata.funzione)
+                               : std::vector<PuntoNotevole>{};
   stato_.guasto = pntPianoCartesiano->Ridisegna();
   if (!stato_.guasto.empty()) errore = QString::fromStdString(ConPuntoFinale(stato_.guasto));
   pntPianoCartesiano->Descrivi();
+  AggiornaPuntiNotevoli();
   if (collaboratori_.DopoDisegno) collaboratori_.DopoDisegno(pntPianoCartesiano->immagine());
   return errore;
 }

@@ -22,6 +22,8 @@
 class QAction;
 class QLabel;
 class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class AreaScorrevole;
 class AvvisoModifiche;
@@ -38,6 +40,7 @@ class TfrmFunzioni : public QWidget {
  protected:
   void changeEvent(QEvent* evento) override;
   void resizeEvent(QResizeEvent* evento) override;
+  bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
  private:
   // The restored window, frame included.
@@ -140,8 +143,23 @@ class TfrmFunzioni : public QWidget {
   void VistaIniziale();
   void VistaPrecedente();
 
+  // "Punti notevoli" (punti.cpp): the toggle, in the surface's menu and on
+  // Ctrl+T, and the list of the points beside the surface, under the note
+  // while the note shows. Off, nothing of it shows.
+  void CreaPuntiNotevoli(QWidget* pannello);
+  void CollegaPuntiNotevoli();
+  void PuntiNotevoliCambiati(bool attivi);
+  // The list anew from the state: the domain and the sign, then a line per
+  // point.
+  void AggiornaPuntiNotevoli();
+  void PosizionaPuntiNotevoli();
+  void PuntoScelto(QListWidgetItem* voce);
+
   // The note of what is not yet in use; no entry of the layout table.
   QLabel* lblAvviso = nullptr;
+  // The list of the points of the study; no entry of the layout table either.
+  QListWidget* lstPuntiNotevoli = nullptr;
+  QAction* azionePuntiNotevoli_ = nullptr;
 
   Collaboratori collaboratori_;
   AreaScorrevole* areaScorrevole_ = nullptr;

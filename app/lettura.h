@@ -11,6 +11,7 @@
 #include <string>
 
 #include "campionatore.h"
+#include "punti.h"
 
 // `valore` with one digit more than `passo`, the width of a column or a row,
 // needs to be told from its neighbours, and at most 15 significant digits;
@@ -40,3 +41,10 @@ QString TestoCampione(const Campionamento& campionamento, std::int64_t colonna, 
 // The y of `riga` of the canvas on the curve's scale, shift included:
 // "puntatore: y = 0,9956". Empty when the plot has no scales (a y range of 0).
 QString TestoPuntatore(const Campionamento& campionamento, std::int64_t riga, const QLocale& locale);
+
+// A point of the study: "massimo relativo: x = 1,5708; y = 1" with six
+// significant digits, or with every digit (`completo`) for the readout and
+// the list's tooltips; "asintoto verticale: x = …" without a y. A point
+// found at the view's scale reads "x ≈ …" in short, and has " (alla scala
+// della vista)" after it in full.
+QString TestoPunto(const PuntoNotevole& punto, QChar separatore, bool completo);

@@ -13,7 +13,9 @@
 
 #include "FCALCD.h"
 #include "piano.h"
+#include "punti.h"
 #include "richiesta.h"
+#include "studio.h"
 
 // Which kind of picture a button draws.
 enum class Disegno { Nessuno, Piano, Curva };
@@ -42,6 +44,14 @@ struct StatoFinestra {
   // The fault's message (without the error box's full stop) that stopped the
   // curve shown; empty when it was drawn whole or none is shown.
   std::string guasto;
+
+  // "Punti notevoli": every curve drawn gets the study of its view, marked on
+  // it and listed beside it. Off at start.
+  bool puntiNotevoli = false;
+  // The study of the curve shown while the points are on, and its points in
+  // ascending x; none and empty otherwise.
+  std::optional<Studio> studio;
+  std::vector<PuntoNotevole> punti;
 
   // A curve drawn on a view entered with "I&nserisci   X , Y" (or reached
   // from one by the view steps) can be read, zoomed and panned.

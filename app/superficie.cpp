@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <QAccessible>
 #include <QEvent>
@@ -18,6 +19,7 @@
 #include "colori.h"
 #include "geometria.h"
 #include "lettura.h"
+#include "marcatori.h"
 
 namespace {
 
@@ -87,7 +89,7 @@ std::string SuperficieDisegno::Ridisegna() {
   if (richiesta().contenuto == Contenuto::Nessuno) {
     tela_->Repaint();
   } else {
-    guasto = DisegnaRichiesta(richiesta(), *tela_);
+    guasto = DisegnaRichiesta(richiesta(), *tela_, stato_->studio ? &*stato_->studio : nullptr);
   }
   AggiornaLettura();
   return guasto;
@@ -115,6 +117,7 @@ void SuperficieDisegno::Ricomincia() {
   rotella_ = 0;
   colonnaTraccia_.reset();
   puntatore_.reset();
+  punto_.reset();
   // While the curve can be explored, a click or Tab gives the surface the
   // keyboard. The readout waits for the pointer to move: a picture drawn
   // under a resting pointer shows as drawn.
@@ -150,43 +153,69 @@ std::int64_t SuperficieDisegno::RigaTela(double y) const {
   return std::clamp<std::int64_t>(Intero(y * scala_), 0, tela_->dimensione().height() - 1);
 }
 
+const PuntoNotevole* SuperficieDisegno::PuntoMostrato() const {
+  if (!punto_ || stato_ == nullptr) return nullptr;
+  for (const PuntoNotevole& punto : stato_->punti) {
+    if (punto.tipo == punto_->tipo && std::memcmp(&punto.x, &punto_->x, sizeof punto.x) == 0) return &punto;
+  }
+  return nullptr;
+}
+
+std::optional<QPointF> SuperficieDisegno::PostoTela(const PuntoNotevole& punto) const {
+  return PostoDelPunto(richiesta().finestra, GeometriaDellaTela(*tela_), punto.x, punto.y.value_or(0.0));
+}
+
 void SuperficieDisegno::AggiornaLettura() {
   Lettura nuova;
-  if (Esplorabile() && colonnaTraccia_) {
+  // The marker of a sample or a point whose row is `riga` of the canvas:
+  // a ring, or an arrow at the edge beyond which the row lies.
+  QPointF ancora(0, height() / 2.0);
+  const auto segna = [&](double centroX, std::optional<double> riga) {
+    ancora = QPointF(centroX, height() / 2.0);
+    if (!riga) return;
+    if (*riga < -0.5) {
+      nuova.marcatore << QPointF(centroX, 1) << QPointF(centroX - Freccia / 2, 1 + Freccia)
+                      << QPointF(centroX + Freccia / 2, 1 + Freccia);
+      ancora.setY(1);
+    } else if (*riga >= tela_->dimensione().height() - 0.5) {
+      const double fondo = height() - 1.0;
+      nuova.marcatore << QPointF(centroX, fondo) << QPointF(centroX - Freccia / 2, fondo - Freccia)
+                      << QPointF(centroX + Freccia / 2, fondo - Freccia);
+      ancora.setY(fondo);
+    } else {
+      ancora.setY((*riga + 0.5) / scala_);
+      nuova.marcatore << ancora;
+      nuova.cerchio = true;
+    }
+  };
+  QLocale locale = QLocale::system();
+  locale.setNumberOptions(QLocale::OmitGroupSeparator);
+  const PuntoNotevole* punto = PuntoMostrato();
+  if (punto != nullptr) {
+    nuova.testo = TestoPunto(*punto, stato_->separatore, true);
+    if (const std::optional<QPointF> posto = PostoTela(*punto)) {
+      const bool conRiga = punto->y && punto->tipo != TipoPunto::Asintoto;
+      segna((posto->x() + 0.5) / scala_, conRiga ? std::optional<double>(posto->y()) : std::nullopt);
+    }
+  } else if (Esplorabile() && colonnaTraccia_) {
     const Campionamento& campioni = Campioni();
-    QLocale locale = QLocale::system();
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
     const std::int64_t colonna = *colonnaTraccia_;
     nuova.testo = TestoCampione(campioni, colonna, locale);
     if (puntatore_) {
       const QString puntatore = TestoPuntatore(campioni, RigaTela(puntatore_->y()), locale);
       if (!puntatore.isEmpty()) nuova.testo += u'\n' + puntatore;
     }
-
     // The marker stands on the sample's row, in the middle of its pixel.
     const double centroX = (static_cast<double>(colonna) + 0.5) / scala_;
-    QPointF ancora(centroX, height() / 2.0);
+    segna(centroX, std::nullopt);
     if (colonna < static_cast<std::int64_t>(campioni.campioni.size())) {
-      const std::int64_t riga = campioni.campioni[static_cast<std::size_t>(colonna)].riga;
-      if (riga < 0) {
-        nuova.marcatore << QPointF(centroX, 1) << QPointF(centroX - Freccia / 2, 1 + Freccia)
-                        << QPointF(centroX + Freccia / 2, 1 + Freccia);
-        ancora.setY(1);
-      } else if (riga >= tela_->dimensione().height()) {
-        const double fondo = height() - 1.0;
-        nuova.marcatore << QPointF(centroX, fondo) << QPointF(centroX - Freccia / 2, fondo - Freccia)
-                        << QPointF(centroX + Freccia / 2, fondo - Freccia);
-        ancora.setY(fondo);
-      } else {
-        ancora.setY((static_cast<double>(riga) + 0.5) / scala_);
-        nuova.marcatore << ancora;
-        nuova.cerchio = true;
-      }
+      segna(centroX, static_cast<double>(campioni.campioni[static_cast<std::size_t>(colonna)].riga));
     }
-
+  }
+  if (!nuova.testo.isEmpty()) {
     // The box beside the pointer (or the marker), turned to the other side
     // near an edge, and always within the surface.
-    if (puntatore_) ancora = *puntatore_;
+    if (puntatore_ && punto == nullptr) ancora = *puntatore_;
     const QRect testo = QFontMetrics(font()).boundingRect(QRect(0, 0, width(), height()),
                                                           Qt::AlignLeft | Qt::AlignTop, nuova.testo);
     const QSize misura = testo.size() + QSize(2 * MargineTesto, 2 * MargineTesto);
@@ -264,6 +293,11 @@ void SuperficieDisegno::mousePressEvent(QMouseEvent* evento) {
 }
 
 void SuperficieDisegno::mouseMoveEvent(QMouseEvent* evento) {
+  // The pointer on the surface reads the curve again.
+  if (punto_) {
+    punto_.reset();
+    AggiornaLettura();
+  }
   if (!Esplorabile()) {
     QWidget::mouseMoveEvent(evento);
     return;
@@ -338,6 +372,11 @@ void SuperficieDisegno::keyPressEvent(QKeyEvent* evento) {
     Traccia(tasto == Qt::Key_Left ? da - passo : da + passo);
     return;
   }
+  const bool pagina = tasto == Qt::Key_PageDown || tasto == Qt::Key_PageUp;
+  if (pagina && modificatori == Qt::NoModifier) {
+    PassaAlPunto(tasto == Qt::Key_PageDown ? 1 : -1);
+    return;
+  }
   if (freccia && modificatori == Qt::ControlModifier) {
     emit SpostamentoChiesto(tasto == Qt::Key_Left ? -1 : 1);
     return;
@@ -360,7 +399,51 @@ void SuperficieDisegno::keyPressEvent(QKeyEvent* evento) {
 void SuperficieDisegno::Traccia(std::int64_t colonna) {
   if (!Esplorabile()) return;
   colonnaTraccia_ = std::clamp<std::int64_t>(colonna, 0, tela_->dimensione().width() - 1);
+  punto_.reset();
   AggiornaLettura();
+}
+
+void SuperficieDisegno::MostraPunto(const PuntoNotevole& punto) {
+  punto_ = punto;
+  if (const std::optional<QPointF> posto = PostoTela(punto)) {
+    colonnaTraccia_ = std::clamp<std::int64_t>(std::llround(posto->x()), 0, tela_->dimensione().width() - 1);
+  }
+  AggiornaLettura();
+}
+
+void SuperficieDisegno::PassaAlPunto(int verso) {
+  const std::vector<PuntoNotevole>& punti = stato_->punti;
+  if (punti.empty()) return;
+  std::optional<std::size_t> prossimo;
+  if (const PuntoNotevole* mostrato = PuntoMostrato()) {
+    const auto i = static_cast<std::size_t>(mostrato - punti.data());
+    if (verso > 0 && i + 1 < punti.size()) prossimo = i + 1;
+    if (verso < 0 && i > 0) prossimo = i - 1;
+  } else if (!colonnaTraccia_) {
+    prossimo = verso > 0 ? 0 : punti.size() - 1;
+  } else {
+    // The first point past the traced column, in the direction of the key.
+    const auto colonna = static_cast<double>(*colonnaTraccia_);
+    for (std::size_t k = 0; k < punti.size(); ++k) {
+      const std::size_t i = verso > 0 ? k : punti.size() - 1 - k;
+      const std::optional<QPointF> posto = PostoTela(punti[i]);
+      if (!posto) continue;
+      const double c = std::nearbyint(posto->x());
+      if (verso > 0 ? c > colonna : c < colonna) {
+        prossimo = i;
+        break;
+      }
+    }
+  }
+  if (prossimo) MostraPunto(punti[*prossimo]);
+}
+
+void SuperficieDisegno::enterEvent(QEnterEvent* evento) {
+  if (punto_) {
+    punto_.reset();
+    AggiornaLettura();
+  }
+  QWidget::enterEvent(evento);
 }
 
 void SuperficieDisegno::leaveEvent(QEvent* evento) {

@@ -36,6 +36,7 @@
 #include <QWidget>
 
 #include "campionatore.h"
+#include "punti.h"
 #include "richiesta.h"
 #include "stato.h"
 #include "tela.h"
@@ -70,6 +71,12 @@ class SuperficieDisegno : public QWidget {
   // the curve can be explored: as the arrow keys do.
   void Traccia(std::int64_t colonna);
 
+  // Shows a point of the study of the curve on show in the readout, its own
+  // x and y with its marker, until the pointer next enters the surface or
+  // the trace moves; the trace goes to its column. Page Down and Page Up do
+  // it for the next and the previous point.
+  void MostraPunto(const PuntoNotevole& punto);
+
  signals:
   // Whole notches of the wheel over a column of the layout: up (positive)
   // zooms in.
@@ -90,6 +97,7 @@ class SuperficieDisegno : public QWidget {
   void mouseReleaseEvent(QMouseEvent* evento) override;
   void wheelEvent(QWheelEvent* evento) override;
   void keyPressEvent(QKeyEvent* evento) override;
+  void enterEvent(QEnterEvent* evento) override;
   void leaveEvent(QEvent* evento) override;
   void focusInEvent(QFocusEvent* evento) override;
   void focusOutEvent(QFocusEvent* evento) override;
@@ -115,6 +123,13 @@ class SuperficieDisegno : public QWidget {
   // The readout anew for the trace and the pointer as they are.
   void AggiornaLettura();
   bool Esplorabile() const { return stato_ != nullptr && stato_->esplorabile(); }
+  // The point shown, while it is still one of the study of the curve on show.
+  const PuntoNotevole* PuntoMostrato() const;
+  // Where a point stands on the canvas, column and row unrounded.
+  std::optional<QPointF> PostoTela(const PuntoNotevole& punto) const;
+  // The next (verso 1) or previous (-1) point from the one shown, or from
+  // the trace.
+  void PassaAlPunto(int verso);
   // The canvas column and row under a point of the layout.
   std::int64_t ColonnaTela(double x) const;
   std::int64_t RigaTela(double y) const;
@@ -127,6 +142,7 @@ class SuperficieDisegno : public QWidget {
 
   std::optional<Campionamento> campionamento_;
   std::optional<std::int64_t> colonnaTraccia_;
+  std::optional<PuntoNotevole> punto_;
   std::optional<QPointF> puntatore_;
   Lettura lettura_;
   // Wheel turns not yet a whole notch, in eighths of a degree.
