@@ -46,6 +46,8 @@ void TfrmFunzioni::CreaPuntiNotevoli(QWidget* pannello) {
   lstPuntiNotevoli->setTextElideMode(Qt::ElideNone);
   lstPuntiNotevoli->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   lstPuntiNotevoli->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+  // No stop of the tab order while hidden.
+  lstPuntiNotevoli->setFocusPolicy(Qt::NoFocus);
   lstPuntiNotevoli->hide();
 }
 
@@ -65,9 +67,17 @@ void TfrmFunzioni::CollegaPuntiNotevoli() {
 
   connect(lstPuntiNotevoli, &QListWidget::itemClicked, this, &TfrmFunzioni::PuntoScelto);
   connect(lstPuntiNotevoli, &QListWidget::itemActivated, this, &TfrmFunzioni::PuntoScelto);
-  // Right after the surface in the tab order.
+  // Right after the surface in the tab order. The toolkit orders only
+  // widgets that take the focus, which the surface does only while its
+  // curve can be explored: it takes it for the moment of the ordering.
+  const Qt::FocusPolicy politica = pntPianoCartesiano->focusPolicy();
+  pntPianoCartesiano->setFocusPolicy(Qt::StrongFocus);
+  lstPuntiNotevoli->setFocusPolicy(Qt::StrongFocus);
   setTabOrder(pntPianoCartesiano, lstPuntiNotevoli);
+  pntPianoCartesiano->setFocusPolicy(politica);
+  lstPuntiNotevoli->setFocusPolicy(Qt::NoFocus);
   lblAvviso->installEventFilter(this);
+  areaScorrevole_->SeguiFuoco(lstPuntiNotevoli);
 }
 
 bool TfrmFunzioni::eventFilter(QObject* oggetto, QEvent* evento) {
@@ -102,6 +112,7 @@ void TfrmFunzioni::PuntiNotevoliCambiati(bool attivi) {
 
 void TfrmFunzioni::AggiornaPuntiNotevoli() {
   if (!stato_.puntiNotevoli) {
+    lstPuntiNotevoli->setFocusPolicy(Qt::NoFocus);
     lstPuntiNotevoli->hide();
     lstPuntiNotevoli->clear();
     return;
@@ -168,6 +179,7 @@ void TfrmFunzioni::AggiornaPuntiNotevoli() {
     }
   }
   PosizionaPuntiNotevoli();
+  lstPuntiNotevoli->setFocusPolicy(Qt::StrongFocus);
   lstPuntiNotevoli->show();
 }
 

@@ -428,7 +428,7 @@ void SuperficieDisegno::PassaAlPunto(int verso) {
       const std::size_t i = verso > 0 ? k : punti.size() - 1 - k;
       const std::optional<QPointF> posto = PostoTela(punti[i]);
       if (!posto) continue;
-      const double c = std::nearbyint(posto->x());
+      const auto c = static_cast<double>(std::llround(posto->x()));
       if (verso > 0 ? c > colonna : c < colonna) {
         prossimo = i;
         break;

@@ -453,7 +453,8 @@ void EsportaTest::copiaNegliAppunti() {
 }
 
 // The surface's context menu: "Copia immagine", "Salva immagine…", then
-// "Stampa…", and after a separator the two views; Down and Enter choose the
+// "Stampa…", after a separator the two views, and after another the toggle
+// "Punti notevoli"; Down and Enter choose the
 // first. (The real right click is driven under Xvfb.)
 void EsportaTest::menuContestuale() {
   DisegnaParabola();
@@ -470,7 +471,7 @@ void EsportaTest::menuContestuale() {
   QApplication::sendEvent(c->pntPianoCartesiano, &clicDestro);
   QTRY_COMPARE(voci, QStringList({QStringLiteral("Copia immagine"), QStringLiteral("Salva immagine…"),
                                   QStringLiteral("Stampa…"), QString(), QStringLiteral("Vista iniziale"),
-                                  QStringLiteral("Vista precedente")}));
+                                  QStringLiteral("Vista precedente"), QString(), QStringLiteral("Punti notevoli")}));
   QTRY_VERIFY(!QApplication::clipboard()->image().isNull());
   QCOMPARE(ComeRgb(QApplication::clipboard()->image()), ComeRgb(Immagine()));
   QCOMPARE(Azione("azioneSalva")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));

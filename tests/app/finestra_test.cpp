@@ -386,7 +386,8 @@ void FinestraTest::controlli() {
 }
 
 // The controls are created in the order of their declaration, all on one
-// panel, the note of what is not yet in use last.
+// panel, then the note of what is not yet in use and the list of the points
+// of the study, both hidden at start.
 void FinestraTest::ordineDiCreazione() {
   QWidget* pannello = c->btnEsci->parentWidget();
   QStringList nomi;
@@ -395,7 +396,7 @@ void FinestraTest::ordineDiCreazione() {
   }
   QStringList attesi;
   for (const Atteso& atteso : Layout) attesi << QString::fromLatin1(atteso.nome);
-  attesi << QStringLiteral("lblAvviso");
+  attesi << QStringLiteral("lblAvviso") << QStringLiteral("lstPuntiNotevoli");
   QCOMPARE(nomi, attesi);
 }
 

@@ -1,0 +1,347 @@
+// "Punti notevoli" in the window, driven as the user drives it: Ctrl+T and
+// the surface's menu item, the markers on every drawn view (the picture, the
+// saved PNG and SVG against funzioni-cli plot --points), the list beside the
+// surface and its place under the note, a click or Enter on a line and Page
+// Down and Page Up on the surface showing a point in the readout. Off, the
+// window draws and lists nothing of it. Run in the C and an Italian locale,
+// and at the toolkit's scale factor 2.
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+#include <cmath>
+
+#include "aiuti.h"
+#include "finestra.h"
+#include "richiesta.h"
+#include "superficie.h"
+
+namespace {
+
+QImage ComeRgb(const QImage& immagine) { return immagine.convertToFormat(QImage::Format_RGB32); }
+
+// A text of the tests, its numbers written with ".", with the locale's
+// decimal separator.
+QString Locale(QString testo) {
+  static const QRegularExpression separatore(QStringLiteral("(\\d)\\.(\\d)"));
+  return testo.replace(separatore, QStringLiteral("\\1") + QLocale::system().decimalPoint() + QStringLiteral("\\2"));
+}
+
+}  // namespace
+
+class PuntiTest : public QObject, protected FinestraInProva {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void spentiNonCambianoNulla();
+  void marcatoriComeFunzioniCli_data();
+  void marcatoriComeFunzioniCli();
+  void salvataComeFunzioniCli();
+  void listaDeiPunti();
+  void listaSottoLaNota();
+  void clicEInvioMostranoIlPunto();
+  void paginaAiPunti();
+  void ricalcolatiAdOgniVista();
+  void senzaCurva();
+  void tabulazioneDopoLaSuperficie();
+
+ private:
+  SuperficieDisegno* Superficie() const { return c->pntPianoCartesiano; }
+  double Scala() const { return Superficie()->devicePixelRatioF(); }
+  QAccessibleInterface* Accessibile() const { return QAccessible::queryAccessibleInterface(Superficie()); }
+  QString Lettura() const { return Accessibile()->text(QAccessible::Value); }
+  std::optional<std::int64_t> Traccia() const {
+    const QVariant colonna = Accessibile()->valueInterface()->currentValue();
+    if (!colonna.isValid()) return std::nullopt;
+    return colonna.toLongLong();
+  }
+  QImage Immagine() const { return ComeRgb(Superficie()->immagine()); }
+  QListWidget* Lista() const { return f->findChild<QListWidget*>(QStringLiteral("lstPuntiNotevoli")); }
+  QAction* Interruttore() const { return f->findChild<QAction*>(QStringLiteral("azionePuntiNotevoli")); }
+  QStringList Righe() const {
+    QStringList righe;
+    for (int i = 0; i < Lista()->count(); ++i) righe << Lista()->item(i)->text();
+    return righe;
+  }
+  // The line of the list that starts with `inizio`.
+  QListWidgetItem* Riga(const QString& inizio) const {
+    for (int i = 0; i < Lista()->count(); ++i) {
+      if (Lista()->item(i)->text().startsWith(inizio)) return Lista()->item(i);
+    }
+    return nullptr;
+  }
+
+  void Disegna(const QString& funzione, const QStringList& campi);
+  // Ctrl+T where the focus is.
+  void CtrlT() {
+    QWidget* fuoco = QApplication::focusWidget();
+    QTest::keyClick(fuoco != nullptr ? fuoco : f.get(), Qt::Key_T, Qt::ControlModifier);
+  }
+  // funzioni-cli plot for the same fields at this density (or as SVG), with
+  // or without --points; the file's bytes.
+  QByteArray FunzioniCli(const QString& funzione, const QStringList& campi, bool punti, const QString& nome);
+};
+
+void PuntiTest::init() {
+  QVERIFY(Apri());
+  QVERIFY(QTest::qWaitForWindowActive(f.get()));
+}
+
+void PuntiTest::cleanup() { Chiudi(); }
+
+void PuntiTest::Disegna(const QString& funzione, const QStringList& campi) {
+  c->txtFunzione->setText(funzione);
+  QTest::mouseClick(c->btnInserisciFn, Qt::LeftButton);
+  Compila(*c, Locale(campi[0]), Locale(campi[1]), Locale(campi[2]), Locale(campi[3]));
+  QTest::mouseClick(c->btnInserisciXY, Qt::LeftButton);
+  QTest::mouseClick(c->btnDisegna, Qt::LeftButton);
+}
+
+QByteArray PuntiTest::FunzioniCli(const QString& funzione, const QStringList& campi, bool punti,
+                                  const QString& nome) {
+  const QString file = cartella->filePath(nome);
+  QStringList argomenti{QStringLiteral("plot"), funzione,         QStringLiteral("--xmax"), campi[0],
+                        QStringLiteral("--xmin"), campi[1],       QStringLiteral("--y"),    campi[2],
+                        QStringLiteral("--shift"), campi[3],      QStringLiteral("-o"),     file};
+  if (!nome.endsWith(QStringLiteral(".svg"))) argomenti << QStringLiteral("--scale") << QString::number(Scala());
+  if (punti) argomenti << QStringLiteral("--points");
+  QProcess cli;
+  cli.start(QStringLiteral(FUNZIONI_CLI), argomenti);
+  if (!cli.waitForFinished() || cli.exitCode() != 0) return {};
+  QFile letto(file);
+  if (!letto.open(QIODevice::ReadOnly)) return {};
+  return letto.readAll();
+}
+
+// Off at start: no list, and the picture is the one without points. On and
+// off again, the picture comes back bit for bit.
+void PuntiTest::spentiNonCambianoNulla() {
+  QVERIFY(!Interruttore()->isChecked());
+  QCOMPARE(Interruttore()->shortcut(), QKeySequence(QStringLiteral("Ctrl+T")));
+  Disegna(QStringLiteral("SIN(X)"), {"10", "-10", "2", "0"});
+  QVERIFY(!Lista()->isVisible());
+  const QImage senza = Immagine();
+  QCOMPARE(senza, ComeRgb(QImage::fromData(FunzioniCli(QStringLiteral("SIN(X)"), {"10", "-10", "2", "0"}, false,
+                                                       QStringLiteral("senza.png")))));
+  CtrlT();
+  QVERIFY(Interruttore()->isChecked());
+  QVERIFY(Lista()->isVisible());
+  QVERIFY(Immagine() != senza);
+  CtrlT();
+  QVERIFY(!Interruttore()->isChecked());
+  QVERIFY(!Lista()->isVisible());
+  QCOMPARE(Immagine(), senza);
+  QCOMPARE(errori, QStringList());
+}
+
+void PuntiTest::marcatoriComeFunzioniCli_data() {
+  QTest::addColumn<QString>("funzione");
+  QTest::addColumn<QStringList>("campi");
+  QTest::newRow("sin·exp") << QStringLiteral("SIN(X)*EXP(X/(5))") << QStringList{"10", "-10", "8", "0"};
+  QTest::newRow("tangente") << QStringLiteral("TAN(X)") << QStringList{"5", "-5", "10", "0"};
+  QTest::newRow("sinc spostata") << QStringLiteral("SIN(X)/X") << QStringList{"10", "-10", "1.5", "0.5"};
+  QTest::newRow("x rovesciata") << QStringLiteral("X*X*X-3*X") << QStringList{"-3", "3", "5", "0"};
+}
+
+// The markers drawn on the surface are those of funzioni-cli plot --points.
+void PuntiTest::marcatoriComeFunzioniCli() {
+  QFETCH(QString, funzione);
+  QFETCH(QStringList, campi);
+  Interruttore()->trigger();
+  Disegna(funzione, campi);
+  const QImage attesa = ComeRgb(QImage::fromData(FunzioniCli(funzione, campi, true, QStringLiteral("punti.png"))));
+  QVERIFY(!attesa.isNull());
+  QCOMPARE(Immagine(), attesa);
+  QVERIFY(Immagine() != ComeRgb(QImage::fromData(FunzioniCli(funzione, campi, false, QStringLiteral("no.png")))));
+  QCOMPARE(errori, QStringList());
+}
+
+// "Salva immagine…" writes the markers, in pixels and as lines.
+void PuntiTest::salvataComeFunzioniCli() {
+  const QStringList campi{"5", "-5", "10", "0"};
+  Disegna(QStringLiteral("TAN(X)"), campi);
+  CtrlT();
+  auto* salva = f->findChild<QAction*>(QStringLiteral("azioneSalva"));
+  for (const QString& nome : {QStringLiteral("salvata.png"), QStringLiteral("salvata.svg")}) {
+    risposta = cartella->filePath(nome);
+    salva->trigger();
+    QFile salvata(risposta);
+    QVERIFY(salvata.open(QIODevice::ReadOnly));
+    const QByteArray attesa = FunzioniCli(QStringLiteral("TAN(X)"), campi, true, QStringLiteral("cli-") + nome);
+    QVERIFY(!attesa.isEmpty());
+    if (nome.endsWith(QStringLiteral(".svg"))) {
+      QCOMPARE(salvata.readAll(), attesa);
+    } else {
+      QCOMPARE(ComeRgb(QImage::fromData(salvata.readAll())), ComeRgb(QImage::fromData(attesa)));
+    }
+  }
+  QCOMPARE(errori, QStringList());
+}
+
+// The domain and the sign on top, then a line per point in ascending x, six
+// significant digits and the locale's separator; every digit in the tooltip.
+void PuntiTest::listaDeiPunti() {
+  Disegna(QStringLiteral("X*X*X-3*X"), {"3", "-3", "5", "0"});
+  CtrlT();
+  QCOMPARE(Lista()->geometry(), QRect(720, 265, 313, 289));
+  QCOMPARE(Righe(), QStringList({
+                        Locale("Dominio: [-3; 3]"),
+                        Locale("Segno: negativa in (-3; -1.73205), positiva in (-1.73205; 0), negativa in "
+                               "(0; 1.73205), positiva in (1.73205; 3)"),
+                        Locale("Zero: x = -1.73205"),
+                        Locale("Massimo relativo: x ≈ -1; y = 2"),
+                        Locale("Zero: x = 0"),
+                        Locale("Flesso: x = 0; y = 0"),
+                        Locale("Intersezione con l'asse y: y = 0"),
+                        Locale("Minimo relativo: x ≈ 1; y = -2"),
+                        Locale("Zero: x = 1.73205"),
+                    }));
+  // The root of 3 to the last digit: the study brackets the sign change to
+  // adjacent doubles.
+  const QString radice = Riga(QStringLiteral("Zero: x = 1"))->toolTip();
+  QVERIFY2(radice.startsWith(Locale(QStringLiteral("Zero: x = 1.732050807568877"))), qPrintable(radice));
+  QVERIFY(Riga(QStringLiteral("Massimo"))->toolTip().endsWith(QStringLiteral(" (alla scala della vista)")));
+  QCOMPARE(Lista()->accessibleName(), QStringLiteral("Punti notevoli"));
+}
+
+// While the note shows, the list starts under it and keeps its foot.
+void PuntiTest::listaSottoLaNota() {
+  Disegna(QStringLiteral("X*X"), {"2", "-2", "4", "0"});
+  CtrlT();
+  auto* nota = f->findChild<QLabel*>(QStringLiteral("lblAvviso"));
+  QVERIFY(!nota->isVisible());
+  c->txtAsseY->setText(QStringLiteral("5"));
+  QVERIFY(nota->isVisible());
+  QVERIFY(Lista()->geometry().top() > nota->geometry().bottom());
+  QCOMPARE(Lista()->geometry().bottom(), 553);
+  QCOMPARE(Lista()->geometry().left(), 720);
+  c->txtAsseY->setText(QStringLiteral("4"));
+  QVERIFY(!nota->isVisible());
+  QCOMPARE(Lista()->geometry(), QRect(720, 265, 313, 289));
+}
+
+// A click or Enter on a line shows that point's own x and y in the readout,
+// until the pointer next moves over the surface; lines of no point do nothing.
+void PuntiTest::clicEInvioMostranoIlPunto() {
+  Disegna(QStringLiteral("X*X*X-3*X"), {"3", "-3", "5", "0"});
+  CtrlT();
+  QCOMPARE(Lettura(), QString());
+  QListWidgetItem* massimo = Riga(QStringLiteral("Massimo"));
+  QTest::mouseClick(Lista()->viewport(), Qt::LeftButton, {}, Lista()->visualItemRect(massimo).center());
+  QVERIFY2(Lettura().startsWith(Locale(QStringLiteral("massimo relativo: x = -1.0000000"))), qPrintable(Lettura()));
+  QVERIFY(Lettura().contains(QStringLiteral("; y = 2 (alla scala della vista)")));
+  // The trace stands on the point's column: x = -1 on -3…3 is column 199.
+  QVERIFY(Traccia().has_value());
+  QVERIFY(std::abs(*Traccia() - std::llround(199 * Scala())) <= 1);
+
+  QListWidgetItem* zero = Riga(QStringLiteral("Zero: x = 1"));
+  Lista()->setFocus(Qt::TabFocusReason);
+  Lista()->setCurrentItem(zero);
+  QTest::keyClick(Lista(), Qt::Key_Return);
+  QVERIFY2(Lettura().startsWith(Locale(QStringLiteral("zero: x = 1.732050807568877"))), qPrintable(Lettura()));
+
+  QTest::mouseClick(Lista()->viewport(), Qt::LeftButton, {},
+                    Lista()->visualItemRect(Riga(QStringLiteral("Dominio"))).center());
+  QVERIFY(Lettura().startsWith(QStringLiteral("zero: ")));
+
+  // The pointer over the surface reads the curve again.
+  QMouseEvent mossa(QEvent::MouseMove, QPointF(300, 200), Superficie()->mapToGlobal(QPointF(300, 200)),
+                    Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(Superficie(), &mossa);
+  QVERIFY2(Lettura().startsWith(QStringLiteral("x = ")), qPrintable(Lettura()));
+  QCOMPARE(errori, QStringList());
+}
+
+// On the surface Page Down and Page Up go from point to point in ascending
+// x, the readout naming each; from the trace, to the first point past it.
+void PuntiTest::paginaAiPunti() {
+  Disegna(QStringLiteral("TAN(X)"), {"5", "-5", "10", "0"});
+  CtrlT();
+  Superficie()->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(Superficie(), Qt::Key_PageDown);
+  QVERIFY2(Lettura().startsWith(Locale(QStringLiteral("asintoto verticale: x = -4.71238898038"))),
+           qPrintable(Lettura()));
+  QTest::keyClick(Superficie(), Qt::Key_PageDown);
+  QTest::keyClick(Superficie(), Qt::Key_PageDown);
+  QTest::keyClick(Superficie(), Qt::Key_PageUp);
+  const QString dopoTre = Lettura();
+  // Back to the first of the two points at -π, a zero and an inflection.
+  QVERIFY2(dopoTre.startsWith(Locale(QStringLiteral("flesso: x = -3.14159"))) ||
+               dopoTre.startsWith(Locale(QStringLiteral("zero: x = -3.14159"))),
+           qPrintable(dopoTre));
+  // An arrow traces the curve again from the point's column.
+  const std::int64_t colonna = *Traccia();
+  QTest::keyClick(Superficie(), Qt::Key_Right);
+  QCOMPARE(*Traccia(), colonna + 1);
+  QVERIFY2(Lettura().startsWith(QStringLiteral("x = ")), qPrintable(Lettura()));
+  // From there, Page Down goes past -π's points to the asymptote at -π/2.
+  QTest::keyClick(Superficie(), Qt::Key_PageDown);
+  QVERIFY2(Lettura().startsWith(Locale(QStringLiteral("asintoto verticale: x = -1.5707963267"))),
+           qPrintable(Lettura()));
+  // Past the last point, Page Down stays.
+  for (int i = 0; i < 20; ++i) QTest::keyClick(Superficie(), Qt::Key_PageDown);
+  QVERIFY2(Lettura().startsWith(Locale(QStringLiteral("asintoto verticale: x = 4.71238898038"))),
+           qPrintable(Lettura()));
+  QCOMPARE(errori, QStringList());
+}
+
+// Every drawn view is studied anew: a zoom lists the points of its range,
+// and its picture is funzioni-cli's for the new fields.
+void PuntiTest::ricalcolatiAdOgniVista() {
+  Disegna(QStringLiteral("SIN(X)"), {"10", "-10", "2", "0"});
+  CtrlT();
+  QCOMPARE(Righe().filter(QStringLiteral("Zero:")).size(), 7);
+  Superficie()->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(Superficie(), Qt::Key_Plus);
+  const QStringList campi{c->txtAsseXmax->text(), c->txtAsseXmin->text(), c->txtAsseY->text(),
+                          c->txtSpostamentoY->text()};
+  QCOMPARE(campi, QStringList({"5", "-5", "1", "0"}));
+  QCOMPARE(Righe().filter(QStringLiteral("Zero:")).size(), 3);
+  QCOMPARE(Immagine(), ComeRgb(QImage::fromData(FunzioniCli(QStringLiteral("SIN(X)"), campi, true,
+                                                             QStringLiteral("zoom.png")))));
+  QTest::keyClick(Superficie(), Qt::Key_Home);
+  QCOMPARE(Righe().filter(QStringLiteral("Zero:")).size(), 7);
+  // A frame button leaves no curve to study.
+  QTest::mouseClick(c->btnAssi, Qt::LeftButton);
+  QCOMPARE(Righe().size(), 1);
+  QVERIFY(Righe().front().startsWith(QStringLiteral("Nessuna curva disegnata")));
+  QCOMPARE(errori, QStringList());
+}
+
+// On before any curve: the list says what to do; "Disegna" fills it. A view
+// of no width has nothing to study.
+void PuntiTest::senzaCurva() {
+  CtrlT();
+  QVERIFY(Lista()->isVisible());
+  QCOMPARE(Righe().size(), 1);
+  QVERIFY(Righe().front().startsWith(QStringLiteral("Nessuna curva disegnata")));
+  Disegna(QStringLiteral("X"), {"2", "2", "1", "0"});
+  QCOMPARE(Righe().size(), 1);
+  QVERIFY2(Righe().front().startsWith(QStringLiteral("Vista senza ampiezza")), qPrintable(Righe().front()));
+  Disegna(QStringLiteral("X*X+1"), {"2", "-2", "4", "0"});
+  QVERIFY(Righe().contains(QStringLiteral("Minimo relativo: x = 0; y = 1")) ||
+          Righe().contains(QStringLiteral("Minimo relativo: x ≈ 0; y = 1")));
+}
+
+void PuntiTest::tabulazioneDopoLaSuperficie() {
+  Disegna(QStringLiteral("X*X"), {"2", "-2", "4", "0"});
+  CtrlT();
+  Superficie()->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(Superficie(), Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), Lista());
+  QTest::keyClick(Lista(), Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), c->txtFunzione);
+}
+
+QTEST_MAIN(PuntiTest)
+#include "punti_test.moc"
