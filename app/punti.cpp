@@ -15,6 +15,7 @@
 #include "finestra.h"
 #include "lettura.h"
 #include "punti.h"
+#include "scorrimento.h"
 #include "superficie.h"
 
 namespace {
