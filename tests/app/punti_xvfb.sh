@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# "Punti notevoli" in the real program under a virtual X server, by real
+# keys and the real menu: after the worked request and Alt+D, Ctrl+T must
+# show the surface of `funzioni-cli plot --points` for the same request, and
+# the surface's menu, opened by a right click, with Up and Enter on its last
+# item, must turn the points off again: the surface of `funzioni-cli plot`.
+# Usage: punti_xvfb.sh FUNZIONI FUNZIONI_CLI CONFRONTA_IMMAGINI
+# Exit code 77 (skipped) when there is no Xvfb on this machine.
+set -euo pipefail
+
+funzioni=$1 cli=$2 confronta=$3
+comune=$(cd "$(dirname "$0")" && pwd)/xvfb_comune.sh
+source "$comune"
+richiedi_xvfb
+
+prepara_lavoro
+
+riferimento_parabola "$cli" "$lavoro/riferimento.png"
+"$cli" plot 'X*X' --xmax 2 --xmin -2 --y 4 --points -o "$lavoro/punti.png"
+
+cat > "$lavoro/guida.sh" <<'GUIDA'
+set -euo pipefail
+funzioni=$1 lavoro=$2
+source "$3"
+superficie=$lavoro/superficie.png
+
+# Waits for the picture of the next step and keeps it as NAME.png.
+conserva() {
+  attendi_file "$superficie"
+  mv "$superficie" "$lavoro/$1.png"
+}
+
+avvia_programma "$funzioni" "$superficie"
+disegna_parabola "$superficie"
+rm -f "$superficie"
+
+xdotool key ctrl+t
+conserva con_punti
+
+# The surface's top left corner stands at 112, 104 in the window.
+xdotool mousemove --window "$finestra" 412 329 click 3
+sleep 0.5
+xdotool key Up Return
+conserva senza_punti
+
+esci_dal_programma
+GUIDA
+
+sotto_xvfb "$lavoro/guida.sh" "$funzioni" "$lavoro" "$comune"
+"$confronta" "$lavoro/con_punti.png" "$lavoro/punti.png"
+echo "con i punti: uguale a funzioni-cli plot --points"
+"$confronta" "$lavoro/senza_punti.png" "$lavoro/riferimento.png"
+echo "senza i punti: uguale a funzioni-cli plot"
