@@ -125,6 +125,8 @@ struct Modello {
   std::optional<FinestraGrafico> vistaInserita;
   std::vector<FinestraGrafico> vistePrecedenti;
   Richiesta mostrata;
+  // "Punti notevoli": the markers of the study on every curve shown.
+  bool puntiNotevoli = false;
   // The wheel's turn not yet a whole notch; a drawing button forgets it.
   int rotella = 0;
 
@@ -157,7 +159,16 @@ struct Modello {
   // box holds text not yet in use: nothing typed is lost.
   bool PassoConsentito() const { return Esplorabile() && !NonInseriti(); }
 
-  Richiesta Mostra(Contenuto contenuto) const { return {contenuto, finestra, funzione, separatore}; }
+  Richiesta Mostra(Contenuto contenuto) const {
+    return {contenuto, finestra, funzione, separatore, puntiNotevoli && contenuto == Contenuto::Curva};
+  }
+
+  // Ctrl+T: what is shown drawn again with or without the markers; no view,
+  // box or note changes.
+  void CambiaPunti() {
+    puntiNotevoli = !puntiNotevoli;
+    mostrata.puntiNotevoli = puntiNotevoli && mostrata.contenuto == Contenuto::Curva;
+  }
 
   // The fault that stops the curve of a request on the surface as it is now.
   std::string Guasto(const Richiesta& richiesta) const {
@@ -342,7 +353,8 @@ struct Modello {
     const bool stessa = disegnata.has_value() && disegnata->contenuto == mostrata.contenuto &&
                         StessiBit(disegnata->finestra, mostrata.finestra) &&
                         disegnata->funzione.testo() == mostrata.funzione.testo() &&
-                        disegnata->separatore == mostrata.separatore && densitaDisegnata == densita;
+                        disegnata->separatore == mostrata.separatore &&
+                        disegnata->puntiNotevoli == mostrata.puntiNotevoli && densitaDisegnata == densita;
     if (stessa) return immagine;
     if (mostrata.contenuto == Contenuto::Nessuno) {
       immagine = QImage(DimensioneScalata(densita), QImage::Format_RGB32);
@@ -630,6 +642,11 @@ void SequenzeTest::AzioneCasuale() {
     Puntatore();
   } else if (tocca(30)) {
     Densita();
+  } else if (tocca(15)) {
+    Annota(QStringLiteral("Ctrl+T"));
+    QWidget* fuoco = QApplication::focusWidget() ? QApplication::focusWidget() : f.get();
+    QTest::keyClick(fuoco, Qt::Key_T, Qt::ControlModifier);
+    m_.CambiaPunti();
   } else {
     Ridimensiona();
   }
@@ -791,6 +808,8 @@ void SequenzeTest::TastiSuperficie() {
                                         {Qt::Key_Left, Qt::ShiftModifier, "Maiusc+←"},
                                         {Qt::Key_Right, Qt::ShiftModifier, "Maiusc+→"},
                                         {Qt::Key_Home, Qt::NoModifier, "Home"},
+                                        {Qt::Key_PageDown, Qt::NoModifier, "Pag↓"},
+                                        {Qt::Key_PageUp, Qt::NoModifier, "Pag↑"},
                                         {Qt::Key_Backspace, Qt::NoModifier, "Backspace"},
                                         {Qt::Key_Backspace, Qt::NoModifier, "Backspace"}};
   for (int i = Intero(1, 5); i > 0; --i) {
