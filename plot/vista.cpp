@@ -49,6 +49,9 @@ Gradino NonOltre(long double ampiezza) {
   return {quasi >= 5 * base ? 5 : quasi >= 2 * base ? 2 : 1, e};
 }
 
+// The grid of a view whose range is the ladder value `g`: a hundredth of it.
+Gradino Griglia(Gradino g) { return {g.m, g.e - 2}; }
+
 bool SulGradino(long double ampiezza, Gradino g) {
   return std::fabs(ampiezza - Valore(g)) <= TolleranzaGradino * ampiezza;
 }
@@ -186,7 +189,7 @@ Passo Ingrandita(const FinestraGrafico& finestra, std::int64_t colonna, const Ge
     if (gradino.e < EsponenteMinimo) gradino = {1, EsponenteMinimo};
   }
   if (gradino.e < EsponenteMinimo || gradino.e > EsponenteMassimo) return {std::nullopt, oltre};
-  const Gradino griglia{gradino.m, gradino.e - 2};
+  const Gradino griglia = Griglia(gradino);
   const long double nuova = Valore(gradino);
   const long double passo = Valore(griglia);
 
@@ -226,7 +229,7 @@ Passo Spostata(const FinestraGrafico& finestra, const GeometriaTela& geometria, 
   const long double ampiezza = std::fabs(differenza);
   const Gradino gradino = NonOltre(ampiezza);
   if (gradino.e < EsponenteMinimo || gradino.e > EsponenteMassimo) return {std::nullopt, LimitePasso::Ingrandimento};
-  const Gradino griglia{gradino.m, gradino.e - 2};
+  const Gradino griglia = Griglia(gradino);
   const long double passo = Valore(griglia);
   const long double bersaglio = finestra.AsseXmin / passo + static_cast<long double>(passi);
   if (!(std::fabs(bersaglio) < 1e15L)) return {std::nullopt, LimitePasso::Riduzione};
@@ -249,8 +252,7 @@ Passo Spostata(const FinestraGrafico& finestra, const GeometriaTela& geometria, 
 Passo Trascinata(const FinestraGrafico& allaPressione, const GeometriaTela& geometria, std::int64_t colonne) {
   const long double differenza = static_cast<long double>(allaPressione.AsseXmax) - allaPressione.AsseXmin;
   if (differenza == 0 || !std::isfinite(differenza)) return {std::nullopt, LimitePasso::VistaSenzaAmpiezza};
-  const Gradino gradino = NonOltre(std::fabs(differenza));
-  const long double passo = Valore(Gradino{gradino.m, gradino.e - 2});
+  const long double passo = Valore(Griglia(NonOltre(std::fabs(differenza))));
   const long double spostamento = -static_cast<long double>(colonne) * differenza / geometria.Larghezza;
   return Spostata(allaPressione, geometria, std::llround(spostamento / passo));
 }
