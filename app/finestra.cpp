@@ -109,7 +109,7 @@ void TfrmFunzioni::Collega(QPushButton* pulsante, std::optional<QString> (TfrmFu
     }
     if (errore) collaboratori_.MostraEccezione(this, *errore);
     AggiornaAvviso();
-    if (collaboratori_.StatoAggiornato) collaboratori_.StatoAggiornato(stato_);
+    Annuncia();
   });
 }
 
@@ -127,6 +127,10 @@ std::optional<QString> TfrmFunzioni::Mostra() {
   AggiornaPuntiNotevoli();
   if (collaboratori_.DopoDisegno) collaboratori_.DopoDisegno(pntPianoCartesiano->immagine());
   return errore;
+}
+
+void TfrmFunzioni::Annuncia() {
+  if (collaboratori_.StatoAggiornato) collaboratori_.StatoAggiornato(stato_);
 }
 
 // Before the first check the engine's function has no prepared text at all.

@@ -115,6 +115,8 @@ class TfrmFunzioni : public QWidget {
   // Gives the fault's message that stopped the curve, if one did.
   std::optional<QString> Mostra();
   void AggiornaAvviso();
+  // Whoever watches the state is told it as it now is.
+  void Annuncia();
   std::array<QString, 4> TestiCoordinate() const;
   // The fields' texts entered into the plot window as "I&nserisci   X , Y"
   // enters them, the note told which of them are now in use.

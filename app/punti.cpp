@@ -108,7 +108,7 @@ void TfrmFunzioni::PuntiNotevoliCambiati(bool attivi) {
   } else {
     AggiornaPuntiNotevoli();
   }
-  if (collaboratori_.StatoAggiornato) collaboratori_.StatoAggiornato(stato_);
+  Annuncia();
 }
 
 void TfrmFunzioni::AggiornaPuntiNotevoli() {

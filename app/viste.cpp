@@ -92,7 +92,7 @@ void TfrmFunzioni::ApplicaVista(const FinestraGrafico& vista) {
   stato_.mostrata = {Contenuto::Curva, stato_.finestra, stato_.funzione, separatore};
   Mostra();
   AggiornaAzioniViste();
-  if (collaboratori_.StatoAggiornato) collaboratori_.StatoAggiornato(stato_);
+  Annuncia();
 }
 
 bool TfrmFunzioni::PassoConsentito() {
@@ -182,7 +182,7 @@ void TfrmFunzioni::TrascinamentoFinito() {
       !stato_.vistePrecedenti.empty()) {
     stato_.vistePrecedenti.pop_back();
     AggiornaAzioniViste();
-    if (collaboratori_.StatoAggiornato) collaboratori_.StatoAggiornato(stato_);
+    Annuncia();
   }
   trascinamentoInCorso_ = false;
   vistaAllaPressione_.reset();
