@@ -46,7 +46,7 @@ constexpr Sottocomando Sottocomandi[] = {
      "      when the evaluation raised a floating-point fault. X uses \".\" as decimal point.\n",
      {}, Valuta},
 #ifdef FUNZIONI_CON_PLOT
-    {"plot", "plot TEXT --xmax A --xmin B --y C [--shift D] [--scale S] -o FILE",
+    {"plot", "plot TEXT --xmax A --xmin B --y C|auto [--shift D] [--scale S] -o FILE",
      "      Draws the 600 x 450 surface as the window shows it after \"Disegna\" and\n"
      "      writes it to FILE, as pixels, or as lines and text in SVG or PDF. A fault\n"
      "      stops the drawing as in the window: its message goes to stderr, the\n"
@@ -54,10 +54,20 @@ constexpr Sottocomando Sottocomandi[] = {
      "      The numbers are read as the window's fields read them, with \".\" or the\n"
      "      locale's decimal separator (\",\" in Italian), and the labels are written\n"
      "      with the latter, as in the window; \"--y=4\" works as \"--y 4\". A number\n"
-     "      the window would refuse is a usage error, and no file is made.\n",
+     "      the window would refuse is a usage error, and no file is made.\n"
+     "      \"--y auto\" fits the half-range to the curve and draws exactly what\n"
+     "      \"--y C\" draws with the C found; the shift is then 0, and --shift a\n"
+     "      usage error. Where no half-range fits (no sample has a value, or the\n"
+     "      largest is beyond 1.4e308) it says so on stderr, writes no file, and the\n"
+     "      exit code is 1.\n",
      "  --xmax A     the largest x\n"
      "  --xmin B     the smallest x\n"
      "  --y C        the half-range of y: y runs from -C to C\n"
+     "  --y auto     the smallest of 1, 1.5, 2, 2.5, 3, 4, 5, 6, 8 times a power of\n"
+     "               ten that is at least 1.05 times the largest |f| of the 601\n"
+     "               samples the window's layout takes at scale 1, leaving out\n"
+     "               those without a value and the two on each side of every\n"
+     "               vertical asymptote that study finds; 1 where all are 0\n"
      "  --shift D    moves the curve up by D (default 0)\n"
      "  --scale S    draws the picture for a screen or printer S times as dense,\n"
      "               from 0.5 to 8 (default 1): round(600 S) x round(450 S) pixels,\n"
@@ -75,7 +85,8 @@ constexpr Sottocomando Sottocomandi[] = {
      "      zeros, sign, relative maxima and minima, inflection points, vertical\n"
      "      asymptotes and y-intercept, in Italian; with --json, as one JSON object\n"
      "      with the keys text, xmin, xmax, domain, zeros, zero_intervals, maxima,\n"
-     "      minima, inflections, poles, y_intercept, approximate and truncated, its\n"
+     "      minima, inflections, poles, y_intercept, approximate, truncated and\n"
+     "      y_fit (the half-range plot --y auto takes over [A, B], or null), its\n"
      "      numbers written to read back as the same doubles, its lists in\n"
      "      ascending x. Points found at the view's scale (a speck of a gap or a run\n"
      "      of equal values narrower than a millionth of the range, taken as one\n"
@@ -108,7 +119,8 @@ constexpr std::string_view Conclusione =
     "\n"
     "Exit status:\n"
     "  0  done (check: the text is right)\n"
-    "  1  check, study: the text is wrong; plot: a fault stopped the drawing\n"
+    "  1  check, study: the text is wrong; plot: a fault stopped the drawing, or\n"
+    "     --y auto found no half-range\n"
     "  2  a misused command line; nothing is drawn or written\n"
     "  3  an output (standard output or FILE) could not be written whole; FILE is\n"
     "     then left as it was, and this code wins over 1\n"

@@ -198,7 +198,7 @@ if "$cli" --help | grep -q 'funzioni-cli study'; then
 import json, sys
 d = json.load(sys.stdin)
 chiavi = ['text', 'xmin', 'xmax', 'domain', 'zeros', 'zero_intervals', 'maxima', 'minima',
-          'inflections', 'poles', 'y_intercept', 'approximate', 'truncated']
+          'inflections', 'poles', 'y_intercept', 'approximate', 'truncated', 'y_fit']
 assert list(d) == chiavi, list(d)
 for k in ['zeros', 'poles', 'approximate']:
     assert d[k] == sorted(d[k]), k
@@ -225,6 +225,27 @@ assert $condizione, d
     -- study 'SIN(100*X)' --xmin -10 --xmax 10 --json
   expect_json study-dashdash "d['text'] == '-X' and d['xmin'] == -1" \
     -- study --xmin -1 --xmax 2 --json -- -X
+  # y_fit: the half-range plot --y auto takes, from the largest |f| of the
+  # samples at -10 + (k + 1)/30, k = 0 ... 600, times 1.05, up the ladder
+  # 1, 1.5, 2, 2.5, 3, 4, 5, 6, 8: |sin| within 1e-5 of 1 gives 1.5;
+  # (10 + 1/30)^2 gives 150; e^(10 + 1/30) = 22773 gives 25000; 1/X without
+  # the two samples on each side of its pole, |1/0.1|, gives 15; TAN(X)
+  # likewise, |tan(-4.6)| = 8.86, gives 10.
+  while read -r nome funzione atteso; do
+    expect_json "study-json-y-fit-$nome" "d['y_fit'] == $atteso" -- study "$funzione" --xmin -10 --xmax 10 --json
+  done <<'CASI'
+sine SIN(X) 1.5
+square X*X 150
+exponential EXP(X) 25000
+pole 1/X 15
+tangent TAN(X) 10
+constant 5 6
+zero 0 1
+nothing-defined LN(X-100) None
+CASI
+  expect_json study-json-y-fit-sqrt "d['y_fit'] is None" -- study 'SQRT(X)' --xmin -2 --xmax -1 --json
+  expect_json study-json-y-fit-overflow "d['y_fit'] is None" -- study 'X*X' --xmin -1e200 --xmax 1e200 --json
+
   ingresso='X*X-1'
   expect_json study-stdin "d['text'] == 'X*X-1' and d['zeros'] == [-1, 1] and d['minima'] == [[0, -1]]" \
     -- study - --xmin -2 --xmax 2 --json
