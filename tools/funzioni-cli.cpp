@@ -15,6 +15,7 @@
 #ifdef FUNZIONI_CON_PLOT
 #include "comando_grafico.h"
 #include "comando_studio.h"
+#include "comando_tabella.h"
 #endif
 
 namespace {
@@ -98,6 +99,26 @@ constexpr Sottocomando Sottocomandi[] = {
      "  --xmax B     the largest x\n"
      "  --json       one JSON object instead of the text for a person\n",
      EseguiStudio},
+    {"table", "table TEXT --from A --to B --step H [--csv]",
+     "      Tabulates the function as the window draws it: x from A to B by H, row i\n"
+     "      at A + (i H rounded to a double), rounded to a double, never a running\n"
+     "      sum, for i from 0 to the last whose i H reaches no further than B, with\n"
+     "      1e-12 of the range to spare; H may be negative when B is below A.\n"
+     "      Each row is printed as eval prints it, X<TAB>Y<TAB>FLAG or\n"
+     "      X<TAB>fault<TAB>MESSAGE, X as the shortest text that reads back as the\n"
+     "      same double; rows outside the domain or stopped by a fault leave the\n"
+     "      exit code 0. A, B and H are read as plot reads its numbers; a step of\n"
+     "      0, a step pointing away from B, a number the window would refuse or\n"
+     "      more than 1,000,001 rows is a usage error. A wrong text is tabulated\n"
+     "      all the same, its fault on stderr, and the exit code is 1.\n",
+     "  --from A     the first x\n"
+     "  --to B       where the rows stop\n"
+     "  --step H     from one x to the next\n"
+     "  --csv        CSV as RFC 4180 has it: the header \"x,y\", then x,y per row,\n"
+     "               \".\" as decimal point, every number as the shortest text that\n"
+     "               reads back as the same double, y empty where x is outside the\n"
+     "               domain or a fault stopped the evaluation; lines end in CR LF\n",
+     EseguiTabella},
 #endif
 };
 
@@ -119,7 +140,7 @@ constexpr std::string_view Conclusione =
     "\n"
     "Exit status:\n"
     "  0  done (check: the text is right)\n"
-    "  1  check, study: the text is wrong; plot: a fault stopped the drawing, or\n"
+    "  1  check, study, table: the text is wrong; plot: a fault stopped the drawing, or\n"
     "     --y auto found no half-range\n"
     "  2  a misused command line; nothing is drawn or written\n"
     "  3  an output (standard output or FILE) could not be written whole; FILE is\n"
@@ -134,7 +155,9 @@ constexpr std::string_view Conclusione =
     "\n"
     "  echo 'X*X' | funzioni-cli plot - --xmax 2 --xmin -2 --y 4 -o parabola.png\n"
     "\n"
-    "  funzioni-cli study 'SIN(X)/X' --xmin -10 --xmax 10 --json\n";
+    "  funzioni-cli study 'SIN(X)/X' --xmin -10 --xmax 10 --json\n"
+    "\n"
+    "  funzioni-cli table 'SIN(X)' --from 0 --to 3.2 --step 0.1 --csv > seno.csv\n";
 
 void ScriviAiuto() {
   std::string testo = "Usage: funzioni-cli SUBCOMMAND ARGUMENTS...\n";
