@@ -123,8 +123,8 @@ constexpr Sottocomando Sottocomandi[] = {
 };
 
 constexpr std::string_view Generale =
-    "Checks, evaluates and plots functions of x written in the function language\n"
-    "of Grafici di funzioni, without a display.\n"
+    "Checks, evaluates, tabulates and plots functions of x written in the function\n"
+    "language of Grafici di funzioni, without a display.\n"
     "\n"
     "TEXT is a function of X such as 'X*X' or 'SIN(X)^(2)'; \"-\" reads it from\n"
     "standard input (one line, the trailing newline dropped). Options may stand\n"
