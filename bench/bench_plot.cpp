@@ -1,6 +1,10 @@
 // The "&Disegna" handler into the 600 x 450 image: the frame, 601 samples
-// and their lines; and the frame alone.
+// and their lines; and the frame alone. The table of values of a million
+// steps against its evaluations alone.
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -15,6 +19,7 @@
 #include "guasti.h"
 #include "piano.h"
 #include "studio.h"
+#include "tabella.h"
 
 namespace {
 
@@ -88,12 +93,50 @@ void CorniceNuova(benchmark::State& stato) {
   }
 }
 
+// The longest table funzioni-cli makes: -10 ... 10 by 2e-5, 1,000,001 rows.
+Tabella TabellaLunga() {
+  const Tabella tabella = CreaTabella(-10, 10, 2e-5);
+  if (tabella.righe != RigheMassime) std::abort();
+  return tabella;
+}
+
+// funzioni-cli table --csv into /dev/null: every row evaluated, its text
+// made and written, as the command writes standard output.
+void TabellaCsv(benchmark::State& stato, const char* testo) {
+  const FCALCD::Funzione funzione(testo);
+  const Tabella tabella = TabellaLunga();
+  std::FILE* nulla = std::fopen("/dev/null", "wb");
+  if (nulla == nullptr) std::abort();
+  for (auto _ : stato) {
+    ScriviTabella(funzione, tabella, FormatoTabella::Csv,
+                  [nulla](std::string_view pezzo) { std::fwrite(pezzo.data(), 1, pezzo.size(), nulla); });
+  }
+  std::fclose(nulla);
+}
+
+// The same rows' evaluations alone, at their x computed before the timing.
+void ValutazioniTabella(benchmark::State& stato, const char* testo) {
+  const FCALCD::Funzione funzione(testo);
+  const Tabella tabella = TabellaLunga();
+  std::vector<double> valoriX;
+  valoriX.reserve(static_cast<std::size_t>(tabella.righe));
+  for (std::int64_t i = 0; i < tabella.righe; ++i) valoriX.push_back(tabella.X(i));
+  for (auto _ : stato) {
+    for (const double v : valoriX) {
+      std::uint8_t errore = 0;
+      benchmark::DoNotOptimize(funzione.CalcolaY(v, errore));
+    }
+  }
+}
+
 BENCHMARK_CAPTURE(Disegna, sin_exp, "SIN(X)*EXP(X/(5))")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Disegna, square, "X*X")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Disegna, pole, "1/X")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Valutazioni, sin_exp, "SIN(X)*EXP(X/(5))")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Studia, sin_exp, "SIN(X)*EXP(X/(5))")->Unit(benchmark::kMicrosecond);
 BENCHMARK(CorniceNuova)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(TabellaCsv, sin_exp, "SIN(X)*EXP(X/(5))")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ValutazioniTabella, sin_exp, "SIN(X)*EXP(X/(5))")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

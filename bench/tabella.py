@@ -108,3 +108,8 @@ if len(sys.argv) > 2:
     if studio and valutazioni:
         print()
         print(f"Study of sin_exp / its 601 evaluations alone: {studio / valutazioni:.1f}× (at most 20× wanted).")
+    tabella, valutazioni_tabella = piano.get("TabellaCsv/sin_exp"), piano.get("ValutazioniTabella/sin_exp")
+    if tabella and valutazioni_tabella:
+        print()
+        print(f"Table of sin_exp, 1,000,001 rows / its evaluations alone: {tabella / valutazioni_tabella:.2f}× "
+              "(at most 3× wanted).")

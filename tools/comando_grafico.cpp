@@ -21,6 +21,7 @@
 #include <QImageWriter>
 #include <QString>
 
+#include "adatta.h"
 #include "valori_opzioni.h"
 #include "opzioni.h"
 #include "tela.h"
@@ -100,6 +101,11 @@ int EseguiPlot(int argc, char** argv, const QLocale& locale) {
   Argomenti a;
   std::optional<std::string> testoArgomento;
   if (const auto errore = LeggiArgomenti(argc, argv, testoArgomento, a)) return ErroreUso(Sottocomando, *errore);
+  // "--y auto" fits the half-range once the x range and the function are
+  // known, and the shift is then 0; till then the field holds any number.
+  const bool yAdattata = *a.y == "auto";
+  if (yAdattata && a.spostamento) return ErroreUso(Sottocomando, "--shift: not with --y auto, whose shift is 0");
+  const std::string y = yAdattata ? std::string("1") : *a.y;
 
   // The fields are read before anything is drawn: a value that the window's
   // field would refuse is a misused command line, and no file is made.
@@ -113,7 +119,7 @@ int EseguiPlot(int argc, char** argv, const QLocale& locale) {
   } ordine[] = {
       {"--xmax", *a.xmax, campi.xmax},
       {"--xmin", *a.xmin, campi.xmin},
-      {"--y", *a.y, campi.y},
+      {"--y", y, campi.y},
       {"--shift", spostamento, campi.spostamento},
   };
   for (const auto& c : ordine) {
@@ -162,10 +168,22 @@ int EseguiPlot(int argc, char** argv, const QLocale& locale) {
   // The window plots a rejected text all the same; so does this command.
   SegnalaDiagnosi(testo);
 
+  const FCALCD::Funzione funzione(testo);
+  FinestraGrafico finestra = inserimento.finestra;
+  if (yAdattata) {
+    // The very picture of "--y C": C is stored as that field would store it.
+    const std::optional<double> semiampiezza = AdattaY(funzione, finestra.AsseXmin, finestra.AsseXmax);
+    if (!semiampiezza) {
+      Segnala("--y auto: no half-range fits: no sample of the curve has a value, or the largest passes 1.4e308");
+      return 1;
+    }
+    finestra.AsseYmax = *semiampiezza;
+    finestra.AsseYmin = -*semiampiezza;
+  }
+
   // With --points, the markers of the study of the curve, as the window's
   // "Punti notevoli" draws them.
-  const Richiesta richiesta{Contenuto::Curva, inserimento.finestra, FCALCD::Funzione(testo), separatore,
-                            a.punti.has_value()};
+  const Richiesta richiesta{Contenuto::Curva, finestra, funzione, separatore, a.punti.has_value()};
 
   // Encoded in memory first, so that a failure of the format and one of the
   // output are told apart and neither leaves half a file.

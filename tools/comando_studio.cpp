@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "adatta.h"
 #include "valori_opzioni.h"
 #include "comune.h"
 #include "errori.h"
@@ -104,7 +105,7 @@ std::string ListaJson(const std::vector<T>& v, Scrivi scrivi) {
   return s + ']';
 }
 
-std::string Json(const std::string& testo, double a, double b, const Studio& s) {
+std::string Json(const std::string& testo, double a, double b, const Studio& s, std::optional<double> yAdattata) {
   const auto numero = [](double v) { return NumeroJson(v); };
   const auto intervallo = [](const Intervallo& i) { return Unisci({"[", NumeroJson(i.da), ", ", NumeroJson(i.a), "]"}); };
   const auto punto = [](const Punto& p) { return Unisci({"[", NumeroJson(p.x), ", ", NumeroJson(p.y), "]"}); };
@@ -122,6 +123,7 @@ std::string Json(const std::string& testo, double a, double b, const Studio& s) 
   j += ", \"y_intercept\": " + (s.intersezioneY ? NumeroJson(*s.intersezioneY) : std::string("null"));
   j += ", \"approximate\": " + ListaJson(s.approssimati, numero);
   j += ", \"truncated\": " + std::string(s.troncato ? "true" : "false");
+  j += ", \"y_fit\": " + (yAdattata ? NumeroJson(*yAdattata) : std::string("null"));
   return j + "}\n";
 }
 
@@ -208,7 +210,8 @@ int EseguiStudio(int argc, char** argv, const QLocale& locale) {
   // A wrong text is studied all the same, as the window draws it.
   const FCALCD::Funzione funzione(testo);
   const Studio studio = StudiaFunzione(funzione, estremi[0], estremi[1]);
-  Scrivi(a.json ? Json(testo, estremi[0], estremi[1], studio)
+  // The half-range plot --y auto takes over the same range, from the same poles.
+  Scrivi(a.json ? Json(testo, estremi[0], estremi[1], studio, AdattaY(funzione, estremi[0], estremi[1], studio.asintoti))
                 : Testo(testo, estremi[0], estremi[1], studio, QString(separatore).toStdString()));
   if (funzione.errata()) {
     SegnalaDiagnosi(testo);

@@ -15,6 +15,7 @@
 #ifdef FUNZIONI_CON_PLOT
 #include "comando_grafico.h"
 #include "comando_studio.h"
+#include "comando_tabella.h"
 #endif
 
 namespace {
@@ -46,7 +47,7 @@ constexpr Sottocomando Sottocomandi[] = {
      "      when the evaluation raised a floating-point fault. X uses \".\" as decimal point.\n",
      {}, Valuta},
 #ifdef FUNZIONI_CON_PLOT
-    {"plot", "plot TEXT --xmax A --xmin B --y C [--shift D] [--scale S] [--points] -o FILE",
+    {"plot", "plot TEXT --xmax A --xmin B --y C|auto [--shift D] [--scale S] [--points] -o FILE",
      "      Draws the 600 x 450 surface as the window shows it after \"Disegna\" and\n"
      "      writes it to FILE, as pixels, or as lines and text in SVG or PDF. A fault\n"
      "      stops the drawing as in the window: its message goes to stderr, the\n"
@@ -54,10 +55,20 @@ constexpr Sottocomando Sottocomandi[] = {
      "      The numbers are read as the window's fields read them, with \".\" or the\n"
      "      locale's decimal separator (\",\" in Italian), and the labels are written\n"
      "      with the latter, as in the window; \"--y=4\" works as \"--y 4\". A number\n"
-     "      the window would refuse is a usage error, and no file is made.\n",
+     "      the window would refuse is a usage error, and no file is made.\n"
+     "      \"--y auto\" fits the half-range to the curve and draws exactly what\n"
+     "      \"--y C\" draws with the C found; the shift is then 0, and --shift a\n"
+     "      usage error. Where no half-range fits (no sample has a value, or the\n"
+     "      largest is beyond 1.4e308) it says so on stderr, writes no file, and the\n"
+     "      exit code is 1.\n",
      "  --xmax A     the largest x\n"
      "  --xmin B     the smallest x\n"
      "  --y C        the half-range of y: y runs from -C to C\n"
+     "  --y auto     the smallest of 1, 1.5, 2, 2.5, 3, 4, 5, 6, 8 times a power of\n"
+     "               ten that is at least 1.05 times the largest |f| of the 601\n"
+     "               samples the window's layout takes at scale 1, leaving out\n"
+     "               those without a value and the two on each side of every\n"
+     "               vertical asymptote that study finds; 1 where all are 0\n"
      "  --shift D    moves the curve up by D (default 0)\n"
      "  --scale S    draws the picture for a screen or printer S times as dense,\n"
      "               from 0.5 to 8 (default 1): round(600 S) x round(450 S) pixels,\n"
@@ -80,7 +91,8 @@ constexpr Sottocomando Sottocomandi[] = {
      "      zeros, sign, relative maxima and minima, inflection points, vertical\n"
      "      asymptotes and y-intercept, in Italian; with --json, as one JSON object\n"
      "      with the keys text, xmin, xmax, domain, zeros, zero_intervals, maxima,\n"
-     "      minima, inflections, poles, y_intercept, approximate and truncated, its\n"
+     "      minima, inflections, poles, y_intercept, approximate, truncated and\n"
+     "      y_fit (the half-range plot --y auto takes over [A, B], or null), its\n"
      "      numbers written to read back as the same doubles, its lists in\n"
      "      ascending x. Points found at the view's scale (a speck of a gap or a run\n"
      "      of equal values narrower than a millionth of the range, taken as one\n"
@@ -92,12 +104,32 @@ constexpr Sottocomando Sottocomandi[] = {
      "  --xmax B     the largest x\n"
      "  --json       one JSON object instead of the text for a person\n",
      EseguiStudio},
+    {"table", "table TEXT --from A --to B --step H [--csv]",
+     "      Tabulates the function as the window draws it: x from A to B by H, row i\n"
+     "      at A + (i H rounded to a double), rounded to a double, never a running\n"
+     "      sum, for i from 0 to the last whose i H reaches no further than B, with\n"
+     "      1e-12 of the range to spare; H may be negative when B is below A.\n"
+     "      Each row is printed as eval prints it, X<TAB>Y<TAB>FLAG or\n"
+     "      X<TAB>fault<TAB>MESSAGE, X as the shortest text that reads back as the\n"
+     "      same double; rows outside the domain or stopped by a fault leave the\n"
+     "      exit code 0. A, B and H are read as plot reads its numbers; a step of\n"
+     "      0, a step pointing away from B, a number the window would refuse or\n"
+     "      more than 1,000,001 rows is a usage error. A wrong text is tabulated\n"
+     "      all the same, its fault on stderr, and the exit code is 1.\n",
+     "  --from A     the first x\n"
+     "  --to B       where the rows stop\n"
+     "  --step H     from one x to the next\n"
+     "  --csv        CSV as RFC 4180 has it: the header \"x,y\", then x,y per row,\n"
+     "               \".\" as decimal point, every number as the shortest text that\n"
+     "               reads back as the same double, y empty where x is outside the\n"
+     "               domain or a fault stopped the evaluation; lines end in CR LF\n",
+     EseguiTabella},
 #endif
 };
 
 constexpr std::string_view Generale =
-    "Checks, evaluates and plots functions of x written in the function language\n"
-    "of Grafici di funzioni, without a display.\n"
+    "Checks, evaluates, tabulates and plots functions of x written in the function\n"
+    "language of Grafici di funzioni, without a display.\n"
     "\n"
     "TEXT is a function of X such as 'X*X' or 'SIN(X)^(2)'; \"-\" reads it from\n"
     "standard input (one line, the trailing newline dropped). Options may stand\n"
@@ -113,7 +145,8 @@ constexpr std::string_view Conclusione =
     "\n"
     "Exit status:\n"
     "  0  done (check: the text is right)\n"
-    "  1  check, study: the text is wrong; plot: a fault stopped the drawing\n"
+    "  1  check, study, table: the text is wrong; plot: a fault stopped the drawing, or\n"
+    "     --y auto found no half-range\n"
     "  2  a misused command line; nothing is drawn or written\n"
     "  3  an output (standard output or FILE) could not be written whole; FILE is\n"
     "     then left as it was, and this code wins over 1\n"
@@ -127,7 +160,9 @@ constexpr std::string_view Conclusione =
     "\n"
     "  echo 'X*X' | funzioni-cli plot - --xmax 2 --xmin -2 --y 4 -o parabola.png\n"
     "\n"
-    "  funzioni-cli study 'SIN(X)/X' --xmin -10 --xmax 10 --json\n";
+    "  funzioni-cli study 'SIN(X)/X' --xmin -10 --xmax 10 --json\n"
+    "\n"
+    "  funzioni-cli table 'SIN(X)' --from 0 --to 3.2 --step 0.1 --csv > seno.csv\n";
 
 void ScriviAiuto() {
   std::string testo = "Usage: funzioni-cli SUBCOMMAND ARGUMENTS...\n";

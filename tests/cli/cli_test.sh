@@ -198,7 +198,7 @@ if "$cli" --help | grep -q 'funzioni-cli study'; then
 import json, sys
 d = json.load(sys.stdin)
 chiavi = ['text', 'xmin', 'xmax', 'domain', 'zeros', 'zero_intervals', 'maxima', 'minima',
-          'inflections', 'poles', 'y_intercept', 'approximate', 'truncated']
+          'inflections', 'poles', 'y_intercept', 'approximate', 'truncated', 'y_fit']
 assert list(d) == chiavi, list(d)
 for k in ['zeros', 'poles', 'approximate']:
     assert d[k] == sorted(d[k]), k
@@ -225,6 +225,27 @@ assert $condizione, d
     -- study 'SIN(100*X)' --xmin -10 --xmax 10 --json
   expect_json study-dashdash "d['text'] == '-X' and d['xmin'] == -1" \
     -- study --xmin -1 --xmax 2 --json -- -X
+  # y_fit: the half-range plot --y auto takes, from the largest |f| of the
+  # samples at -10 + (k + 1)/30, k = 0 ... 600, times 1.05, up the ladder
+  # 1, 1.5, 2, 2.5, 3, 4, 5, 6, 8: |sin| within 1e-5 of 1 gives 1.5;
+  # (10 + 1/30)^2 gives 150; e^(10 + 1/30) = 22773 gives 25000; 1/X without
+  # the two samples on each side of its pole, |1/0.1|, gives 15; TAN(X)
+  # likewise, |tan(-4.6)| = 8.86, gives 10.
+  while read -r nome funzione atteso; do
+    expect_json "study-json-y-fit-$nome" "d['y_fit'] == $atteso" -- study "$funzione" --xmin -10 --xmax 10 --json
+  done <<'CASI'
+sine SIN(X) 1.5
+square X*X 150
+exponential EXP(X) 25000
+pole 1/X 15
+tangent TAN(X) 10
+constant 5 6
+zero 0 1
+nothing-defined LN(X-100) None
+CASI
+  expect_json study-json-y-fit-sqrt "d['y_fit'] is None" -- study 'SQRT(X)' --xmin -2 --xmax -1 --json
+  expect_json study-json-y-fit-overflow "d['y_fit'] is None" -- study 'X*X' --xmin -1e200 --xmax 1e200 --json
+
   ingresso='X*X-1'
   expect_json study-stdin "d['text'] == 'X*X-1' and d['zeros'] == [-1, 1] and d['minima'] == [[0, -1]]" \
     -- study - --xmin -2 --xmax 2 --json
@@ -279,6 +300,92 @@ assert $condizione, d
   expect_usage study-unknown-option -- study X --xmin 0 --xmax 1 --points
   expect_output study-help '^Usage: funzioni-cli study TEXT --xmin A --xmax B \[--json\]$' -- study --help
   expect_full study-full -- study 'X*X' --xmin -1 --xmax 1
+
+  # table: eval's lines for x from A to B by H, or CSV.
+  expect table-plain 0 '-1\t1\t0\n-0.5\t0.25\t0\n0\t0\t0\n0.5\t0.25\t0\n1\t1\t0' \
+    -- table 'X*X' --from -1 --to 1 --step 0.5
+  expect table-down 0 '1\t1\t0\n0\t0\t0\n-1\t-1\t0' -- table X --from 1 --to -1 --step -1
+  expect table-one-row 0 '3\t9\t0' -- table 'X*X' --from 3 --to 3 --step -7
+  expect table-flag-and-fault 0 '0\t0\t1\n1e+200\tfault\tFloating point overflow' \
+    -- table 'X*X/X' --from 0 --to 1e200 --step 1e200
+  expect table-csv 0 'x,y\r\n-1,-1\r\n-0.5,-2\r\n0,\r\n0.5,2\r\n1,1\r' -- table '1/X' --from -1 --to 1 --step 0.5 --csv
+  expect table-csv-fault 0 'x,y\r\n1e+200,\r' -- table 'X*X' --csv --from 1e200 --to 1e200 --step 1
+  expect table-dashdash 0 '-1\t1\t0\n1\t-1\t0' -- table --from -1 --to 1 --step 2 -- -X
+  expect table-equals 0 '-1\t1\t0\n1\t-1\t0' -- table -X --from=-1 --to=1 --step=2
+  ingresso=$'X*X\r\n'
+  expect table-stdin 0 '2\t4\t0' -- table - --from 2 --to 2 --step 1
+  ingresso=''
+  # Rows as eval prints them, for the same x.
+  if [ "$("$cli" table 'X^(1/3)' --from -8 --to 27 --step 35)" != "$("$cli" eval 'X^(1/3)' -8 27)" ]; then
+    echo "FAIL table-as-eval"
+    fallite=$((fallite + 1))
+  fi
+  # -2 ... 2 by 0.1: 41 rows, the middle one at exactly 0.
+  uscita=$("$cli" table X --from -2 --to 2 --step 0.1)
+  if [ "$(wc -l <<<"$uscita")" -ne 41 ] || [ "$(sed -n 21p <<<"$uscita")" != $'0\t0\t0' ] ||
+     [ "$(sed -n 41p <<<"$uscita")" != $'2\t2\t0' ]; then
+    echo "FAIL table-middle-row: $(printf '%q' "$uscita")"
+    fallite=$((fallite + 1))
+  fi
+  # The CSV read back by Python's csv module: each x the row rule's double,
+  # computed here in double arithmetic, y as f gives it, empty off the domain.
+  if ! "$cli" table 'SQRT(X)' --from -1 --to 1 --step 0.25 --csv | python3 -c "
+import csv, io, math, sys
+dati = sys.stdin.buffer.read()
+assert dati.endswith(b'\r\n') and dati.count(b'\n') == dati.count(b'\r\n'), dati
+righe = list(csv.reader(io.StringIO(dati.decode('ascii'), newline='')))
+assert righe[0] == ['x', 'y'], righe[0]
+assert len(righe) == 10, righe
+for i, (x, y) in enumerate(righe[1:]):
+    assert float(x) == -1.0 + i * 0.25, (i, x)
+    assert (y == '') == (float(x) < 0), (x, y)
+    assert y == '' or float(y) == math.sqrt(float(x)), (x, y)
+"; then
+    echo "FAIL table-csv-read-back"
+    fallite=$((fallite + 1))
+  fi
+  # 1,000,001 rows are allowed, one more is not.
+  if [ "$("$cli" table X --from 0 --to 1 --step 1e-6 --csv | wc -l)" -ne 1000002 ]; then
+    echo "FAIL table-most-rows"
+    fallite=$((fallite + 1))
+  fi
+  # A wrong text is tabulated all the same, its fault on stderr, exit 1.
+  expect table-wrong-text 1 '3\t0\t1' -- table 2X --from 3 --to 3 --step 1
+  expect_stderr table-wrong-text-position "$posizione" -- table 2X --from 3 --to 3 --step 1
+  # The locale's separator, or ".", in the numbers; "." in the output.
+  uscita=$(LC_ALL=it_IT.UTF-8 "$cli" table X --from -0,5 --to 0.5 --step 0,5 2>&1)
+  if [ $? -ne 0 ] || [ "$uscita" != $'-0.5\t-0.5\t0\n0\t0\t0\n0.5\t0.5\t0' ]; then
+    echo "FAIL table-italian: $(printf '%q' "$uscita")"
+    fallite=$((fallite + 1))
+  fi
+
+  # NAME ARGS...: each a usage error whose line starts "funzioni-cli: BEGINNING"
+  while IFS='|' read -r nome inizio argomenti; do
+    eval "argomenti=($argomenti)"
+    expect_usage "$nome" -- table "${argomenti[@]}" </dev/null
+    grep -q "^funzioni-cli: $inizio" /tmp/cli_test_err.$$ ||
+      { echo "FAIL $nome: $(cat /tmp/cli_test_err.$$)"; fallite=$((fallite + 1)); }
+  done <<'CASI'
+table-zero-step|--step: must not be 0|X --from 0 --to 1 --step 0
+table-zero-step-same-ends|--step: must not be 0|X --from 1 --to 1 --step -0
+table-step-away|--step: points away from --to|X --from 0 --to 1 --step -0.1
+table-step-away-down|--step: points away from --to|X --from 1 --to 0 --step 0.1
+table-too-many-rows|--step: more than 1,000,001 rows|X --from 0 --to 1.000001 --step 1e-6
+table-far-too-many-rows|--step: more than 1,000,001 rows|X --from -1e300 --to 1e300 --step 1e-300
+table-not-a-number|--from: 'abc' is not a valid floating point value.|X --from abc --to 1 --step 1
+table-empty|--to: '' is not a valid floating point value.|X --from 0 --to '' --step 1
+table-beyond-double|--step: Floating point overflow.|X --from 0 --to 1 --step 1E400
+table-comma-c-locale|--step: '0,5' is not a valid floating point value.|X --from 0 --to 1 --step 0,5
+table-missing-from|--from: missing|X --to 1 --step 1
+table-missing-to|--to: missing|X --from 0 --step 1
+table-missing-step|--step: missing|X --from 0 --to 1
+table-missing-text|missing TEXT|--from 0 --to 1 --step 1
+table-csv-with-value|--csv: takes no value|X --from 0 --to 1 --step 1 --csv=yes
+table-given-twice|--step: given twice|X --from 0 --to 1 --step 1 --step 2
+table-unknown-option|'--json': unknown option|X --from 0 --to 1 --step 1 --json
+CASI
+  expect_output table-help '^Usage: funzioni-cli table TEXT --from A --to B --step H \[--csv\]$' -- table --help
+  expect_full table-full -- table 'X*X' --from -1 --to 1 --step 0.5 --csv
 fi
 
 rm -f /tmp/cli_test_err.$$

@@ -70,6 +70,7 @@ for pagina in funzioni funzioni-cli; do
   zcat "$man1" 2>/dev/null | grep -q "^\.TH \"\?${pagina^^}\"\? \"\?1\"\?" || fallisce "man page $pagina(1)"
 done
 zcat "$u/share/man/man1/funzioni-cli.1.gz" | grep -q 'plot TEXT' || fallisce "man page lacks the plot usage"
+zcat "$u/share/man/man1/funzioni-cli.1.gz" | grep -q 'table TEXT' || fallisce "man page lacks the table usage"
 
 cmp -s "$u/share/doc/funzioni/copyright" "$(dirname "$0")/../../LICENSE" || fallisce "licence not installed"
 

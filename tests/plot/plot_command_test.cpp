@@ -132,6 +132,47 @@ TEST(ComandoPlot, AFaultIsReportedAndThePictureSoFarKept) {
   }
 }
 
+// "--y auto" draws the very picture of "--y C" with the half-range that the
+// fit gives from the mathematics of the samples: (2 + 1/150)^2 = 4.027 for X*X
+// over -2 ... 2, 1.05 times it 4.228, so 5; for 1/X over -10 ... 10 the kept
+// samples nearest the pole at 0 lie at +-0.1, so 10.5, so 15.
+TEST(ComandoPlot, FitsTheHalfRangeOfY) {
+  const struct {
+    QStringList argomenti;
+    const char *funzione, *xmax, *xmin, *y;
+  } casi[] = {
+      {{"X*X", "--xmax", "2", "--xmin", "-2", "--y", "auto", "-o", "@FILE"}, "X*X", "2", "-2", "5"},
+      {{"--y=auto", "X*X", "--xmax", "2", "--xmin", "-2", "-o", "@FILE"}, "X*X", "2", "-2", "5"},
+      {{"1/X", "--xmax", "10", "--xmin", "-10", "--y", "auto", "-o", "@FILE"}, "1/X", "10", "-10", "15"},
+      {{"EXP(X)", "--xmax", "10", "--xmin", "-10", "--y", "auto", "-o", "@FILE"}, "EXP(X)", "10", "-10", "25000"},
+  };
+  for (const auto& c : casi) {
+    const Esecuzione e = Esegui(c.argomenti);
+    EXPECT_EQ(e.codice, 0) << e.errori;
+    EXPECT_EQ(e.errori, "");
+    ASSERT_FALSE(e.immagine.isNull()) << c.funzione;
+    EXPECT_EQ(e.immagine.convertToFormat(QImage::Format_RGB32), InProcesso(c.funzione, c.xmax, c.xmin, c.y, "0"))
+        << c.funzione;
+  }
+
+  // No sample with a value: said on stderr, exit 1, no file.
+  for (const char* funzione : {"SQRT(X)", "1/(X-X)"}) {
+    const Esecuzione e = Esegui({funzione, "--xmax", "-1", "--xmin", "-2", "--y", "auto", "-o", "@FILE"});
+    EXPECT_EQ(e.codice, 1) << funzione;
+    EXPECT_EQ(e.errori,
+              "funzioni-cli: --y auto: no half-range fits: no sample of the curve has a value, or the largest "
+              "passes 1.4e308\n");
+    EXPECT_EQ(e.cartella, QStringList()) << funzione;
+  }
+
+  // The shift of a fitted y is 0: asking for one is a misused command line.
+  const Esecuzione spostato = Esegui({"X", "--xmax", "2", "--xmin", "-2", "--y", "auto", "--shift", "0", "-o", "@FILE"});
+  EXPECT_EQ(spostato.codice, 2);
+  EXPECT_EQ(spostato.errori,
+            "funzioni-cli: --shift: not with --y auto, whose shift is 0 (see funzioni-cli plot --help)\n");
+  EXPECT_EQ(spostato.cartella, QStringList());
+}
+
 // A wrong text is plotted all the same, with where its first fault stands on stderr.
 TEST(ComandoPlot, AWrongTextIsPlottedAndDiagnosed) {
   const Esecuzione e = Esegui({"2X", "--xmax", "2", "--xmin", "-2", "--y", "4", "-o", "@FILE"});
