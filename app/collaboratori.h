@@ -12,6 +12,7 @@
 
 #include "erroreapplicazione.h"
 #include "esporta.h"
+#include "tabellavalori.h"
 
 class QImage;
 class QPrinter;
@@ -25,6 +26,10 @@ struct Collaboratori {
 
   // Where to save the picture; an empty text when the user cancels.
   std::function<QString(QWidget* finestra)> ChiediFileImmagine = ChiediFileConDialogo;
+
+  // Where "Tabella dei valori" saves its CSV; an empty text when the user
+  // cancels.
+  std::function<QString(QWidget* dialogo)> ChiediFileCsv = DialogoTabella::ChiediFileCsvConDialogo;
 
   // Sets up the printer for "Stampa…"; false when the user cancels.
   std::function<bool(QPrinter& stampante, QWidget* finestra)> ChiediStampante = ChiediStampanteConDialogo;

@@ -19,6 +19,7 @@
 #include "piano.h"
 #include "scorrimento.h"
 #include "superficie.h"
+#include "tabellavalori.h"
 #include "tastiera.h"
 
 TfrmFunzioni::TfrmFunzioni(Collaboratori collaboratori, QWidget* parent)
@@ -48,6 +49,7 @@ TfrmFunzioni::TfrmFunzioni(Collaboratori collaboratori, QWidget* parent)
       [this](const QString& messaggio) { collaboratori_.MostraEccezione(this, messaggio); });
   CollegaViste();
   CollegaPuntiNotevoli();
+  CollegaTabella();
 }
 
 // The controls go first, while the state that the surface reads still exists.
@@ -125,6 +127,7 @@ std::optional<QString> TfrmFunzioni::Mostra() {
   if (!stato_.guasto.empty()) errore = QString::fromStdString(ConPuntoFinale(stato_.guasto));
   pntPianoCartesiano->Descrivi();
   AggiornaPuntiNotevoli();
+  AggiornaTabella();
   if (collaboratori_.DopoDisegno) collaboratori_.DopoDisegno(pntPianoCartesiano->immagine());
   return errore;
 }
@@ -189,6 +192,8 @@ std::optional<QString> TfrmFunzioni::btnInserisciFnClick(QObject* /*Sender*/) {
     perche = QStringLiteral("Carattere ") + QString::number(diagnosi.posizione) + QStringLiteral(": ") +
              QString::fromStdString(diagnosi.motivo);
   }
+  // The table follows the function "&Disegna" now draws.
+  if (dlgTabellaValori != nullptr) dlgTabellaValori->ImpostaFunzione(stato_.funzione);
   txtValidita->setToolTip(perche);
   txtValidita->setAccessibleDescription(perche);
   if (stato_.funzione.errata()) {

@@ -27,6 +27,7 @@ class QListWidgetItem;
 class QPushButton;
 class AreaScorrevole;
 class AvvisoModifiche;
+class DialogoTabella;
 class SuperficieDisegno;
 class TastiAccesso;
 
@@ -144,6 +145,18 @@ class TfrmFunzioni : public QWidget {
   void TrascinamentoFinito();
   void VistaIniziale();
   void VistaPrecedente();
+  // "Adatta Y": a view step that writes into the Y field the half-range that
+  // fits the curve over the view's x range (plot/adatta.h), and 0 into the
+  // shift; the note says so when nothing fits.
+  void AdattaYChiesto();
+
+  // "Tabella dei valori…" (tabellavalori.h): the dialog, made at its first
+  // call and kept, is told the function after every check and the view
+  // after every drawing.
+  void CollegaTabella();
+  void MostraTabella();
+  // The view drawn, offered to the dialog.
+  void AggiornaTabella();
 
   // "Punti notevoli" (punti.cpp): the toggle, in the surface's menu and on
   // Ctrl+T, and the list of the points beside the surface, under the note
@@ -179,4 +192,6 @@ class TfrmFunzioni : public QWidget {
   bool trascinamentoInCorso_ = false;
   QAction* azioneVistaIniziale_ = nullptr;
   QAction* azioneVistaPrecedente_ = nullptr;
+  QAction* azioneAdattaY_ = nullptr;
+  DialogoTabella* dlgTabellaValori = nullptr;
 };

@@ -116,7 +116,7 @@ DialogoTabella::DialogoTabella(QWidget* genitore, std::function<QString(QWidget*
   };
 
   lblFunzione = new QLabel(this);
-  lblFunzione->setObjectName(QStringLiteral("lblFunzione"));
+  lblFunzione->setObjectName(QStringLiteral("lblFunzioneTabella"));
   lblFunzione->setTextFormat(Qt::PlainText);
   lblFunzione->setAccessibleName(QStringLiteral("Funzione"));
   txtDa = campo("txtDa", QStringLiteral("Da"));

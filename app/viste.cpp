@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "adatta.h"
 #include "avviso.h"
 #include "finestra.h"
 #include "testinumerici.h"
@@ -43,6 +44,14 @@ void TfrmFunzioni::CollegaViste() {
     azione->setShortcutContext(Qt::WidgetShortcut);
     pntPianoCartesiano->addAction(azione);
   }
+  // Ctrl+Shift+Y, since Ctrl+Y is the boxes' own redo; from anywhere in the
+  // window, as the boxes hold the values it replaces.
+  azioneAdattaY_ = new QAction(QStringLiteral("Adatta Y"), pntPianoCartesiano);
+  azioneAdattaY_->setObjectName(QStringLiteral("azioneAdattaY"));
+  azioneAdattaY_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Y));
+  azioneAdattaY_->setShortcutContext(Qt::WindowShortcut);
+  pntPianoCartesiano->addAction(azioneAdattaY_);
+  connect(azioneAdattaY_, &QAction::triggered, this, &TfrmFunzioni::AdattaYChiesto);
   connect(azioneVistaIniziale_, &QAction::triggered, this, &TfrmFunzioni::VistaIniziale);
   connect(azioneVistaPrecedente_, &QAction::triggered, this, &TfrmFunzioni::VistaPrecedente);
 
@@ -60,6 +69,7 @@ void TfrmFunzioni::CollegaViste() {
 void TfrmFunzioni::AggiornaAzioniViste() {
   azioneVistaIniziale_->setEnabled(stato_.esplorabile());
   azioneVistaPrecedente_->setEnabled(stato_.esplorabile() && !stato_.vistePrecedenti.empty());
+  azioneAdattaY_->setEnabled(stato_.esplorabile());
 }
 
 void TfrmFunzioni::PassoVista(const FinestraGrafico& vista) {
@@ -200,4 +210,22 @@ void TfrmFunzioni::VistaPrecedente() {
   const FinestraGrafico vista = stato_.vistePrecedenti.back();
   stato_.vistePrecedenti.pop_back();
   ApplicaVista(vista);
+}
+
+// The one step that sets the shift: at 0, so that the labels stay true.
+void TfrmFunzioni::AdattaYChiesto() {
+  if (!PassoConsentito()) return;
+  avviso_->Suggerisci({});
+  const std::optional<double> semiampiezza =
+      AdattaY(stato_.funzione, stato_.finestra.AsseXmin, stato_.finestra.AsseXmax);
+  if (!semiampiezza) {
+    avviso_->Suggerisci(QStringLiteral("Adatta Y: nessun valore da adattare, la curva non ha valori nella vista "
+                                       "o supera i limiti di calcolo."));
+    return;
+  }
+  FinestraGrafico vista = stato_.finestra;
+  vista.AsseYmax = *semiampiezza;
+  vista.AsseYmin = -*semiampiezza;
+  vista.SpostamentoY = 0;
+  PassoVista(vista);
 }

@@ -66,7 +66,7 @@ inline void Compila(const Controlli& c, const QString& xmax, const QString& xmin
 }
 
 // A window shown for a test, with a folder of the test's own: its error box
-// records the messages in `errori`, its save dialog answers `risposta`, and
+// records the messages in `errori`, its save dialogs answer `risposta`, and
 // `stato` is its state as it last told it. With `densita` set, the window
 // takes the screen's density from it. A test class inherits it and calls
 // Apri in init and Chiudi in cleanup.
@@ -88,6 +88,7 @@ struct FinestraInProva {
     Collaboratori collaboratori;
     collaboratori.MostraEccezione = [this](QWidget*, const QString& messaggio) { errori << messaggio; };
     collaboratori.ChiediFileImmagine = [this](QWidget*) { return risposta; };
+    collaboratori.ChiediFileCsv = [this](QWidget*) { return risposta; };
     collaboratori.StatoAggiornato = [this](const StatoFinestra& nuovo) {
       stato = nuovo;
       ++statiAggiornati;

@@ -453,8 +453,9 @@ void EsportaTest::copiaNegliAppunti() {
 }
 
 // The surface's context menu: "Copia immagine", "Salva immagine…", then
-// "Stampa…", after a separator the two views, and after another the toggle
-// "Punti notevoli"; Down and Enter choose the
+// "Stampa…", after a separator the two views and "Adatta Y", and after
+// another the toggle "Punti notevoli" and "Tabella dei valori…"; Down and
+// Enter choose the
 // first. (The real right click is driven under Xvfb.)
 void EsportaTest::menuContestuale() {
   DisegnaParabola();
@@ -471,7 +472,8 @@ void EsportaTest::menuContestuale() {
   QApplication::sendEvent(c->pntPianoCartesiano, &clicDestro);
   QTRY_COMPARE(voci, QStringList({QStringLiteral("Copia immagine"), QStringLiteral("Salva immagine…"),
                                   QStringLiteral("Stampa…"), QString(), QStringLiteral("Vista iniziale"),
-                                  QStringLiteral("Vista precedente"), QString(), QStringLiteral("Punti notevoli")}));
+                                  QStringLiteral("Vista precedente"), QStringLiteral("Adatta Y"), QString(),
+                                  QStringLiteral("Punti notevoli"), QStringLiteral("Tabella dei valori…")}));
   QTRY_VERIFY(!QApplication::clipboard()->image().isNull());
   QCOMPARE(ComeRgb(QApplication::clipboard()->image()), ComeRgb(Immagine()));
   QCOMPARE(Azione("azioneSalva")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));

@@ -256,11 +256,11 @@ void TabellaValoriTest::unaNuovaFunzioneRifaLaTabella() {
   QCOMPARE(Cella(2, 1), QStringLiteral("3"));
   d->ImpostaFunzione(FCALCD::Funzione("X*X"));
   QCOMPARE(Cella(2, 1), QStringLiteral("9"));
-  QCOMPARE(Trova<QLabel>("lblFunzione")->text(), QStringLiteral("f(x) = X*X"));
+  QCOMPARE(Trova<QLabel>("lblFunzioneTabella")->text(), QStringLiteral("f(x) = X*X"));
   // A wrong text is tabulated all the same, as "Disegna" draws it.
   d->ImpostaFunzione(FCALCD::Funzione("2X"));
   QCOMPARE(Cella(0, 1), QStringLiteral("fuori dominio"));
-  QCOMPARE(Trova<QLabel>("lblFunzione")->text(), QStringLiteral("f(x) = 2X  (F(x) errata)"));
+  QCOMPARE(Trova<QLabel>("lblFunzioneTabella")->text(), QStringLiteral("f(x) = 2X  (F(x) errata)"));
 }
 
 // The rows shown, tab-separated under a header, with the locale's separator.
