@@ -41,6 +41,7 @@
 #endif
 
 #include "FCALCD.h"
+#include "adatta.h"
 #include "aiuti.h"
 #include "campi.h"
 #include "colori.h"
@@ -266,6 +267,23 @@ struct Modello {
       }
       Passo(*passo.vista);
     }
+  }
+
+  // Ctrl+Shift+Y: a step to the fitted half-range, the shift at 0; the note
+  // says when nothing fits.
+  void AdattaY() {
+    if (!PassoConsentito()) return;
+    suggerimento = false;
+    const std::optional<double> semiampiezza = ::AdattaY(funzione, finestra.AsseXmin, finestra.AsseXmax);
+    if (!semiampiezza) {
+      suggerimento = true;
+      return;
+    }
+    FinestraGrafico vista = finestra;
+    vista.AsseYmax = *semiampiezza;
+    vista.AsseYmin = -*semiampiezza;
+    vista.SpostamentoY = 0;
+    Passo(vista);
   }
 
   static GeometriaTela Geometria() { return CalcolaGeometria(LarghezzaSuperficie, AltezzaSuperficie); }
@@ -642,6 +660,11 @@ void SequenzeTest::AzioneCasuale() {
     Puntatore();
   } else if (tocca(30)) {
     Densita();
+  } else if (tocca(20)) {
+    Annota(QStringLiteral("Ctrl+Maiusc+Y"));
+    QWidget* fuoco = QApplication::focusWidget() ? QApplication::focusWidget() : f.get();
+    QTest::keyClick(fuoco, Qt::Key_Y, Qt::ControlModifier | Qt::ShiftModifier);
+    m_.AdattaY();
   } else if (tocca(15)) {
     Annota(QStringLiteral("Ctrl+T"));
     QWidget* fuoco = QApplication::focusWidget() ? QApplication::focusWidget() : f.get();
