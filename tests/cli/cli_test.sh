@@ -296,6 +296,15 @@ CASI
   expect_usage study-beyond-double -- study X --xmin 1E400 --xmax 1E401
   expect_usage study-empty-value -- study X --xmin '' --xmax 1
   expect_usage study-json-with-value -- study X --xmin 0 --xmax 1 --json=yes
+  expect_usage plot-points-with-value -- plot X --xmax 1 --xmin -1 --y 1 --points=yes -o /tmp/cli_test_punti.$$.png
+  # --points adds the study's markers, anywhere among the options.
+  if ! "$cli" plot 'TAN(X)' --points --xmax 5 --xmin -5 --y 10 -o /tmp/cli_test_punti.$$.png ||
+     ! "$cli" plot 'TAN(X)' --xmax 5 --xmin -5 --y 10 -o /tmp/cli_test_senza.$$.png ||
+     cmp -s /tmp/cli_test_punti.$$.png /tmp/cli_test_senza.$$.png; then
+    echo "FAIL plot-points: no markers, or an exit code other than 0"
+    fallite=$((fallite + 1))
+  fi
+  rm -f /tmp/cli_test_punti.$$.png /tmp/cli_test_senza.$$.png
   expect_usage study-given-twice -- study X --xmin 0 --xmin 1 --xmax 2
   expect_usage study-unknown-option -- study X --xmin 0 --xmax 1 --points
   expect_output study-help '^Usage: funzioni-cli study TEXT --xmin A --xmax B \[--json\]$' -- study --help
