@@ -133,16 +133,25 @@ bool ChiediStampanteConDialogo(QPrinter& stampante, QWidget* genitore) {
   return dialogo.exec() == QDialog::Accepted;
 }
 
-QString ChiediFileConDialogo(QWidget* genitore) {
+void PreparaDialogoSalva(QFileDialog& dialogo, const QString& suffisso) {
   // The toolkit's dialog reads and writes its last folder and its view in the
   // user's settings file. The program keeps no settings, so the dialog's go to
   // a place where no file can be: it reads nothing and writes nothing there.
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                      QStringLiteral("/dev/null/nessuna-impostazione"));
-  QFileDialog dialogo(genitore, QStringLiteral("Salva immagine"));
   dialogo.setAcceptMode(QFileDialog::AcceptSave);
   dialogo.setFileMode(QFileDialog::AnyFile);
-  dialogo.setDefaultSuffix(QStringLiteral("png"));
+  dialogo.setDefaultSuffix(suffisso);
+  dialogo.setLabelText(QFileDialog::LookIn, QStringLiteral("Cartella:"));
+  dialogo.setLabelText(QFileDialog::FileName, QStringLiteral("Nome file:"));
+  dialogo.setLabelText(QFileDialog::FileType, QStringLiteral("Tipo:"));
+  dialogo.setLabelText(QFileDialog::Accept, QStringLiteral("Salva"));
+  dialogo.setLabelText(QFileDialog::Reject, QStringLiteral("Annulla"));
+}
+
+QString ChiediFileConDialogo(QWidget* genitore) {
+  QFileDialog dialogo(genitore, QStringLiteral("Salva immagine"));
+  PreparaDialogoSalva(dialogo, QStringLiteral("png"));
   QStringList altri;
   for (const QByteArray& formato : QImageWriter::supportedImageFormats()) {
     if (formato != "png") altri << QStringLiteral("*.") + QString::fromLatin1(formato);
@@ -157,11 +166,6 @@ QString ChiediFileConDialogo(QWidget* genitore) {
     const qsizetype fine = filtro.indexOf(u' ', inizio) < 0 ? filtro.indexOf(u')', inizio) : filtro.indexOf(u' ', inizio);
     dialogo.setDefaultSuffix(filtro.mid(inizio, fine - inizio));
   });
-  dialogo.setLabelText(QFileDialog::LookIn, QStringLiteral("Cartella:"));
-  dialogo.setLabelText(QFileDialog::FileName, QStringLiteral("Nome file:"));
-  dialogo.setLabelText(QFileDialog::FileType, QStringLiteral("Tipo:"));
-  dialogo.setLabelText(QFileDialog::Accept, QStringLiteral("Salva"));
-  dialogo.setLabelText(QFileDialog::Reject, QStringLiteral("Annulla"));
   // A folder removed since is no place to open in.
   if (!cartellaUltimoSalvataggio.isEmpty() && QFileInfo(cartellaUltimoSalvataggio).isDir()) {
     dialogo.setDirectory(cartellaUltimoSalvataggio);

@@ -12,6 +12,8 @@
 #include <QString>
 #include <functional>
 
+class QFileDialog;
+
 class QImage;
 class QPrinter;
 class QWidget;
@@ -66,6 +68,10 @@ class EsportaImmagine : public QObject {
 // It opens in the folder of the file last chosen in it during this run (the
 // working folder at first); a cancelled dialog changes nothing.
 QString ChiediFileConDialogo(QWidget* genitore);
+
+// Makes the toolkit's file dialog a save dialog in Italian that adds
+// `suffisso` to a bare name and reads and writes no settings.
+void PreparaDialogoSalva(QFileDialog& dialogo, const QString& suffisso);
 
 // Qt's print dialog for `stampante`; false when the user cancels.
 bool ChiediStampanteConDialogo(QPrinter& stampante, QWidget* genitore);

@@ -1,5 +1,7 @@
 #include "tabellavalori.h"
 
+#include "esporta.h"
+
 #include <QAbstractTableModel>
 #include <QBoxLayout>
 #include <QClipboard>
@@ -348,20 +350,9 @@ void DialogoTabella::btnSalvaCsvClick(QObject* /*Sender*/) {
 }
 
 QString DialogoTabella::ChiediFileCsvConDialogo(QWidget* dialogo) {
-  // As the picture's save dialog: the toolkit's settings go nowhere, since
-  // the program keeps none.
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                     QStringLiteral("/dev/null/nessuna-impostazione"));
   QFileDialog scelta(dialogo, QStringLiteral("Salva la tabella"));
-  scelta.setAcceptMode(QFileDialog::AcceptSave);
-  scelta.setFileMode(QFileDialog::AnyFile);
-  scelta.setDefaultSuffix(QStringLiteral("csv"));
+  PreparaDialogoSalva(scelta, QStringLiteral("csv"));
   scelta.setNameFilters({QStringLiteral("Tabella CSV (*.csv)"), QStringLiteral("Tutti i file (*)")});
-  scelta.setLabelText(QFileDialog::LookIn, QStringLiteral("Cartella:"));
-  scelta.setLabelText(QFileDialog::FileName, QStringLiteral("Nome file:"));
-  scelta.setLabelText(QFileDialog::FileType, QStringLiteral("Tipo:"));
-  scelta.setLabelText(QFileDialog::Accept, QStringLiteral("Salva"));
-  scelta.setLabelText(QFileDialog::Reject, QStringLiteral("Annulla"));
   if (scelta.exec() != QDialog::Accepted || scelta.selectedFiles().isEmpty()) return {};
   return scelta.selectedFiles().front();
 }

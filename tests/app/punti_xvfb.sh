@@ -2,8 +2,9 @@
 # "Punti notevoli" in the real program under a virtual X server, by real
 # keys and the real menu: after the worked request and Alt+D, Ctrl+T must
 # show the surface of `funzioni-cli plot --points` for the same request, and
-# the surface's menu, opened by a right click, with Up and Enter on its last
-# item, must turn the points off again: the surface of `funzioni-cli plot`.
+# the surface's menu, opened by a right click, with Up twice and Enter on the
+# item before its last, must turn the points off again: the surface of
+# `funzioni-cli plot`.
 # Usage: punti_xvfb.sh FUNZIONI FUNZIONI_CLI CONFRONTA_IMMAGINI
 # Exit code 77 (skipped) when there is no Xvfb on this machine.
 set -euo pipefail
@@ -40,7 +41,8 @@ conserva con_punti
 # The surface's top left corner stands at 112, 104 in the window.
 xdotool mousemove --window "$finestra" 412 329 click 3
 sleep 0.5
-xdotool key Up Return
+# From the foot of the menu: "Tabella dei valori…", then "Punti notevoli".
+xdotool key Up Up Return
 conserva senza_punti
 
 esci_dal_programma
