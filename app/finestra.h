@@ -174,7 +174,6 @@ class TfrmFunzioni : public QWidget {
   QLabel* lblAvviso = nullptr;
   // The list of the points of the study; no entry of the layout table either.
   QListWidget* lstPuntiNotevoli = nullptr;
-  QAction* azionePuntiNotevoli_ = nullptr;
 
   Collaboratori collaboratori_;
   AreaScorrevole* areaScorrevole_ = nullptr;

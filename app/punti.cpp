@@ -57,14 +57,14 @@ void TfrmFunzioni::CreaPuntiNotevoli(QWidget* pannello) {
 void TfrmFunzioni::CollegaPuntiNotevoli() {
   auto* separatore = new QAction(pntPianoCartesiano);
   separatore->setSeparator(true);
-  azionePuntiNotevoli_ = new QAction(QStringLiteral("Punti notevoli"), pntPianoCartesiano);
-  azionePuntiNotevoli_->setObjectName(QStringLiteral("azionePuntiNotevoli"));
-  azionePuntiNotevoli_->setCheckable(true);
-  azionePuntiNotevoli_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-  azionePuntiNotevoli_->setShortcutContext(Qt::WindowShortcut);
+  auto* azionePuntiNotevoli = new QAction(QStringLiteral("Punti notevoli"), pntPianoCartesiano);
+  azionePuntiNotevoli->setObjectName(QStringLiteral("azionePuntiNotevoli"));
+  azionePuntiNotevoli->setCheckable(true);
+  azionePuntiNotevoli->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+  azionePuntiNotevoli->setShortcutContext(Qt::WindowShortcut);
   pntPianoCartesiano->addAction(separatore);
-  pntPianoCartesiano->addAction(azionePuntiNotevoli_);
-  connect(azionePuntiNotevoli_, &QAction::toggled, this, &TfrmFunzioni::PuntiNotevoliCambiati);
+  pntPianoCartesiano->addAction(azionePuntiNotevoli);
+  connect(azionePuntiNotevoli, &QAction::toggled, this, &TfrmFunzioni::PuntiNotevoliCambiati);
 
   connect(lstPuntiNotevoli, &QListWidget::itemClicked, this, &TfrmFunzioni::PuntoScelto);
   connect(lstPuntiNotevoli, &QListWidget::itemActivated, this, &TfrmFunzioni::PuntoScelto);

@@ -99,17 +99,12 @@ if len(sys.argv) > 2:
     print("|---|---:|")
     for nome, t in piano.items():
         print(f"| `{nome}` | {t / 1e3:.0f} µs |")
-    disegno, valutazioni = piano.get("Disegna/sin_exp"), piano.get("Valutazioni/sin_exp")
-    if disegno and valutazioni:
-        print()
-        print(f"Whole \"Disegna\" of sin_exp / its 601 evaluations alone: {disegno / valutazioni:.2f}× "
-              "(at most 1.5× wanted).")
-    studio = piano.get("Studia/sin_exp")
-    if studio and valutazioni:
-        print()
-        print(f"Study of sin_exp / its 601 evaluations alone: {studio / valutazioni:.1f}× (at most 20× wanted).")
-    tabella, valutazioni_tabella = piano.get("TabellaCsv/sin_exp"), piano.get("ValutazioniTabella/sin_exp")
-    if tabella and valutazioni_tabella:
-        print()
-        print(f"Table of sin_exp, 1,000,001 rows / its evaluations alone: {tabella / valutazioni_tabella:.2f}× "
-              "(at most 3× wanted).")
+    # Each line: a measure over the evaluations it makes, against its target.
+    for misura, base, frase, cifre, tetto in (
+            ("Disegna/sin_exp", "Valutazioni/sin_exp", "Whole \"Disegna\" of sin_exp / its 601 evaluations alone", 2, "1.5"),
+            ("Studia/sin_exp", "Valutazioni/sin_exp", "Study of sin_exp / its 601 evaluations alone", 1, "20"),
+            ("TabellaCsv/sin_exp", "ValutazioniTabella/sin_exp",
+             "Table of sin_exp, 1,000,001 rows / its evaluations alone", 2, "3")):
+        if piano.get(misura) and piano.get(base):
+            print()
+            print(f"{frase}: {piano[misura] / piano[base]:.{cifre}f}× (at most {tetto}× wanted).")

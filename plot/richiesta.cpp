@@ -89,14 +89,14 @@ std::string DisegnaRichiesta(const Richiesta& richiesta, TelaBase& tela, const S
   }
   // A curve stopped by a fault gets no markers: they would stand where no
   // curve is drawn.
+  if (richiesta.contenuto != Contenuto::Curva || !richiesta.puntiNotevoli) return {};
   std::optional<Studio> proprio;
-  if (studio == nullptr && richiesta.puntiNotevoli && richiesta.contenuto == Contenuto::Curva) {
+  if (studio == nullptr) {
     proprio = StudioDellaRichiesta(richiesta);
-    if (proprio) studio = &*proprio;
+    if (!proprio) return {};
+    studio = &*proprio;
   }
-  if (studio != nullptr && richiesta.puntiNotevoli && richiesta.contenuto == Contenuto::Curva) {
-    DisegnaPuntiNotevoli(PuntiNotevoli(*studio, richiesta.funzione), richiesta.finestra, tela);
-  }
+  DisegnaPuntiNotevoli(PuntiNotevoli(*studio, richiesta.funzione), richiesta.finestra, tela);
   return {};
 }
 

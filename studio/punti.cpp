@@ -1,5 +1,7 @@
 #include "punti.h"
 
+#include "tabella.h"
+
 #include <algorithm>
 #include <charconv>
 #include <exception>
@@ -74,8 +76,7 @@ std::string NumeroLeggibile(double v, std::string_view separatore) {
 
 std::string NumeroCompleto(double v, std::string_view separatore) {
   char testo[32];
-  const auto r = std::to_chars(testo, testo + sizeof testo, v);
-  return ConSeparatore(std::string(testo, r.ptr), separatore);
+  return ConSeparatore(std::string(testo, TestoBreve(testo, v)), separatore);
 }
 
 std::string TestoIntervallo(double da, double a, std::string (*numero)(double, std::string_view),

@@ -5,9 +5,7 @@
 
 #include <array>
 #include <initializer_list>
-#include <charconv>
 #include <cstdio>
-#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,7 +14,6 @@
 #include "adatta.h"
 #include "valori_opzioni.h"
 #include "comune.h"
-#include "errori.h"
 #include "opzioni.h"
 #include "punti.h"
 #include "studio.h"
@@ -45,11 +42,7 @@ std::string Unisci(std::initializer_list<std::string_view> parti) {
 }
 
 // The shortest text that reads back as the same double: a JSON number.
-std::string NumeroJson(double v) {
-  char testo[32];
-  const auto r = std::to_chars(testo, testo + sizeof testo, v);
-  return std::string(testo, r.ptr);
-}
+std::string NumeroJson(double v) { return NumeroCompleto(v, "."); }
 
 // A JSON string of the text as typed: escaped, and any byte that is not
 // part of valid UTF-8 given as U+FFFD, so that every reader accepts it.
@@ -192,18 +185,8 @@ int EseguiStudio(int argc, char** argv, const QLocale& locale) {
   if (!a.xmax) return ErroreUso(Sottocomando, "--xmax: missing");
   const QChar separatore = SeparatoreDecimale(locale);
   double estremi[2] = {0, 0};
-  const struct {
-    std::string_view opzione;
-    const std::string& valore;
-  } ordine[] = {{"--xmin", *a.xmin}, {"--xmax", *a.xmax}};
-  for (int i = 0; i < 2; ++i) {
-    try {
-      estremi[i] = StrToFloat(TestoDelCampo(ordine[i].valore, separatore), separatore);
-    } catch (const std::exception& e) {
-      // As the window's error box words it, after the option at fault.
-      return ErroreUso(Sottocomando, Unisci({ordine[i].opzione, ": ", ConPuntoFinale(e.what())}));
-    }
-  }
+  if (auto errore = LeggiNumero("--xmin", *a.xmin, separatore, estremi[0])) return ErroreUso(Sottocomando, *errore);
+  if (auto errore = LeggiNumero("--xmax", *a.xmax, separatore, estremi[1])) return ErroreUso(Sottocomando, *errore);
   if (!(estremi[0] < estremi[1])) return ErroreUso(Sottocomando, "--xmin: must be smaller than --xmax");
 
   const std::string testo = LeggiTesto(*testoArgomento);

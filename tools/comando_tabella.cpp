@@ -4,13 +4,11 @@
 #include "comando_tabella.h"
 
 #include <array>
-#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "comune.h"
-#include "errori.h"
 #include "opzioni.h"
 #include "tabella.h"
 #include "testinumerici.h"
@@ -63,13 +61,8 @@ int EseguiTabella(int argc, char** argv, const QLocale& locale) {
   const QChar separatore = SeparatoreDecimale(locale);
   double valori[3] = {0, 0, 0};
   for (std::size_t i = 0; i < 3; ++i) {
-    try {
-      valori[i] = StrToFloat(TestoDelCampo(*(a.*(Opzioni[i].campo)), separatore), separatore);
-    } catch (const std::exception& e) {
-      // As the window's error box words it, after the option at fault.
-      std::string messaggio(Opzioni[i].nome);
-      messaggio.append(": ").append(ConPuntoFinale(e.what()));
-      return ErroreUso(Sottocomando, messaggio);
+    if (const auto errore = LeggiNumero(Opzioni[i].nome, *(a.*(Opzioni[i].campo)), separatore, valori[i])) {
+      return ErroreUso(Sottocomando, *errore);
     }
   }
   const Tabella tabella = CreaTabella(valori[0], valori[1], valori[2]);

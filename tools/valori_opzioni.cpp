@@ -1,5 +1,7 @@
 #include "valori_opzioni.h"
 
+#include <exception>
+
 #include "errori.h"
 #include "testinumerici.h"
 
@@ -15,4 +17,16 @@ QString TestoDelCampo(const std::string& valore, QChar separatore) {
   QString conSeparatore = testo;
   conSeparatore.replace(u'.', separatore);
   return conSeparatore;
+}
+
+std::optional<std::string> LeggiNumero(std::string_view opzione, const std::string& valore, QChar separatore,
+                                       double& numero) {
+  try {
+    numero = StrToFloat(TestoDelCampo(valore, separatore), separatore);
+    return std::nullopt;
+  } catch (const std::exception& e) {
+    std::string messaggio(opzione);
+    messaggio.append(": ").append(ConPuntoFinale(e.what()));
+    return messaggio;
+  }
 }
