@@ -86,6 +86,16 @@ class Funzione {
   // wrong one is read, and a chain of more than 16 names in it takes memory.
   double CalcolaY(double x, std::uint8_t& Errore) const;
 
+  // y = f(x) by the mathematics of the text: the compiled form run without
+  // the guards' thresholds, so that the flag is set only where the text has
+  // no value (a divisor exactly 0, 0 to a power <= 0, the square root of a
+  // negative number, the logarithm of a number <= 0, ARCSIN, ARCCOS or
+  // ARCTANH beyond their domain), ARCSIN, ARCCOS and ARCTANH near +-1 give
+  // their true values, and a value beyond the double range is the overflow
+  // fault. For the study of a function, never for the drawing. A wrong text
+  // has no compiled form and is evaluated as CalcolaY evaluates it.
+  double CalcolaYSenzaSoglie(double x, std::uint8_t& Errore) const;
+
   // CalcolaY with the reason: the same value, flag and fault, computed by
   // the reader from the prepared text (slower: the text is read again), and
   // `motivo` set to the first guard that set the flag, Motivo::Nessuno when

@@ -25,6 +25,15 @@ static_assert(SogliaDivisoreDoppia < SogliaDivisore && 0x1.0c6f7a0b5ed8ep-20 > S
 // Powers are confined to e^-50 .. e^50 (about 1.93e-22 .. 5.18e21).
 inline constexpr long double LimitePotenza = 50.0L;
 
+// Which rules an evaluation follows: the program's own, whose guards refuse a
+// value before it grows too large to draw (a divisor within 1e-6 of 0, TAN
+// where |cos| <= 0.04, EXP from 25 on, a power beyond e^50, a logarithm below
+// 1e-11), or the mathematics of the text, which refuses only where the text
+// has no value at all (a divisor exactly 0, the logarithm of a number <= 0,
+// the square root of a negative one). The study of a function asks the
+// second, to tell a guard's speck from a hole or a pole; the drawing never.
+enum class Regole : std::uint8_t { Soglie, Matematica };
+
 // What the text of an exponent allows a negative base: nothing, or a power
 // with the sign it fixes.
 enum class Verdetto : std::uint8_t { Vietata, Positiva, Negativa };
@@ -51,8 +60,9 @@ inline bool DivisoreRifiutato(double d) { return std::fabs(d) <= SogliaDivisoreD
 
 // a / d; a refused divisor sets the flag and makes the quotient 0, and the
 // term goes on with it: "1/(X-X)*5" still reads the "*5".
+template <Regole R = Regole::Soglie>
 inline double Quoziente(double a, double d, std::uint8_t& Errore) {
-  if (DivisoreRifiutato(d)) {
+  if (R == Regole::Soglie ? DivisoreRifiutato(d) : d == 0.0) {
     Errore = 1;
     return 0.0;
   }
@@ -64,6 +74,7 @@ inline double Quoziente(double a, double d, std::uint8_t& Errore) {
 // the verdict fixes the sign of |b|^e. The product and its exponential stay
 // extended until the power is stored: that is what makes 2^(3)^(2) exactly
 // 64 and (-8)^(1/3) exactly -2.
+template <Regole R = Regole::Soglie>
 inline double Eleva(double b, double e, Verdetto verdetto, std::uint8_t& Errore) {
   if (b == 0.0) {
     if (!(e > 0.0)) Errore = 1;
@@ -75,11 +86,13 @@ inline double Eleva(double b, double e, Verdetto verdetto, std::uint8_t& Errore)
     return 0.0;
   }
   const long double p = std::log(std::fabs(static_cast<long double>(b))) * e;
-  if (!(std::fabs(p) < LimitePotenza)) {
+  if (R == Regole::Soglie && !(std::fabs(p) < LimitePotenza)) {
     Errore = 1;
     return 0.0;
   }
+  // Without the limit, a power beyond even the extended range overflows.
   const long double potenza = std::exp(p);
+  if (R == Regole::Matematica && std::isinf(potenza)) Solleva(Guasto::Overflow);
   return Memorizza(negativa && verdetto == Verdetto::Negativa ? -potenza : potenza);
 }
 

@@ -53,7 +53,7 @@ namespace {
 // the top when it pushes, which costs less than a test. Built for each Forma:
 // the simple programs need no stack and keep everything in registers, and a
 // single instruction needs no loop.
-template <Forma F>
+template <Forma F, Regole R = Regole::Soglie>
 double Esegui(const Istruzione* i, double x, std::uint8_t& Errore) {
   constexpr bool Semplice = F != Forma::Generale;
   double pila[Semplice ? 1 : CapacitaPila];
@@ -91,13 +91,13 @@ double Esegui(const Istruzione* i, double x, std::uint8_t& Errore) {
       case Codice::ProdottoAK: a = Prodotto(a, i->k); break;
       case Codice::ProdottoXX: a = Prodotto(x, x); break;
       case Codice::ProdottoXK: a = Prodotto(x, i->k); break;
-      case Codice::QuozienteAX: a = Quoziente(a, x, Errore); break;
-      case Codice::QuozienteAK: a = Quoziente(a, i->k, Errore); break;
-      case Codice::QuozienteXA: a = Quoziente(x, a, Errore); break;
-      case Codice::QuozienteKA: a = Quoziente(i->k, a, Errore); break;
-      case Codice::QuozienteXX: a = Quoziente(x, x, Errore); break;
-      case Codice::QuozienteXK: a = Quoziente(x, i->k, Errore); break;
-      case Codice::QuozienteKX: a = Quoziente(i->k, x, Errore); break;
+      case Codice::QuozienteAX: a = Quoziente<R>(a, x, Errore); break;
+      case Codice::QuozienteAK: a = Quoziente<R>(a, i->k, Errore); break;
+      case Codice::QuozienteXA: a = Quoziente<R>(x, a, Errore); break;
+      case Codice::QuozienteKA: a = Quoziente<R>(i->k, a, Errore); break;
+      case Codice::QuozienteXX: a = Quoziente<R>(x, x, Errore); break;
+      case Codice::QuozienteXK: a = Quoziente<R>(x, i->k, Errore); break;
+      case Codice::QuozienteKX: a = Quoziente<R>(i->k, x, Errore); break;
       case Codice::Nega: a = -a; break;
       case Codice::Assoluto: a = std::fabs(a); break;
       case Codice::AssolutoX: a = std::fabs(x); break;
@@ -108,17 +108,17 @@ double Esegui(const Istruzione* i, double x, std::uint8_t& Errore) {
       case Codice::SommaSA: a = Somma(preleva(), a); break;
       case Codice::DifferenzaSA: a = Differenza(preleva(), a); break;
       case Codice::ProdottoSA: a = Prodotto(preleva(), a); break;
-      case Codice::QuozienteSA: a = Quoziente(preleva(), a, Errore); break;
-      case Codice::PotenzaSA: a = Eleva(preleva(), a, i->verdetto, Errore); break;
-      case Codice::PotenzaAX: a = Eleva(a, x, i->verdetto, Errore); break;
-      case Codice::PotenzaAK: a = Eleva(a, i->k, i->verdetto, Errore); break;
-      case Codice::PotenzaXA: a = Eleva(x, a, i->verdetto, Errore); break;
-      case Codice::PotenzaKA: a = Eleva(i->k, a, i->verdetto, Errore); break;
-      case Codice::PotenzaXX: a = Eleva(x, x, i->verdetto, Errore); break;
-      case Codice::PotenzaXK: a = Eleva(x, i->k, i->verdetto, Errore); break;
-      case Codice::PotenzaKX: a = Eleva(i->k, x, i->verdetto, Errore); break;
-      case Codice::Funzione: a = Applica(i->nome, a, Errore); break;
-      case Codice::FunzioneX: a = Applica(i->nome, x, Errore); break;
+      case Codice::QuozienteSA: a = Quoziente<R>(preleva(), a, Errore); break;
+      case Codice::PotenzaSA: a = Eleva<R>(preleva(), a, i->verdetto, Errore); break;
+      case Codice::PotenzaAX: a = Eleva<R>(a, x, i->verdetto, Errore); break;
+      case Codice::PotenzaAK: a = Eleva<R>(a, i->k, i->verdetto, Errore); break;
+      case Codice::PotenzaXA: a = Eleva<R>(x, a, i->verdetto, Errore); break;
+      case Codice::PotenzaKA: a = Eleva<R>(i->k, a, i->verdetto, Errore); break;
+      case Codice::PotenzaXX: a = Eleva<R>(x, x, i->verdetto, Errore); break;
+      case Codice::PotenzaXK: a = Eleva<R>(x, i->k, i->verdetto, Errore); break;
+      case Codice::PotenzaKX: a = Eleva<R>(i->k, x, i->verdetto, Errore); break;
+      case Codice::Funzione: a = Applica<R>(i->nome, a, Errore); break;
+      case Codice::FunzioneX: a = Applica<R>(i->nome, x, Errore); break;
       case Codice::Trabocca:
       default:  // no other value: -Wswitch-enum wants a case for every code
         Solleva(Guasto::Overflow);
@@ -138,6 +138,19 @@ double Funzione::CalcolaY(double x, std::uint8_t& Errore) const {
     case Forma::Generale: return Esegui<Forma::Generale>(codice, x, Errore);
     case Forma::Letta:
     default:  // no other value: -Wswitch-enum wants a case for every form
+      return ValutaLeggendo(stato_->preparata, x, Errore);
+  }
+}
+
+double Funzione::CalcolaYSenzaSoglie(double x, std::uint8_t& Errore) const {
+  if (stato_ == nullptr) return ValutaLeggendo(Vuoto, x, Errore);
+  const Istruzione* codice = stato_->programma.codice.data();
+  switch (stato_->programma.forma) {
+    case Forma::Una: return Esegui<Forma::Una, Regole::Matematica>(codice, x, Errore);
+    case Forma::Semplice: return Esegui<Forma::Semplice, Regole::Matematica>(codice, x, Errore);
+    case Forma::Generale: return Esegui<Forma::Generale, Regole::Matematica>(codice, x, Errore);
+    case Forma::Letta:
+    default:  // a wrong text has no compiled form: it keeps the guards
       return ValutaLeggendo(stato_->preparata, x, Errore);
   }
 }

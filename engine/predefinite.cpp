@@ -51,14 +51,20 @@ long double Coseno(long double v) { return std::fabs(v) >= LimiteTrigonometrico 
 
 }  // namespace
 
+template <Regole R>
 double Applica(Nome nome, double v, std::uint8_t& Errore) {
   const long double e = v;
   auto errore = [&Errore] {
     Errore = 1;
     return 0.0;
   };
+  constexpr bool Soglie = R == Regole::Soglie;
   switch (nome) {
     case Nome::ARCTANH: {
+      if constexpr (!Soglie) {
+        if (!(std::fabs(e) < 1.0L)) return errore();
+        return Memorizza(std::atanh(e));
+      }
       long double w = e;
       if (w < -SogliaArcTanh) w = -SostitutoArcTanh;
       if (w > SogliaArcTanh) w = SostitutoArcTanh;
@@ -74,17 +80,19 @@ double Applica(Nome nome, double v, std::uint8_t& Errore) {
       return Memorizza(std::atan(e));
     case Nome::ARCSIN:
       if (std::fabs(v) > 1.0) return errore();
+      if constexpr (!Soglie) return Memorizza(std::asin(e));
       if (e > SogliaArcSin) return QuasiPiMezzi;
       if (e < -SogliaArcSin) return -QuasiPiMezzi;
       return Memorizza(std::atan(e / std::sqrt(1.0L - e * e)));
     case Nome::ARCCOS: {
       if (std::fabs(v) > 1.0) return errore();
+      if constexpr (!Soglie) return Memorizza(std::acos(e));
       if (std::fabs(e) < SogliaArcCos) return QuasiPiMezzi;
       const long double a = std::atan(std::sqrt(1.0L - e * e) / e);
       return Memorizza(v > 0.0 ? a : a + QuasiPi);
     }
     case Nome::LOGDUE:
-      if (e < MinimoLogaritmo) return errore();
+      if (Soglie ? e < MinimoLogaritmo : !(e > 0.0L)) return errore();
       return Memorizza(std::log(e) / std::numbers::ln2_v<long double>);
     case Nome::TRONCA: {
       // The floor: a negative whole number stays as it is, -2.7 gives -3.
@@ -114,23 +122,26 @@ double Applica(Nome nome, double v, std::uint8_t& Errore) {
       return Memorizza(Coseno(e));
     case Nome::TAN: {
       const long double c = Coseno(e);
-      if (std::fabs(c) <= MinimoCoseno) return errore();
+      if (Soglie ? std::fabs(c) <= MinimoCoseno : c == 0.0L) return errore();
       return Memorizza(Seno(e) / c);
     }
     case Nome::EXP:
-      if (std::fabs(v) >= MassimoEsponente) return errore();
-      return Memorizza(std::exp(e));
+      if (Soglie && std::fabs(v) >= MassimoEsponente) return errore();
+      return Memorizza(Esp(e));
     case Nome::ABS:
       return std::fabs(v);
     case Nome::LOG:
-      if (e < MinimoLogaritmo) return errore();
+      if (Soglie ? e < MinimoLogaritmo : !(e > 0.0L)) return errore();
       return Memorizza(std::log(e) / std::numbers::ln10_v<long double>);
     case Nome::LN:
     default:  // no other value: -Wswitch-enum wants a case for every name
-      if (e < MinimoLogaritmo) return errore();
+      if (Soglie ? e < MinimoLogaritmo : !(e > 0.0L)) return errore();
       return Memorizza(std::log(e));
   }
 }
+
+template double Applica<Regole::Soglie>(Nome, double, std::uint8_t&);
+template double Applica<Regole::Matematica>(Nome, double, std::uint8_t&);
 
 Motivo MotivoFunzione(Nome nome, double v) {
   const long double e = v;

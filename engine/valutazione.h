@@ -66,6 +66,7 @@ double Fattoriale(std::int64_t n);
 
 // The value of the built-in function `nome` at v, with its guard: a domain
 // error sets the flag and gives 0.
+template <Regole R = Regole::Soglie>
 double Applica(Nome nome, double v, std::uint8_t& Errore);
 // Why Applica(nome, v) sets the flag: its guard's reason, Motivo::Nessuno
 // where it sets none. Apart from Applica, which the compiled form runs at
