@@ -121,8 +121,8 @@ std::optional<QString> TfrmFunzioni::Mostra() {
   // the list and the keys.
   stato_.mostrata.puntiNotevoli = stato_.puntiNotevoli && stato_.mostrata.contenuto == Contenuto::Curva;
   stato_.studio = StudioDellaRichiesta(stato_.mostrata);
-  stato_.punti = stato_.studio ? PuntiNotevoli(*stato_.studio, stato_.mostrata.funzione)
-                               : std::vector<PuntoNotevole>{};
+  stato_.punti = stato_.studio ? FSTUDIO::PuntiNotevoli(*stato_.studio)
+                               : std::vector<FSTUDIO::PuntoNotevole>{};
   stato_.guasto = pntPianoCartesiano->Ridisegna();
   if (!stato_.guasto.empty()) errore = QString::fromStdString(ConPuntoFinale(stato_.guasto));
   pntPianoCartesiano->Descrivi();

@@ -119,20 +119,7 @@ QString TestoPuntatore(const Campionamento& campionamento, std::int64_t riga, co
   }
 }
 
-QString TestoPunto(const PuntoNotevole& punto, QChar separatore, bool completo) {
-  const std::string sep = QString(separatore).toStdString();
-  const auto numero = [&](double v) {
-    return QString::fromStdString(completo ? NumeroCompleto(v, sep) : NumeroLeggibile(v, sep));
-  };
-  QString testo = QString::fromStdString(std::string(NomeTipo(punto.tipo))) + QStringLiteral(": ");
-  // In a short line "≈" says what the suffix says in full.
-  const bool circa = punto.approssimato && !completo;
-  if (punto.tipo != TipoPunto::IntersezioneY) testo += (circa ? QStringLiteral("x ≈ ") : QStringLiteral("x = ")) + numero(punto.x);
-  // A zero's own value (0, or next to it) is for those who read every digit.
-  if (punto.y && (completo || punto.tipo != TipoPunto::Zero)) {
-    if (punto.tipo != TipoPunto::IntersezioneY) testo += QStringLiteral("; ");
-    testo += QStringLiteral("y = ") + numero(*punto.y);
-  }
-  if (punto.approssimato && completo) testo += QString::fromStdString(std::string(SuffissoApprossimato));
-  return testo;
+QString TestoPunto(const FSTUDIO::PuntoNotevole& punto, QChar separatore, bool completo) {
+  return QString::fromStdString(FSTUDIO::TestoPunto(punto, completo ? FSTUDIO::Cifre::Completo : FSTUDIO::Cifre::Lettura,
+                                                    QString(separatore).toStdString()));
 }

@@ -47,4 +47,4 @@ QString TestoPuntatore(const Campionamento& campionamento, std::int64_t riga, co
 // the list's tooltips; "asintoto verticale: x = …" without a y. A point
 // found at the view's scale reads "x ≈ …" in short, and has " (alla scala
 // della vista)" after it in full.
-QString TestoPunto(const PuntoNotevole& punto, QChar separatore, bool completo);
+QString TestoPunto(const FSTUDIO::PuntoNotevole& punto, QChar separatore, bool completo);

@@ -129,14 +129,9 @@ void TfrmFunzioni::AggiornaPuntiNotevoli() {
       voce->setFlags(Qt::ItemIsEnabled);
     }
   };
-  const auto intervallo = [&sep](double da, double a, bool completo) {
-    return QString::fromStdString(TestoIntervallo(da, a, completo ? NumeroCompleto : NumeroLeggibile, sep));
-  };
-  const auto aperto = [&sep](double da, double a, bool completo) {
-    const auto numero = completo ? NumeroCompleto : NumeroLeggibile;
-    return QStringLiteral("(") + QString::fromStdString(numero(da, sep)) + QStringLiteral("; ") +
-           QString::fromStdString(numero(a, sep)) + QStringLiteral(")");
-  };
+  const auto testo = [](const std::string& t) { return QString::fromStdString(t); };
+  constexpr auto Lettura = FSTUDIO::Cifre::Lettura;
+  constexpr auto Completo = FSTUDIO::Cifre::Completo;
 
   const QSignalBlocker bloccata(lstPuntiNotevoli);
   lstPuntiNotevoli->clear();
@@ -145,30 +140,19 @@ void TfrmFunzioni::AggiornaPuntiNotevoli() {
   } else if (!stato_.studio) {
     riga(QStringLiteral("Vista senza ampiezza in x: nessun punto da studiare."), QString());
   } else {
-    const Studio& studio = *stato_.studio;
-    QStringList dominio, dominioCompleto;
-    for (const Intervallo& i : studio.dominio) {
-      dominio << intervallo(i.da, i.a, false);
-      dominioCompleto << intervallo(i.da, i.a, true);
+    const FSTUDIO::Studio& studio = *stato_.studio;
+    riga(testo(FSTUDIO::RigaDominio(studio, Lettura, sep)), testo(FSTUDIO::RigaDominio(studio, Completo, sep)));
+    if (const std::string segno = FSTUDIO::RigaSegno(studio, Lettura, sep); !segno.empty()) {
+      riga(testo(segno), testo(FSTUDIO::RigaSegno(studio, Completo, sep)));
     }
-    riga(QStringLiteral("Dominio: ") + (dominio.isEmpty() ? QStringLiteral("vuoto") : dominio.join(QStringLiteral(" ∪ "))),
-         QStringLiteral("Dominio: ") + dominioCompleto.join(QStringLiteral(" ∪ ")));
-    QStringList segno, segnoCompleto;
-    for (const Tratto& t : studio.segno) {
-      const QString nome = QString::fromStdString(std::string(NomeSegno(t.segno)));
-      segno << nome + QStringLiteral(" in ") + aperto(t.da, t.a, false);
-      segnoCompleto << nome + QStringLiteral(" in ") + aperto(t.da, t.a, true);
-    }
-    if (!segno.isEmpty()) {
-      riga(QStringLiteral("Segno: ") + segno.join(QStringLiteral(", ")),
-           QStringLiteral("Segno: ") + segnoCompleto.join(QStringLiteral(", ")));
-    }
-    for (const Intervallo& i : studio.intervalliZero) {
-      riga(QStringLiteral("f(x) = 0 per x in ") + intervallo(i.da, i.a, false),
-           QStringLiteral("f(x) = 0 per x in ") + intervallo(i.da, i.a, true));
+    const std::vector<std::string> zeri = FSTUDIO::RigheIntervalliZero(studio, Lettura, sep);
+    const std::vector<std::string> zeriCompleti = FSTUDIO::RigheIntervalliZero(studio, Completo, sep);
+    for (std::size_t i = 0; i < zeri.size(); ++i) riga(testo(zeri[i]), testo(zeriCompleti[i]));
+    if (const std::string irrisolti = FSTUDIO::RigaIrrisolti(studio); !irrisolti.empty()) {
+      riga(testo(irrisolti + "."), QString());
     }
     for (std::size_t i = 0; i < stato_.punti.size(); ++i) {
-      const PuntoNotevole& punto = stato_.punti[i];
+      const FSTUDIO::PuntoNotevole& punto = stato_.punti[i];
       riga(Maiuscola(TestoPunto(punto, stato_.separatore, false)),
            Maiuscola(TestoPunto(punto, stato_.separatore, true)), static_cast<int>(i));
     }
@@ -176,7 +160,7 @@ void TfrmFunzioni::AggiornaPuntiNotevoli() {
       riga(QStringLiteral("Nessun punto notevole nella vista."), QString());
     }
     if (studio.troncato) {
-      riga(QStringLiteral("e altri…: oltre %1 punti di un tipo lo studio si ferma.").arg(LimitePunti), QString());
+      riga(QStringLiteral("e altri…: oltre %1 punti di un tipo lo studio si ferma.").arg(FSTUDIO::LimitePunti), QString());
     }
   }
   PosizionaPuntiNotevoli();

@@ -50,8 +50,8 @@ struct StatoFinestra {
   bool puntiNotevoli = false;
   // The study of the curve shown while the points are on, and its points in
   // ascending x; none and empty otherwise.
-  std::optional<Studio> studio;
-  std::vector<PuntoNotevole> punti;
+  std::optional<FSTUDIO::Studio> studio;
+  std::vector<FSTUDIO::PuntoNotevole> punti;
 
   // A curve drawn on a view entered with "I&nserisci   X , Y" (or reached
   // from one by the view steps) can be read, zoomed and panned.

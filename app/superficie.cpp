@@ -153,15 +153,15 @@ std::int64_t SuperficieDisegno::RigaTela(double y) const {
   return std::clamp<std::int64_t>(Intero(y * scala_), 0, tela_->dimensione().height() - 1);
 }
 
-const PuntoNotevole* SuperficieDisegno::PuntoMostrato() const {
+const FSTUDIO::PuntoNotevole* SuperficieDisegno::PuntoMostrato() const {
   if (!punto_ || stato_ == nullptr) return nullptr;
-  for (const PuntoNotevole& punto : stato_->punti) {
+  for (const FSTUDIO::PuntoNotevole& punto : stato_->punti) {
     if (punto.tipo == punto_->tipo && std::memcmp(&punto.x, &punto_->x, sizeof punto.x) == 0) return &punto;
   }
   return nullptr;
 }
 
-std::optional<QPointF> SuperficieDisegno::PostoTela(const PuntoNotevole& punto) const {
+std::optional<QPointF> SuperficieDisegno::PostoTela(const FSTUDIO::PuntoNotevole& punto) const {
   return PostoDelPunto(richiesta().finestra, GeometriaDellaTela(*tela_), punto.x, punto.y.value_or(0.0));
 }
 
@@ -190,11 +190,11 @@ void SuperficieDisegno::AggiornaLettura() {
   };
   QLocale locale = QLocale::system();
   locale.setNumberOptions(QLocale::OmitGroupSeparator);
-  const PuntoNotevole* punto = PuntoMostrato();
+  const FSTUDIO::PuntoNotevole* punto = PuntoMostrato();
   if (punto != nullptr) {
     nuova.testo = TestoPunto(*punto, stato_->separatore, true);
     if (const std::optional<QPointF> posto = PostoTela(*punto)) {
-      const bool conRiga = punto->y && punto->tipo != TipoPunto::Asintoto;
+      const bool conRiga = punto->y && punto->tipo != FSTUDIO::TipoPunto::Asintoto;
       segna((posto->x() + 0.5) / scala_, conRiga ? std::optional<double>(posto->y()) : std::nullopt);
     }
   } else if (Esplorabile() && colonnaTraccia_) {
@@ -403,7 +403,7 @@ void SuperficieDisegno::Traccia(std::int64_t colonna) {
   AggiornaLettura();
 }
 
-void SuperficieDisegno::MostraPunto(const PuntoNotevole& punto) {
+void SuperficieDisegno::MostraPunto(const FSTUDIO::PuntoNotevole& punto) {
   punto_ = punto;
   if (const std::optional<QPointF> posto = PostoTela(punto)) {
     colonnaTraccia_ = std::clamp<std::int64_t>(std::llround(posto->x()), 0, tela_->dimensione().width() - 1);
@@ -412,10 +412,10 @@ void SuperficieDisegno::MostraPunto(const PuntoNotevole& punto) {
 }
 
 void SuperficieDisegno::PassaAlPunto(int verso) {
-  const std::vector<PuntoNotevole>& punti = stato_->punti;
+  const std::vector<FSTUDIO::PuntoNotevole>& punti = stato_->punti;
   if (punti.empty()) return;
   std::optional<std::size_t> prossimo;
-  if (const PuntoNotevole* mostrato = PuntoMostrato()) {
+  if (const FSTUDIO::PuntoNotevole* mostrato = PuntoMostrato()) {
     const auto i = static_cast<std::size_t>(mostrato - punti.data());
     if (verso > 0 && i + 1 < punti.size()) prossimo = i + 1;
     if (verso < 0 && i > 0) prossimo = i - 1;

@@ -75,7 +75,7 @@ class SuperficieDisegno : public QWidget {
   // x and y with its marker, until the pointer next enters the surface or
   // the trace moves; the trace goes to its column. Page Down and Page Up do
   // it for the next and the previous point.
-  void MostraPunto(const PuntoNotevole& punto);
+  void MostraPunto(const FSTUDIO::PuntoNotevole& punto);
 
  signals:
   // Whole notches of the wheel over a column of the layout: up (positive)
@@ -124,9 +124,9 @@ class SuperficieDisegno : public QWidget {
   void AggiornaLettura();
   bool Esplorabile() const { return stato_ != nullptr && stato_->esplorabile(); }
   // The point shown, while it is still one of the study of the curve on show.
-  const PuntoNotevole* PuntoMostrato() const;
+  const FSTUDIO::PuntoNotevole* PuntoMostrato() const;
   // Where a point stands on the canvas, column and row unrounded.
-  std::optional<QPointF> PostoTela(const PuntoNotevole& punto) const;
+  std::optional<QPointF> PostoTela(const FSTUDIO::PuntoNotevole& punto) const;
   // The next (verso 1) or previous (-1) point from the one shown, or from
   // the trace.
   void PassaAlPunto(int verso);
@@ -142,7 +142,7 @@ class SuperficieDisegno : public QWidget {
 
   std::optional<Campionamento> campionamento_;
   std::optional<std::int64_t> colonnaTraccia_;
-  std::optional<PuntoNotevole> punto_;
+  std::optional<FSTUDIO::PuntoNotevole> punto_;
   std::optional<QPointF> puntatore_;
   Lettura lettura_;
   // Wheel turns not yet a whole notch, in eighths of a degree.

@@ -61,7 +61,12 @@ std::optional<double> SemiampiezzaAdatta(double massimo) {
 std::optional<double> AdattaY(const FCALCD::Funzione& funzione, double xmin, double xmax) {
   const double da = std::min(xmin, xmax), a = std::max(xmin, xmax);
   // A range of one point has no asymptote to look for; the study needs da < a.
-  const std::vector<double> asintoti = da < a ? StudiaFunzione(funzione, da, a).asintoti : std::vector<double>();
+  std::vector<double> asintoti;
+  if (da < a) {
+    for (const FSTUDIO::Punto& p : FSTUDIO::StudiaFunzione(funzione, da, a, LarghezzaSuperficie).asintoti) {
+      asintoti.push_back(p.x);
+    }
+  }
   return AdattaY(funzione, xmin, xmax, asintoti);
 }
 

@@ -21,36 +21,36 @@ constexpr int Trattino = 4;
 // The half width of each kind's shape on the row `dy` from its centre, for
 // a shape of half size r: the shapes are drawn as rows of pixels, so every
 // canvas fills them alike.
-int MezzaLarghezza(TipoPunto tipo, int dy, int r) {
+int MezzaLarghezza(FSTUDIO::TipoPunto tipo, int dy, int r) {
   switch (tipo) {
-    case TipoPunto::Zero:
+    case FSTUDIO::TipoPunto::Zero:
       return static_cast<int>(std::lround(std::sqrt(static_cast<double>(r * r - dy * dy))));
-    case TipoPunto::Massimo:  // apex up
+    case FSTUDIO::TipoPunto::Massimo:  // apex up
       return (dy + r) / 2;
-    case TipoPunto::Minimo:  // apex down
+    case FSTUDIO::TipoPunto::Minimo:  // apex down
       return (r - dy) / 2;
-    case TipoPunto::Flesso:  // only the outline: see Contorno
+    case FSTUDIO::TipoPunto::Flesso:  // only the outline: see Contorno
       return r - std::abs(dy);
-    case TipoPunto::Asintoto:
-    case TipoPunto::IntersezioneY:
+    case FSTUDIO::TipoPunto::Asintoto:
+    case FSTUDIO::TipoPunto::IntersezioneY:
       break;
   }
   return -1;
 }
 
-QColor Colore(TipoPunto tipo) {
+QColor Colore(FSTUDIO::TipoPunto tipo) {
   switch (tipo) {
-    case TipoPunto::Zero:
+    case FSTUDIO::TipoPunto::Zero:
       return clGreen;
-    case TipoPunto::Massimo:
+    case FSTUDIO::TipoPunto::Massimo:
       return clRed;
-    case TipoPunto::Minimo:
+    case FSTUDIO::TipoPunto::Minimo:
       return clBlue;
-    case TipoPunto::Flesso:
+    case FSTUDIO::TipoPunto::Flesso:
       return clFuchsia;
-    case TipoPunto::Asintoto:
+    case FSTUDIO::TipoPunto::Asintoto:
       return clPurple;
-    case TipoPunto::IntersezioneY:
+    case FSTUDIO::TipoPunto::IntersezioneY:
       break;
   }
   return clBlack;
@@ -72,21 +72,21 @@ std::optional<QPointF> PostoDelPunto(const FinestraGrafico& finestra, const Geom
   }
 }
 
-void DisegnaPuntiNotevoli(const std::vector<PuntoNotevole>& punti, const FinestraGrafico& finestra,
+void DisegnaPuntiNotevoli(const std::vector<FSTUDIO::PuntoNotevole>& punti, const FinestraGrafico& finestra,
                           TelaBase& tela) {
   const GeometriaTela geometria = GeometriaDellaTela(tela);
   const int r = PixelScalati(Raggio, tela.scala());
   const int tratto = std::max(1, PixelScalati(Trattino, tela.scala()));
   const int altezza = tela.dimensione().height();
   const int larghezza = tela.dimensione().width();
-  for (const PuntoNotevole& punto : punti) {
-    if (punto.tipo == TipoPunto::IntersezioneY) continue;
+  for (const FSTUDIO::PuntoNotevole& punto : punti) {
+    if (punto.tipo == FSTUDIO::TipoPunto::IntersezioneY) continue;
     const std::optional<QPointF> posto = PostoDelPunto(finestra, geometria, punto.x, punto.y.value_or(0.0));
     if (!posto) continue;
     const auto colonna = static_cast<std::int64_t>(std::llround(posto->x()));
     if (colonna < -r || colonna > larghezza + r) continue;
     tela.ImpostaPenna(Colore(punto.tipo));
-    if (punto.tipo == TipoPunto::Asintoto) {
+    if (punto.tipo == FSTUDIO::TipoPunto::Asintoto) {
       for (int riga = 0; riga < altezza; riga += 2 * tratto) {
         tela.MoveTo(colonna, riga);
         tela.LineTo(colonna, std::min(riga + tratto, altezza));
@@ -95,7 +95,7 @@ void DisegnaPuntiNotevoli(const std::vector<PuntoNotevole>& punti, const Finestr
     }
     if (!punto.y) continue;
     const auto riga = static_cast<std::int64_t>(std::llround(posto->y()));
-    const bool contorno = punto.tipo == TipoPunto::Flesso;
+    const bool contorno = punto.tipo == FSTUDIO::TipoPunto::Flesso;
     const int raggio = contorno ? PixelScalati(RaggioFlesso, tela.scala()) : r;
     if (riga < -raggio || riga > altezza + raggio) continue;
     for (int dy = -raggio; dy <= raggio; ++dy) {

@@ -26,5 +26,5 @@ std::optional<QPointF> PostoDelPunto(const FinestraGrafico& finestra, const Geom
 // The markers of `punti` on `tela`, over what is drawn: each kind its shape,
 // as large as the labels' scale makes it. A point off the surface draws
 // nothing there; the y-intercept has no marker (the axis shows it).
-void DisegnaPuntiNotevoli(const std::vector<PuntoNotevole>& punti, const FinestraGrafico& finestra,
+void DisegnaPuntiNotevoli(const std::vector<FSTUDIO::PuntoNotevole>& punti, const FinestraGrafico& finestra,
                           TelaBase& tela);

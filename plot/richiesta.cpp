@@ -63,15 +63,15 @@ QSize DimensioneScalata(double scala) {
   return {PixelScalati(LarghezzaSuperficie, scala), PixelScalati(AltezzaSuperficie, scala)};
 }
 
-std::optional<Studio> StudioDellaRichiesta(const Richiesta& richiesta) {
+std::optional<FSTUDIO::Studio> StudioDellaRichiesta(const Richiesta& richiesta) {
   if (richiesta.contenuto != Contenuto::Curva || !richiesta.puntiNotevoli) return std::nullopt;
   const double a = std::min(richiesta.finestra.AsseXmin, richiesta.finestra.AsseXmax);
   const double b = std::max(richiesta.finestra.AsseXmin, richiesta.finestra.AsseXmax);
   if (!(a < b) || !std::isfinite(a) || !std::isfinite(b)) return std::nullopt;
-  return StudiaFunzione(richiesta.funzione, a, b);
+  return FSTUDIO::StudiaFunzione(richiesta.funzione, a, b, LarghezzaSuperficie);
 }
 
-std::string DisegnaRichiesta(const Richiesta& richiesta, TelaBase& tela, const Studio* studio) {
+std::string DisegnaRichiesta(const Richiesta& richiesta, TelaBase& tela, const FSTUDIO::Studio* studio) {
   PianoCartesiano piano(tela, GeometriaDellaTela(tela), richiesta.separatore, richiesta.finestra);
   try {
     switch (richiesta.contenuto) {
@@ -90,13 +90,13 @@ std::string DisegnaRichiesta(const Richiesta& richiesta, TelaBase& tela, const S
   // A curve stopped by a fault gets no markers: they would stand where no
   // curve is drawn.
   if (richiesta.contenuto != Contenuto::Curva || !richiesta.puntiNotevoli) return {};
-  std::optional<Studio> proprio;
+  std::optional<FSTUDIO::Studio> proprio;
   if (studio == nullptr) {
     proprio = StudioDellaRichiesta(richiesta);
     if (!proprio) return {};
     studio = &*proprio;
   }
-  DisegnaPuntiNotevoli(PuntiNotevoli(*studio, richiesta.funzione), richiesta.finestra, tela);
+  DisegnaPuntiNotevoli(FSTUDIO::PuntiNotevoli(*studio), richiesta.finestra, tela);
   return {};
 }
 

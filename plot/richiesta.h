@@ -34,7 +34,7 @@ struct Richiesta {
 // The study whose points a request's markers show: of the function over the
 // view's x range, from its smaller end to its larger. None without a curve
 // with its points, or for a view of no width.
-std::optional<Studio> StudioDellaRichiesta(const Richiesta& richiesta);
+std::optional<FSTUDIO::Studio> StudioDellaRichiesta(const Richiesta& richiesta);
 
 // The surface at a scale: round(600 s) x round(450 s) pixels, halves to the
 // even neighbour. Scale 1 is the stock 600 x 450.
@@ -47,7 +47,7 @@ QSize DimensioneScalata(double scala);
 // empty when the drawing ran to its end. The markers of the study follow a
 // curve drawn whole; `studio`, when given, is the request's own
 // (StudioDellaRichiesta), studied once for many drawings.
-std::string DisegnaRichiesta(const Richiesta& richiesta, TelaBase& tela, const Studio* studio = nullptr);
+std::string DisegnaRichiesta(const Richiesta& richiesta, TelaBase& tela, const FSTUDIO::Studio* studio = nullptr);
 
 // The picture in pixels at `scala`. `guasto`, if given, receives the fault's
 // message as DisegnaRichiesta returns it.

@@ -1,62 +1,48 @@
-// Strict local maxima and minima inside a stretch of the domain, and the
-// zeros where the curve touches 0 without crossing it.
+// Local maxima and minima inside a stretch of the domain.
 #include "analisi.h"
 
-namespace Analisi {
+namespace FSTUDIO::Analisi {
 
 namespace {
 
-constexpr long double RapportoAureo = 0.6180339887498948482L;
-// Golden section stops when its bracket is this part of the range: x is then
-// limited by the flatness of f at its extremum (about √ε of the scale, 1e-8),
-// not by the search.
-constexpr long double FrazioneArresto = 1e-10L;
-constexpr int PassiMassimi = 200;
+// Golden section stops when its bracket is this part of the range, a
+// hundred times finer than the promise: x is then limited by the flatness
+// of f at its extremum (the run of equal values), not by the search.
+constexpr long double FrazioneArresto = Precisione::EstremoRange / 100;
 
-// A minimum above 0 (a maximum below) is a touching zero when the parabola
-// through f at x and x ± δ, δ this part of the range, has its vertex within
-// this many units of rounding of 0: (X-1)*(X-1) at 1, not X*X+0.0000001.
-constexpr long double FrazioneParabola = 1e-6L;
-constexpr long double UlpVertice = 1000;
+// A run of equal values around the extreme one is the rounding of a smooth
+// extremum when it is at most this many times as wide as f''·d²/2 = one unit
+// of the last place predicts: COS(X) is exactly 1 for |x| < 1.05e-8, and so
+// is any smooth extremum at some width. A wider run is a flat piece of f
+// (TRONCA(X), ABS(X)+ABS(X-1)), no strict extremum.
+constexpr long double MargineCorsa = 8;
+// f'' is read from f at x ± δ, δ this many times the run's half-width (and at
+// least a sample step), where f has left the run by far more than rounding.
+constexpr long double DistanzaCurvatura = 16;
 
-// Golden section for the largest s·g on [lo, hi], starting from the best node.
-Punto SezioneAurea(const Funzione& g, int s, double lo, double hi, Punto migliore) {
-  long double l = lo, h = hi;
-  const long double arresto = g.ambito.larghezza * FrazioneArresto;
-  for (int passo = 0; passo < PassiMassimi && h - l > arresto; ++passo) {
-    const double c = static_cast<double>(h - RapportoAureo * (h - l));
-    const double d = static_cast<double>(l + RapportoAureo * (h - l));
-    if (!(c < d)) break;  // adjacent doubles
-    const std::optional<double> yc = g(c), yd = g(d);
-    const double vc = yc ? s * *yc : -std::numeric_limits<double>::infinity();
-    const double vd = yd ? s * *yd : -std::numeric_limits<double>::infinity();
-    if (vc > s * migliore.y) migliore = {c, *yc};
-    if (vd > s * migliore.y) migliore = {d, *yd};
-    if (vc > vd) {
-      h = d;
-    } else {
-      l = c;
-    }
-  }
-  return migliore;
-}
-
-bool ZeroToccato(const Funzione& g, const Punto& p) {
-  if (p.y == 0) return true;
-  const double delta = static_cast<double>(g.ambito.larghezza * FrazioneParabola);
-  const std::optional<double> meno = g(p.x - delta), piu = g(p.x + delta);
+// Whether the run [primo, ultimo] of doubles where f equals y is the
+// rounding of a smooth extremum of f around it.
+bool CorsaDiArrotondamento(const Funzione& g, double primo, double ultimo, double y) {
+  const long double meta = (static_cast<long double>(ultimo) - primo) / 2;
+  if (meta == 0) return true;
+  const long double centro = primo + meta;
+  const long double delta = std::max(DistanzaCurvatura * meta, g.ambito.passo);
+  const std::optional<double> meno = g(centro - delta), piu = g(centro + delta);
   if (!meno || !piu) return false;
-  const long double fm = *meno, fp = *piu, f0 = p.y;
-  const long double curvatura = fm - 2 * f0 + fp;
+  const long double curvatura = (static_cast<long double>(*meno) + *piu - 2.0L * y) / (delta * delta);
   if (curvatura == 0) return false;
-  const long double vertice = f0 - (fp - fm) * (fp - fm) / (8 * curvatura);
-  return std::fabs(vertice) <=
-         UlpVertice * std::numeric_limits<double>::epsilon() * std::max(std::fabs(fm), std::fabs(fp));
+  const long double ulp = std::fabs(static_cast<long double>(Successivo(std::fabs(y))) - std::fabs(y));
+  const long double prevista = std::sqrt(2 * std::max(ulp, static_cast<long double>(std::numeric_limits<double>::denorm_min())) /
+                                         std::fabs(curvatura));
+  const long double ulpX = std::fabs(static_cast<long double>(Successivo(std::fabs(static_cast<double>(centro)))) -
+                                     std::fabs(static_cast<double>(centro)));
+  return meta <= MargineCorsa * prevista + 2 * ulpX;
 }
 
 }  // namespace
 
-void CercaEstremi(const Funzione& g, const std::vector<Nodo>& nodi, Risultati& r) {
+std::vector<Punto> CercaEstremi(const Funzione& g, const std::vector<Nodo>& nodi, Risultati& r) {
+  std::vector<Punto> trovati;
   const std::size_t n = nodi.size();
   for (std::size_t j = 1; j + 1 < n; ++j) {
     std::size_t k = j;
@@ -70,37 +56,45 @@ void CercaEstremi(const Funzione& g, const std::vector<Nodo>& nodi, Risultati& r
     std::vector<Punto>& lista = s > 0 ? r.studio.massimi : r.studio.minimi;
     if (r.Pieno(lista.size())) continue;
     const double lo = nodi[inizio - 1].x, hi = nodi[k + 1].x;
-    const Punto migliore = SezioneAurea(g, s, lo, hi, {nodi[inizio].x, y});
+    const Migliore m = SezioneAurea(
+        [&](double x) -> std::optional<long double> {
+          const std::optional<double> v = g(x);
+          if (!v) return std::nullopt;
+          return s * static_cast<long double>(*v);
+        },
+        lo, hi, g.ambito.larghezza * FrazioneArresto, {nodi[inizio].x, s * static_cast<long double>(y)});
+    const double migliore = static_cast<double>(s * m.v);
     // The run of doubles where f takes the extreme value: one double for a
-    // strict extremum, a narrow run for one the rounding flattens (COS(X) is
-    // exactly 1 for |x| below 1.5e-8) or a bridged gap, a wide one for no
-    // strict extremum at all.
+    // strict extremum, a narrow run for one the rounding flattens, a wide
+    // one for a flat piece of f.
     const auto uguale = [&](double x) {
       const std::optional<double> v = g(x);
-      return v && *v == migliore.y;
+      return v && *v == migliore;
     };
-    const double primo = Bisezione(migliore.x, lo, uguale).first;
-    const double ultimo = Bisezione(migliore.x, hi, uguale).first;
-    const long double ampiezza = static_cast<long double>(ultimo) - primo;
-    if (ampiezza >= g.ambito.scala) continue;
-    Punto p{static_cast<double>(primo + ampiezza / 2), migliore.y};
-    bool approssimato = primo != ultimo;
-    if (const Ponte* ponte = g.PonteIn(p.x)) {
-      p.x = ponte->centro;
-      approssimato = true;
-    }
+    const double primo = Bisezione(m.x, lo, uguale).first;
+    const double ultimo = Bisezione(m.x, hi, uguale).first;
+    if (!CorsaDiArrotondamento(g, primo, ultimo, migliore)) continue;
+    const long double meta = (static_cast<long double>(ultimo) - primo) / 2;
+    const double centro = static_cast<double>(primo + meta);
     // The top of a sawtooth's tooth is no maximum: f jumps there.
-    if (!Continua(g, p.x, g.ambito.passo)) continue;
+    if (!Continua(g, centro, g.ambito.passo)) continue;
+    const long double promessa = g.ambito.larghezza * Precisione::EstremoRange;
+    Punto p;
+    p.approssimato = meta > promessa;
+    p.precisione = static_cast<double>(std::max(meta, promessa));
+    // Written as the shortest decimal within its accuracy where f there is
+    // still the extreme value to ValoreRelativa: X^(2) has its minimum at 0,
+    // and its value there is 0.
+    const long double tolleranzaY = Precisione::ValoreRelativa / 10 * std::fabs(static_cast<long double>(migliore));
+    p.x = PiuBreve(centro, p.precisione / 2, [&](double x) {
+      const std::optional<double> v = g(x);
+      return v && s * (static_cast<long double>(*v) - migliore) >= -tolleranzaY;
+    });
+    p.y = g(p.x).value_or(migliore);
     lista.push_back(p);
-    if (approssimato) r.Approssimato(p.x);
-    // A minimum at or above 0, or a maximum at or below, may touch 0.
-    if ((s < 0 && p.y >= 0) || (s > 0 && p.y <= 0)) {
-      if (ZeroToccato(g, p) && !r.Pieno(r.studio.zeri.size())) {
-        r.studio.zeri.push_back(p.x);
-        if (approssimato) r.Approssimato(p.x);
-      }
-    }
+    trovati.push_back(p);
   }
+  return trovati;
 }
 
-}  // namespace Analisi
+}  // namespace FSTUDIO::Analisi

@@ -3,7 +3,7 @@
 // leads a search into them.
 #include "analisi.h"
 
-namespace Analisi {
+namespace FSTUDIO::Analisi {
 
 namespace {
 
@@ -12,18 +12,6 @@ namespace {
 // its value (f''h²/2), while |f| ~ d^(-1/2) at distances h/2 and 3h/2 already
 // differs by √3.
 constexpr double RapportoPicco = 1.25;
-
-// The searches for hidden gaps, at most: each takes at most a few hundred
-// evaluations, so the study's time stays bounded on texts such as SIN(1/X)
-// that change sign between almost every pair of samples.
-constexpr std::size_t LimiteSonde = 4 * LimitePunti;
-
-// Golden section toward a pole, to adjacent doubles or this many steps: from
-// a sample step down to the e^-50 around 0 where a negative power is
-// undefined takes about 100.
-constexpr int PassiSezioneAurea = 200;
-
-constexpr long double RapportoAureo = 0.6180339887498948482L;
 
 // The two edges of the gap that the undefined `u` lies in, between the
 // defined `sinistra` and `destra`.
@@ -63,29 +51,27 @@ std::optional<double> IndefinitoNelCambioDiSegno(const FCALCD::Funzione& f, doub
   return std::nullopt;
 }
 
-// Golden section toward the largest |f| in [lo, hi]: an undefined point met
-// on the way, if any.
+// Golden section toward the largest |f| in [lo, hi], to adjacent doubles:
+// an undefined point met on the way, if any.
 std::optional<double> IndefinitoNelPicco(const FCALCD::Funzione& f, double lo, double hi) {
-  long double l = lo, h = hi;
-  for (int passo = 0; passo < PassiSezioneAurea && !Adiacenti(static_cast<double>(l), static_cast<double>(h));
-       ++passo) {
-    const double c = static_cast<double>(h - RapportoAureo * (h - l));
-    const double d = static_cast<double>(l + RapportoAureo * (h - l));
-    const std::optional<double> yc = Valuta(f, c), yd = Valuta(f, d);
-    if (!yc) return c;
-    if (!yd) return d;
-    if (std::fabs(*yc) > std::fabs(*yd)) {
-      h = d;
-    } else {
-      l = c;
-    }
-  }
-  return std::nullopt;
+  std::optional<double> u;
+  SezioneAurea(
+      [&](double x) -> std::optional<long double> {
+        const std::optional<double> y = Valuta(f, x);
+        if (!y) {
+          if (!u) u = x;
+          // Once one is found, nothing else matters: every value ties.
+          return std::numeric_limits<long double>::infinity();
+        }
+        return u ? std::numeric_limits<long double>::infinity() : std::fabs(static_cast<long double>(*y));
+      },
+      lo, hi, 0);
+  return u;
 }
 
 }  // namespace
 
-std::vector<Lacuna> TrovaLacune(const FCALCD::Funzione& f, const Campioni& c, bool& troncato) {
+std::vector<Lacuna> TrovaLacune(const FCALCD::Funzione& f, const Campioni& c, bool& troncato, std::size_t& sonde) {
   const auto definita = [&](double x) { return Valuta(f, x).has_value(); };
   std::vector<Lacuna> lacune;
   const std::size_t n = c.x.size();
@@ -101,7 +87,7 @@ std::vector<Lacuna> TrovaLacune(const FCALCD::Funzione& f, const Campioni& c, bo
     i = j;
   }
   // The hidden ones.
-  std::size_t sonde = 0;
+  sonde = 0;
   for (std::size_t i = 0; i + 1 < n; ++i) {
     if (!c.y[i] || !c.y[i + 1]) continue;
     // Beside a sample that is exactly 0, toward a neighbour that is not.
@@ -143,4 +129,4 @@ std::vector<Lacuna> TrovaLacune(const FCALCD::Funzione& f, const Campioni& c, bo
   return unite;
 }
 
-}  // namespace Analisi
+}  // namespace FSTUDIO::Analisi

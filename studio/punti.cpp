@@ -1,48 +1,123 @@
 #include "punti.h"
 
-#include "tabella.h"
-
 #include <algorithm>
 #include <charconv>
-#include <exception>
+#include <cmath>
+#include <cstdlib>
+
+#include "ricerca.h"
+
+namespace FSTUDIO {
 
 namespace {
 
-// Significant digits a person reads; the full text has every digit.
+// Significant digits a person reads in a list.
 constexpr int CifreLettura = 6;
+// The labels' plain notation runs from this magnitude up to PianoMassimo.
+constexpr double PianoMinimo = 1e-4;
+constexpr double PianoMassimo = 1e15;
 
-bool Approssimato(const Studio& studio, double x) {
-  return std::find(studio.approssimati.begin(), studio.approssimati.end(), x) != studio.approssimati.end();
+// The shortest round-trip digits of v and its decimal exponent: v = 0.d1d2… × 10^(e+1).
+std::string Formato(double v, std::string_view separatore) {
+  if (v == 0) return "0";
+  char testo[40];
+  const auto fine = std::to_chars(testo, testo + sizeof testo, v, std::chars_format::scientific).ptr;
+  const std::string_view t(testo, static_cast<std::size_t>(fine - testo));
+  const std::size_t e = t.find('e');
+  std::string cifre;
+  for (const char c : t.substr(0, e)) {
+    if (c >= '0' && c <= '9') cifre += c;
+  }
+  const int esponente = std::atoi(std::string(t.substr(e + 1)).c_str());
+  while (cifre.size() > 1 && cifre.back() == '0') cifre.pop_back();
+  std::string s = v < 0 ? "-" : "";
+  const double m = std::fabs(v);
+  if (m >= PianoMinimo && m < PianoMassimo) {
+    if (esponente < 0) {
+      s += "0";
+      s += separatore;
+      s.append(static_cast<std::size_t>(-esponente - 1), '0');
+      s += cifre;
+    } else if (static_cast<std::size_t>(esponente) + 1 >= cifre.size()) {
+      s += cifre;
+      s.append(static_cast<std::size_t>(esponente) + 1 - cifre.size(), '0');
+    } else {
+      s += cifre.substr(0, static_cast<std::size_t>(esponente) + 1);
+      s += separatore;
+      s += cifre.substr(static_cast<std::size_t>(esponente) + 1);
+    }
+    return s;
+  }
+  s += cifre[0];
+  if (cifre.size() > 1) {
+    s += separatore;
+    s += cifre.substr(1);
+  }
+  s += "E" + std::to_string(esponente);
+  return s;
 }
 
-std::string ConSeparatore(std::string numero, std::string_view separatore) {
-  if (const auto punto = numero.find('.'); punto != numero.npos) numero.replace(punto, 1, separatore);
-  return numero;
+// Half a unit of the sixth significant digit of v.
+long double MezzaUnita(double v) {
+  if (v == 0) return 0;
+  const int e = static_cast<int>(std::floor(std::log10(std::fabs(static_cast<long double>(v)))));
+  return 0.5L * std::pow(10.0L, e - (CifreLettura - 1));
+}
+
+std::string Unisci(std::initializer_list<std::string_view> parti) {
+  std::string s;
+  for (const std::string_view p : parti) s.append(p);
+  return s;
 }
 
 }  // namespace
 
-std::vector<PuntoNotevole> PuntiNotevoli(const Studio& studio, const FCALCD::Funzione& funzione) {
-  std::vector<PuntoNotevole> punti;
-  for (const double x : studio.zeri) {
-    std::optional<double> y;
-    try {
-      std::uint8_t errore = 0;
-      const double valore = funzione.CalcolaY(x, errore);
-      if (errore == 0) y = valore;
-    } catch (const std::exception&) {
-      // A zero at the edge of a fault's reach keeps its x alone.
+std::string Numero(double v, double precisione, Cifre cifre, std::string_view separatore) {
+  if (cifre == Cifre::Completo) return Formato(v + 0.0, separatore);
+  const long double raggio = std::max(static_cast<long double>(precisione), MezzaUnita(v));
+  return Formato(Ricerca::PiuBreve(v, raggio) + 0.0, separatore);
+}
+
+std::string NumeroCompleto(double v, std::string_view separatore) {
+  char testo[40];
+  std::string s(testo, std::to_chars(testo, testo + sizeof testo, v + 0.0).ptr);
+  if (const auto punto = s.find('.'); punto != s.npos) s.replace(punto, 1, separatore);
+  return s;
+}
+
+std::string TestoIntervallo(const Intervallo& i, double precisione, Cifre cifre, std::string_view separatore) {
+  // An end that belongs to the interval is written as the shortest decimal
+  // near it that still does; one that does not, as the point it excludes.
+  const auto estremo = [&](const Estremo& e, int lato) {
+    double d = e.x;
+    if (cifre == Cifre::Lettura) {
+      const long double raggio = std::max(static_cast<long double>(precisione), MezzaUnita(e.x));
+      d = Ricerca::PiuBreve(e.x, raggio);
     }
-    punti.push_back({TipoPunto::Zero, x, y, Approssimato(studio, x)});
-  }
-  const auto aggiungi = [&](TipoPunto tipo, const std::vector<Punto>& lista) {
-    for (const Punto& p : lista) punti.push_back({tipo, p.x, p.y, Approssimato(studio, p.x)});
+    // Past the last double in: the decimal stands for the edge, excluded.
+    const bool dentro = e.incluso && (lato < 0 ? d >= e.x : d <= e.x);
+    return std::pair{Formato(d + 0.0, separatore), dentro};
   };
+  const auto [da, daDentro] = estremo(i.da, -1);
+  const auto [a, aDentro] = estremo(i.a, +1);
+  return Unisci({daDentro ? "[" : "(", da, "; ", a, aDentro ? "]" : ")"});
+}
+
+std::vector<PuntoNotevole> PuntiNotevoli(const Studio& studio) {
+  std::vector<PuntoNotevole> punti;
+  const auto aggiungi = [&](TipoPunto tipo, const std::vector<Punto>& lista) {
+    for (const Punto& p : lista) {
+      std::optional<double> y = p.y;
+      if (tipo == TipoPunto::Asintoto) y.reset();
+      punti.push_back({tipo, p.x, y, p.approssimato, p.precisione});
+    }
+  };
+  aggiungi(TipoPunto::Zero, studio.zeri);
   aggiungi(TipoPunto::Massimo, studio.massimi);
   aggiungi(TipoPunto::Minimo, studio.minimi);
   aggiungi(TipoPunto::Flesso, studio.flessi);
-  for (const double x : studio.asintoti) punti.push_back({TipoPunto::Asintoto, x, std::nullopt, false});
-  if (studio.intersezioneY) punti.push_back({TipoPunto::IntersezioneY, 0.0, studio.intersezioneY, false});
+  aggiungi(TipoPunto::Asintoto, studio.asintoti);
+  if (studio.intersezioneY) punti.push_back({TipoPunto::IntersezioneY, 0.0, studio.intersezioneY, false, 0});
   std::stable_sort(punti.begin(), punti.end(), [](const PuntoNotevole& p, const PuntoNotevole& q) {
     return p.x < q.x || (p.x == q.x && p.tipo < q.tipo);
   });
@@ -67,23 +142,87 @@ std::string_view NomeTipo(TipoPunto tipo) {
   return {};
 }
 
-std::string NumeroLeggibile(double v, std::string_view separatore) {
-  char testo[32];
-  // + 0.0 writes -0 as 0: a person reads no sign on nothing.
-  const auto r = std::to_chars(testo, testo + sizeof testo, v + 0.0, std::chars_format::general, CifreLettura);
-  return ConSeparatore(std::string(testo, r.ptr), separatore);
+std::string_view NomeSegno(int segno) { return segno > 0 ? "positiva" : segno < 0 ? "negativa" : "nulla"; }
+
+namespace {
+
+double Scala(const Studio& s) {
+  return static_cast<double>((static_cast<long double>(s.b) - s.a) * Precisione::Scala);
 }
 
-std::string NumeroCompleto(double v, std::string_view separatore) {
-  char testo[32];
-  return ConSeparatore(std::string(testo, TestoBreve(testo, v)), separatore);
-}
+}  // namespace
 
-std::string TestoIntervallo(double da, double a, std::string (*numero)(double, std::string_view),
-                            std::string_view separatore) {
-  std::string t = "[";
-  t.append(numero(da, separatore)).append("; ").append(numero(a, separatore)).append("]");
+std::string RigaDominio(const Studio& s, Cifre cifre, std::string_view separatore) {
+  if (s.dominioStudio.empty()) return "Dominio: vuoto";
+  std::string t = "Dominio: ";
+  for (std::size_t k = 0; k < s.dominioStudio.size(); ++k) {
+    if (k > 0) t += " ∪ ";
+    t += TestoIntervallo(s.dominioStudio[k], Scala(s), cifre, separatore);
+  }
   return t;
 }
 
-std::string_view NomeSegno(int segno) { return segno > 0 ? "positiva" : segno < 0 ? "negativa" : "nulla"; }
+std::string RigaSegno(const Studio& s, Cifre cifre, std::string_view separatore) {
+  if (s.segno.empty()) return {};
+  std::string t = "Segno: ";
+  for (std::size_t k = 0; k < s.segno.size(); ++k) {
+    const Tratto& tr = s.segno[k];
+    if (k > 0) t += ", ";
+    t += NomeSegno(tr.segno);
+    t += " in ";
+    t += TestoIntervallo({tr.da, tr.a}, Scala(s), cifre, separatore);
+  }
+  return t;
+}
+
+std::vector<std::string> RigheIntervalliZero(const Studio& s, Cifre cifre, std::string_view separatore) {
+  std::vector<std::string> righe;
+  for (const Intervallo& i : s.intervalliZero) {
+    righe.push_back("f(x) = 0 per x in " + TestoIntervallo(i, Scala(s), cifre, separatore));
+  }
+  return righe;
+}
+
+std::string TestoPunto(const PuntoNotevole& p, Cifre cifre, std::string_view separatore) {
+  const auto n = [&](double v, double precisione) { return Numero(v, precisione, cifre, separatore); };
+  std::string t = Unisci({NomeTipo(p.tipo), ": "});
+  if (p.tipo != TipoPunto::IntersezioneY) t += Unisci({p.approssimato ? "x ≈ " : "x = ", n(p.x, p.precisione)});
+  // A zero's own value (0, or next to it) is for those who read every digit.
+  if (p.y && (cifre == Cifre::Completo || p.tipo != TipoPunto::Zero)) {
+    if (p.tipo != TipoPunto::IntersezioneY) t += "; ";
+    t += "y = " + n(*p.y, 0);
+  }
+  return t;
+}
+
+std::string TestoVista(const Studio& s, std::string_view separatore) {
+  std::string da = Numero(s.a, 0, Cifre::Lettura, separatore), a = Numero(s.b, 0, Cifre::Lettura, separatore);
+  if (da == a) {
+    // Six digits do not tell the ends apart: as many as the view's scale does.
+    da = Formato(Ricerca::PiuBreve(s.a, Scala(s)), separatore);
+    a = Formato(Ricerca::PiuBreve(s.b, Scala(s)), separatore);
+    if (da == a) {
+      da = Formato(s.a, separatore);
+      a = Formato(s.b, separatore);
+    }
+  }
+  return Unisci({"x da ", da, " a ", a});
+}
+
+std::string RigaIrrisolti(const Studio& s) {
+  if (s.irrisolti.empty()) return {};
+  std::string t = "Non risolti alla scala della vista: ";
+  for (std::size_t k = 0; k < s.irrisolti.size(); ++k) {
+    if (k > 0) t += ", ";
+    switch (s.irrisolti[k]) {
+      case Tipo::Zeri: t += "zeri"; break;
+      case Tipo::Estremi: t += "massimi e minimi"; break;
+      case Tipo::Flessi: t += "flessi"; break;
+      case Tipo::Asintoti: t += "asintoti"; break;
+      case Tipo::Segno: t += "segno"; break;
+    }
+  }
+  return t;
+}
+
+}  // namespace FSTUDIO

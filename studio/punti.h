@@ -1,7 +1,8 @@
 // The study's findings as a person meets them: the points one after another
-// in ascending x, each with its kind, and the numbers as a student reads them
-// (six significant digits) or checks them (every digit). The window's list,
-// its keys on the surface and the command line's text all speak from here.
+// in ascending x, each with its kind, and every number written by one rule:
+// the shortest decimal its accuracy supports, at most six significant digits
+// in a list, every digit where a person checks. The window's list, its keys
+// on the surface and the command line's text all speak from here.
 #pragma once
 
 #include <optional>
@@ -9,8 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "FCALCD.h"
 #include "studio.h"
+
+namespace FSTUDIO {
 
 enum class TipoPunto { Zero, Massimo, Minimo, Flesso, Asintoto, IntersezioneY };
 
@@ -19,36 +21,59 @@ struct PuntoNotevole {
   double x = 0;
   // The function's value at x: at a zero the value of the double found
   // (0, or next to it), at an extremum or an inflection the study's, at the
-  // y-intercept f(0). None at an asymptote, and at a zero whose value the
-  // evaluation no longer gives.
+  // y-intercept f(0). None at an asymptote.
   std::optional<double> y;
-  // Found at the view's scale (Studio::approssimati).
+  // Found at the view's scale: written "x ≈".
   bool approssimato = false;
+  // The accuracy of x: no digit finer is written.
+  double precisione = 0;
 };
 
 // Every point of the study in ascending x; at one x, in the order of
 // TipoPunto (the zero and the inflection of X^(3) at 0, then the y-intercept).
 // Intervals of zeros are no points and are not among them.
-std::vector<PuntoNotevole> PuntiNotevoli(const Studio& studio, const FCALCD::Funzione& funzione);
+std::vector<PuntoNotevole> PuntiNotevoli(const Studio& studio);
 
 // "zero", "massimo relativo", "minimo relativo", "flesso", "asintoto
 // verticale", "intersezione con l'asse y".
 std::string_view NomeTipo(TipoPunto tipo);
 
-// Six significant digits with `separatore` for the decimal point: what a
-// person reads in a list ("3,14159", "-1e-07").
-std::string NumeroLeggibile(double v, std::string_view separatore);
-// The shortest text that reads back as the same double, with `separatore`:
-// every digit the study found.
-std::string NumeroCompleto(double v, std::string_view separatore);
+// How much of a number is written: `Lettura`, what a person reads in a list
+// (at most six significant digits, fewer where the accuracy supports
+// fewer); `Completo`, every digit the study found (the shortest text that
+// reads back as the same double).
+enum class Cifre { Lettura, Completo };
 
-// "[a; b]" with the numbers written by `numero`: the semicolon keeps the two
-// ends apart whatever the decimal separator.
-std::string TestoIntervallo(double da, double a, std::string (*numero)(double, std::string_view),
-                            std::string_view separatore);
+// v written with `separatore` for the decimal point: the shortest decimal
+// within `precisione` of v (and within half a unit of its sixth significant
+// digit, for Lettura), in the labels' style: plain from 0.0001 up to 1E15,
+// else "1E-7", "-2.5E20".
+std::string Numero(double v, double precisione, Cifre cifre, std::string_view separatore);
+
+// "[a; b]", "[a; b)", "(a; b]": each end written as the shortest decimal
+// within `precisione`, its bracket telling whether that decimal belongs to
+// the interval, so that no end prints equal to a point it excludes.
+std::string TestoIntervallo(const Intervallo& i, double precisione, Cifre cifre, std::string_view separatore);
+
+// The lines of a study, as the list and the command line show them.
+// "Dominio: [-5; 1) ∪ (1; 5]", or "Dominio: vuoto".
+std::string RigaDominio(const Studio& s, Cifre cifre, std::string_view separatore);
+// "Segno: positiva in (-5; 0), negativa in (0; 5)"; empty where nothing is known.
+std::string RigaSegno(const Studio& s, Cifre cifre, std::string_view separatore);
+// "f(x) = 0 per x in [0; 1)", one per interval of zeros.
+std::vector<std::string> RigheIntervalliZero(const Studio& s, Cifre cifre, std::string_view separatore);
+// "zero: x = 3,14159", "massimo relativo: x ≈ 0; y = 1"…
+std::string TestoPunto(const PuntoNotevole& p, Cifre cifre, std::string_view separatore);
+// "x da A a B", with the digits that tell A and B apart.
+std::string TestoVista(const Studio& s, std::string_view separatore);
+// "Non risolti alla scala della vista: zeri, estremi": the kinds the view is
+// too coarse for; empty when none.
+std::string RigaIrrisolti(const Studio& s);
 
 // "positiva", "negativa" or "nulla".
 std::string_view NomeSegno(int segno);
 
-// The suffix of a point found at the view's scale.
-inline constexpr std::string_view SuffissoApprossimato = " (alla scala della vista)";
+// The shortest text that reads back as the same double, with `separatore`.
+std::string NumeroCompleto(double v, std::string_view separatore);
+
+}  // namespace FSTUDIO

@@ -1,20 +1,24 @@
 // The study of a function over a range [a, b]: where it is defined, where it
 // is zero, positive or negative, where it has its local maxima and minima,
-// where it bends and where it shoots off to infinity. It studies the function
-// this program draws, guards included: defined where the evaluation's flag
-// stays 0 and no fault is raised. Pure C++, no user-interface code.
+// where it bends and where it shoots off to infinity. It answers for the
+// mathematics of the text: a gap that only the evaluation's guards leave,
+// too narrow to see at the view's scale (X^(3) beside 0), is a point of the
+// curve, while a hole of the mathematics (SIN(X)/X at 0) stays a hole. Pure
+// C++, no user-interface code.
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "FCALCD.h"
 
-// The plot's layout has this many columns; the study samples each of them
-// CampioniPerColonna times. Four samples per column see two zeros or two
-// extrema a quarter of a column apart, and keep the whole study within a
-// few times the cost of the 601 evaluations of a drawing.
-inline constexpr int ColonneDisposizione = 600;
+namespace FSTUDIO {
+
+// Each column of the drawing is sampled this many times. Four samples per
+// column see two zeros or two extrema a quarter of a column apart, and keep
+// the whole study within a few times the cost of one drawing.
 inline constexpr int CampioniPerColonna = 4;
 
 // Past this many points of one kind (zeros, maxima, intervals of the
@@ -22,64 +26,100 @@ inline constexpr int CampioniPerColonna = 4;
 // `troncato`: SIN(1/X) near 0 has more zeros than any list can hold.
 inline constexpr std::size_t LimitePunti = 100;
 
-// A closed interval of x, both ends included.
-struct Intervallo {
-  double da = 0;
-  double a = 0;
+// What the study promises, kind by kind; the tests check every point of
+// known functions against these, and the texts print no digit beyond them.
+namespace Precisione {
+// A gap or a run of equal values narrower than this part of the range is one
+// point at the view's scale: the guards leave specks (X^(3) is refused for
+// 0 < |x| < 5.8e-8) that nobody sees.
+inline constexpr double Scala = 1e-6;
+// A simple zero is a pair of adjacent doubles across which f changes sign:
+// within this part of its |x| (of the range, near 0) of the true zero.
+inline constexpr double ZeroRelativa = 1e-12;
+// An extremum or a touching zero: x within this part of the range, or within
+// the half-width of the run of doubles where f equals its extreme value
+// when that is wider (then the point is marked approximate).
+inline constexpr double EstremoRange = 1e-8;
+// The y of an extremum: f at the x given, within this part of the true
+// extreme value.
+inline constexpr double ValoreRelativa = 1e-12;
+// An inflection: x within the larger of this part of the range...
+inline constexpr double FlessoRange = 1e-8;
+// ...and this part of max(1, |x|).
+inline constexpr double FlessoRelativa = 1e-7;
+}  // namespace Precisione
+
+// One end of an interval: its x and whether x itself belongs to it.
+struct Estremo {
+  double x = 0;
+  bool incluso = true;
 };
 
+// An interval of x, each end included or not.
+struct Intervallo {
+  Estremo da, a;
+};
+
+// A point with the accuracy of its x: the study writes no digit finer.
 struct Punto {
   double x = 0;
   double y = 0;
+  double precisione = 0;
+  // Found at the view's scale: x stands for a run of doubles wider than its
+  // kind's accuracy (the maximum of COS(X), exactly 1 for |x| < 1.5e-8).
+  bool approssimato = false;
 };
 
-// A stretch of a domain interval on which f keeps one sign: +1, -1, or 0
+// A stretch of the study's domain on which f keeps one sign: +1, -1, or 0
 // where f is 0 throughout (an interval of zeros). The ends are the zeros,
-// jumps and domain edges that bound it.
+// jumps, excluded points and domain edges that bound it.
 struct Tratto {
-  double da = 0;
-  double a = 0;
+  Estremo da, a;
   int segno = 0;
 };
 
-// Every list is in ascending x.
+// The kinds of point the study can say it could not resolve at the view.
+enum class Tipo { Zeri, Estremi, Flessi, Asintoti, Segno };
+
+// "zeros", "extrema", "inflections", "asymptotes", "sign": the JSON's names.
+std::string_view NomeJson(Tipo tipo);
+
+// Every list is in ascending x, each point listed once.
 struct Studio {
-  // The maximal intervals of [a, b] where f is defined, each end the last
-  // (first) defined double before (after) a gap, found by bisection to
-  // adjacent doubles. Every gap is listed as it is, however narrow.
+  double a = 0, b = 0;
+  // The maximal intervals of [a, b] where the evaluation gives a value, as
+  // it draws: each end the last (first) defined double before (after) a
+  // gap, found by bisection to adjacent doubles; every gap as it is, however
+  // narrow.
   std::vector<Intervallo> dominio;
+  // The domain of the study: the guards' specks that f crosses continuously
+  // are points of the curve; a hole, a jump or a pole inside such a speck is
+  // one excluded point, where the mathematics puts it; wider gaps stay.
+  std::vector<Intervallo> dominioStudio;
   // Sign changes to adjacent doubles (the one of the pair with the smaller
-  // |f|, or where f is exactly 0), zeros where the curve touches 0 to about
-  // 1e-8 of the range, and exact zeros at a domain edge.
-  std::vector<double> zeri;
-  // Intervals where f is 0 throughout (TRONCA(X) on [0, 1)), reported once.
+  // |f|, or where f is exactly 0), touching zeros, exact zeros at an edge.
+  std::vector<Punto> zeri;
+  // Intervals where f is 0 throughout (TRONCA(X) on [0, 1)).
   std::vector<Intervallo> intervalliZero;
-  // Strict local extrema inside a domain interval, x to about 1e-8 of the
-  // range (golden section), y the function's value there.
-  std::vector<Punto> massimi, minimi;
-  // Where the curvature changes sign, x to 1e-7 of the range (bisection on
-  // the sign of a second difference).
-  std::vector<Punto> flessi;
-  // Vertical asymptotes, at the middle of the gap that |f| grows toward.
-  std::vector<double> asintoti;
-  // f(0), when 0 lies in [a, b] and f is defined there.
+  std::vector<Punto> massimi, minimi, flessi;
+  // Vertical asymptotes: where |f| grows without bound toward a point.
+  std::vector<Punto> asintoti;
+  // f(0), when 0 lies in the study's domain.
   std::optional<double> intersezioneY;
   std::vector<Tratto> segno;
-  // The x of the points found at the view's scale: a gap or a run of equal
-  // values narrower than SogliaScala·(b − a), taken as one point at its
-  // centre (the zero and inflection of X^(3) at 0, the maximum of COS(X)).
-  std::vector<double> approssimati;
-  // Some kind of point had more than LimitePunti points, or the search for
-  // hidden gaps was cut short: the lists hold the first ones.
+  // Some kind had more than LimitePunti points, or the search for hidden
+  // gaps was cut short: the lists hold the first ones.
   bool troncato = false;
+  // The kinds the samples are too coarse to resolve at this view (poles or
+  // crossings closer together than the sampling can tell apart): their
+  // lists hold only points the study established, and may miss others.
+  std::vector<Tipo> irrisolti;
 };
 
-// Gaps and runs of equal values narrower than this fraction of the range are
-// judged as one point: the guards leave such specks (SIN(X)/X is undefined
-// for |x| ≤ 1e-6) that no student can see at the view's scale.
-inline constexpr double SogliaScala = 1e-6;
+// Studies f over [a, b], a < b, both finite, sampled CampioniPerColonna times
+// for each of `colonne` columns of the drawing. Never throws for a fault of
+// the evaluation (a sample that raises one counts as undefined there); only
+// for lack of memory.
+Studio StudiaFunzione(const FCALCD::Funzione& funzione, double a, double b, int colonne);
 
-// Studies f over [a, b], a < b, both finite. Never throws for a fault of the
-// evaluation (a sample that raises one counts as undefined there); only for
-// lack of memory.
-Studio StudiaFunzione(const FCALCD::Funzione& funzione, double a, double b);
+}  // namespace FSTUDIO

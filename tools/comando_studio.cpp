@@ -17,6 +17,7 @@
 #include "opzioni.h"
 #include "punti.h"
 #include "studio.h"
+#include "geometria.h"
 #include "testinumerici.h"
 
 namespace {
@@ -42,7 +43,7 @@ std::string Unisci(std::initializer_list<std::string_view> parti) {
 }
 
 // The shortest text that reads back as the same double: a JSON number.
-std::string NumeroJson(double v) { return NumeroCompleto(v, "."); }
+std::string NumeroJson(double v) { return FSTUDIO::NumeroCompleto(v, "."); }
 
 // A JSON string of the text as typed: escaped, and any byte that is not
 // part of valid UTF-8 given as U+FFFD, so that every reader accepts it.
@@ -98,75 +99,59 @@ std::string ListaJson(const std::vector<T>& v, Scrivi scrivi) {
   return s + ']';
 }
 
-std::string Json(const std::string& testo, double a, double b, const Studio& s, std::optional<double> yAdattata) {
+std::string Json(const std::string& testo, double a, double b, const FSTUDIO::Studio& s,
+                 std::optional<double> yAdattata) {
   const auto numero = [](double v) { return NumeroJson(v); };
-  const auto intervallo = [](const Intervallo& i) { return Unisci({"[", NumeroJson(i.da), ", ", NumeroJson(i.a), "]"}); };
-  const auto punto = [](const Punto& p) { return Unisci({"[", NumeroJson(p.x), ", ", NumeroJson(p.y), "]"}); };
+  const auto ascissa = [](const FSTUDIO::Punto& p) { return NumeroJson(p.x); };
+  const auto intervallo = [](const FSTUDIO::Intervallo& i) {
+    return Unisci({"[", NumeroJson(i.da.x), ", ", NumeroJson(i.a.x), "]"});
+  };
+  const auto punto = [](const FSTUDIO::Punto& p) { return Unisci({"[", NumeroJson(p.x), ", ", NumeroJson(p.y), "]"}); };
+  const auto nome = [](FSTUDIO::Tipo t) { return Unisci({"\"", FSTUDIO::NomeJson(t), "\""}); };
+  std::vector<double> approssimati;
+  for (const FSTUDIO::PuntoNotevole& p : FSTUDIO::PuntiNotevoli(s)) {
+    if (p.approssimato && (approssimati.empty() || approssimati.back() != p.x)) approssimati.push_back(p.x);
+  }
   std::string j = "{";
   j += "\"text\": " + StringaJson(testo);
   j += ", \"xmin\": " + NumeroJson(a);
   j += ", \"xmax\": " + NumeroJson(b);
   j += ", \"domain\": " + ListaJson(s.dominio, intervallo);
-  j += ", \"zeros\": " + ListaJson(s.zeri, numero);
+  j += ", \"zeros\": " + ListaJson(s.zeri, ascissa);
   j += ", \"zero_intervals\": " + ListaJson(s.intervalliZero, intervallo);
   j += ", \"maxima\": " + ListaJson(s.massimi, punto);
   j += ", \"minima\": " + ListaJson(s.minimi, punto);
   j += ", \"inflections\": " + ListaJson(s.flessi, punto);
-  j += ", \"poles\": " + ListaJson(s.asintoti, numero);
+  j += ", \"poles\": " + ListaJson(s.asintoti, ascissa);
   j += ", \"y_intercept\": " + (s.intersezioneY ? NumeroJson(*s.intersezioneY) : std::string("null"));
-  j += ", \"approximate\": " + ListaJson(s.approssimati, numero);
+  j += ", \"approximate\": " + ListaJson(approssimati, numero);
   j += ", \"truncated\": " + std::string(s.troncato ? "true" : "false");
+  j += ", \"unresolved\": " + ListaJson(s.irrisolti, nome);
   j += ", \"y_fit\": " + (yAdattata ? NumeroJson(*yAdattata) : std::string("null"));
   return j + "}\n";
 }
 
-// The Italian text: one heading per part of the study, one line per point.
-std::string Testo(const std::string& testo, double a, double b, const Studio& s, const std::string& separatore) {
-  const auto n = [&](double v) { return NumeroLeggibile(v, separatore); };
-  const auto approssimato = [&](double x) {
-    for (const double v : s.approssimati) {
-      if (v == x) return std::string(SuffissoApprossimato);
-    }
-    return std::string();
+// The Italian text: the lines of the window's list "Punti notevoli", under
+// a heading with the function and the range.
+std::string Testo(const std::string& testo, const FSTUDIO::Studio& s, const std::string& separatore) {
+  constexpr auto Lettura = FSTUDIO::Cifre::Lettura;
+  std::string t = Unisci({"Studio di f(x) = ", testo, " per ", FSTUDIO::TestoVista(s, separatore), "\n\n"});
+  const auto riga = [&t](std::string_view r) {
+    if (!r.empty()) t.append(r).append("\n");
   };
-  const auto intervallo = [&](const Intervallo& i) {
-    return TestoIntervallo(i.da, i.a, NumeroLeggibile, separatore);
-  };
-  std::string t = Unisci({"Studio di f(x) = ", testo, " per x da ", n(a), " a ", n(b), "\n"});
-  const auto sezione = [&](std::string_view titolo, const std::vector<std::string>& righe) {
-    t += "\n";
-    t += titolo;
-    t += ":\n";
-    if (righe.empty()) t += "  nessuno\n";
-    for (const std::string& r : righe) t.append("  ").append(r).append("\n");
-  };
-  std::vector<std::string> righe;
-  for (const Intervallo& i : s.dominio) righe.push_back(intervallo(i));
-  sezione("Dominio", righe);
-  righe.clear();
-  for (const double z : s.zeri) righe.push_back(Unisci({"x = ", n(z), approssimato(z)}));
-  for (const Intervallo& i : s.intervalliZero) righe.push_back(Unisci({"f(x) = 0 per x in ", intervallo(i)}));
-  sezione("Zeri", righe);
-  righe.clear();
-  for (const Tratto& tr : s.segno) {
-    righe.push_back(Unisci({"(", n(tr.da), "; ", n(tr.a), "): ", NomeSegno(tr.segno)}));
+  riga(FSTUDIO::RigaDominio(s, Lettura, separatore));
+  riga(FSTUDIO::RigaSegno(s, Lettura, separatore));
+  for (const std::string& r : FSTUDIO::RigheIntervalliZero(s, Lettura, separatore)) riga(r);
+  const std::vector<FSTUDIO::PuntoNotevole> punti = FSTUDIO::PuntiNotevoli(s);
+  for (const FSTUDIO::PuntoNotevole& p : punti) {
+    std::string r = FSTUDIO::TestoPunto(p, Lettura, separatore);
+    r[0] = static_cast<char>(r[0] - 'a' + 'A');
+    riga(r);
   }
-  sezione("Segno", righe);
-  const auto punti = [&](std::string_view titolo, const std::vector<Punto>& lista) {
-    std::vector<std::string> r;
-    for (const Punto& p : lista) r.push_back(Unisci({"x = ", n(p.x), "; y = ", n(p.y), approssimato(p.x)}));
-    sezione(titolo, r);
-  };
-  punti("Massimi relativi", s.massimi);
-  punti("Minimi relativi", s.minimi);
-  punti("Flessi", s.flessi);
-  righe.clear();
-  for (const double x : s.asintoti) righe.push_back(Unisci({"x = ", n(x)}));
-  sezione("Asintoti verticali", righe);
-  t += "\nIntersezione con l'asse y:\n  ";
-  t += s.intersezioneY ? Unisci({"y = ", n(*s.intersezioneY), "\n"}) : std::string("nessuna\n");
+  if (punti.empty() && s.intervalliZero.empty()) riga("Nessun punto notevole nella vista.");
+  if (const std::string irrisolti = FSTUDIO::RigaIrrisolti(s); !irrisolti.empty()) riga(irrisolti + ".");
   if (s.troncato) {
-    t += Unisci({"\ne altri…: oltre ", std::to_string(LimitePunti), " punti di un tipo lo studio si ferma\n"});
+    riga(Unisci({"e altri…: oltre ", std::to_string(FSTUDIO::LimitePunti), " punti di un tipo lo studio si ferma."}));
   }
   return t;
 }
@@ -192,10 +177,12 @@ int EseguiStudio(int argc, char** argv, const QLocale& locale) {
   const std::string testo = LeggiTesto(*testoArgomento);
   // A wrong text is studied all the same, as the window draws it.
   const FCALCD::Funzione funzione(testo);
-  const Studio studio = StudiaFunzione(funzione, estremi[0], estremi[1]);
+  const FSTUDIO::Studio studio = FSTUDIO::StudiaFunzione(funzione, estremi[0], estremi[1], LarghezzaSuperficie);
+  std::vector<double> poli;
+  for (const FSTUDIO::Punto& p : studio.asintoti) poli.push_back(p.x);
   // The half-range plot --y auto takes over the same range, from the same poles.
-  Scrivi(a.json ? Json(testo, estremi[0], estremi[1], studio, AdattaY(funzione, estremi[0], estremi[1], studio.asintoti))
-                : Testo(testo, estremi[0], estremi[1], studio, QString(separatore).toStdString()));
+  Scrivi(a.json ? Json(testo, estremi[0], estremi[1], studio, AdattaY(funzione, estremi[0], estremi[1], poli))
+                : Testo(testo, studio, QString(separatore).toStdString()));
   if (funzione.errata()) {
     SegnalaDiagnosi(testo);
     return 1;

@@ -10,18 +10,28 @@
 
 #include <gtest/gtest.h>
 
+#include "punti.h"
 #include "studio.h"
+
+using namespace FSTUDIO;
 
 namespace {
 
 constexpr double Pi = std::numbers::pi;
 
-// What each kind of point promises, as a part of the range b − a.
-constexpr double TolleranzaZeroTangente = 1e-6;  // a zero where the curve touches 0
-constexpr double TolleranzaScala = 1e-6;         // a point judged at the view's scale
-constexpr double TolleranzaEstremo = 1e-7;
-constexpr double TolleranzaFlesso = 1e-5;
-constexpr double TolleranzaAsintoto = 1e-9;
+// What each kind of point promises, from the study's own table, as a part of
+// the range b − a.
+constexpr double TolleranzaZeroTangente = Precisione::EstremoRange;  // a zero where the curve touches 0
+constexpr double TolleranzaScala = Precisione::Scala;                // a point judged at the view's scale
+constexpr double TolleranzaEstremo = Precisione::EstremoRange;
+constexpr double TolleranzaAsintoto = Precisione::ZeroRelativa;
+// An inflection: the larger of a part of the range and a part of max(1, |x|).
+double TolleranzaFlesso(double x, double l) {
+  return std::max(Precisione::FlessoRange * l, Precisione::FlessoRelativa * std::max(1.0, std::fabs(x)));
+}
+Studio Studia(const std::string& testo, double a, double b) {
+  return StudiaFunzione(FCALCD::Funzione(testo), a, b, 600);
+}
 // A sign change located to adjacent doubles: a few units of the last place
 // of the largest x of the range.
 constexpr double UlpZero = 4;
@@ -66,6 +76,13 @@ void ConfrontaX(const char* cosa, const std::vector<double>& trovati, const std:
   }
 }
 
+void ConfrontaFlessi(const std::vector<double>& trovati, const std::vector<double>& attesi, double l) {
+  ASSERT_EQ(trovati.size(), attesi.size()) << "inflections";
+  for (std::size_t i = 0; i < attesi.size(); ++i) {
+    EXPECT_NEAR(trovati[i], attesi[i], TolleranzaFlesso(attesi[i], l)) << "inflection #" << i;
+  }
+}
+
 std::vector<double> Ascisse(const std::vector<Punto>& punti) {
   std::vector<double> x;
   for (const Punto& p : punti) x.push_back(p.x);
@@ -98,24 +115,26 @@ std::vector<Caso> Casi() {
                     estremiSinc.end());
   std::vector<double> massimiSinc, minimiSinc;
   for (const double x : estremiSinc) (std::sin(x) / x > 0 ? massimiSinc : minimiSinc).push_back(x);
-  massimiSinc.insert(std::upper_bound(massimiSinc.begin(), massimiSinc.end(), 0.0), 0.0);
   std::vector<double> flessiSinc = Radici(derivataSeconda, -10, 10);
   flessiSinc.erase(std::remove_if(flessiSinc.begin(), flessiSinc.end(), [](double x) { return std::fabs(x) < 1; }),
                    flessiSinc.end());
 
   return {
       // The guards confine powers to e^±50: X^(3) is undefined for
-      // 0 < |x| < e^(-50/3), a speck at this scale: zero and inflection at 0.
-      {"X^(3)", -1, 1, {0}, TolleranzaScala, {}, {}, {0}, {}, {0}},
+      // 0 < |x| < e^(-50/3), a speck at this scale, a point of the curve:
+      // zero and inflection at 0, exactly.
+      {"X^(3)", -1, 1, {0}, 0, {}, {}, {0}, {}, {}},
       // X*X is exactly 0 for |x| below 1e-162: one minimum, one zero, at 0.
-      {"X*X", -2, 3, {0}, TolleranzaScala, {}, {0}, {}, {}, {0}},
+      {"X*X", -2, 3, {0}, 0, {}, {0}, {}, {}, {}},
+      {"X^(2)", -3, 3, {0}, 0, {}, {0}, {}, {}, {}},
+      {"(X-1)^(4)", -3, 3, {1}, 0, {}, {1}, {}, {}, {}},
       // COS(X) is exactly 1 for |x| below 1.5e-8.
       {"COS(X)", -10, 10, Periodici(Pi / 2, -10, 10), 0, {-2 * Pi, 0, 2 * Pi}, {-3 * Pi, -Pi, Pi, 3 * Pi},
-       Periodici(Pi / 2, -10, 10), {}, {0}},
-      // Undefined for |x| ≤ 1e-6 (the divisor guard), a removable hole: its
-      // maximum at 0, no asymptote.
+       Periodici(Pi / 2, -10, 10), {}, {}},
+      // Undefined for |x| ≤ 1e-6 (the divisor guard), and at 0 by the
+      // mathematics: a hole, no maximum and no asymptote.
       {"SIN(X)/X", -10, 10, {-3 * Pi, -2 * Pi, -Pi, Pi, 2 * Pi, 3 * Pi}, 0, massimiSinc, minimiSinc, flessiSinc, {},
-       {0}},
+       {}},
       {"TRONCA(X)", -2, 3, {}, 0, {}, {}, {}, {}, {}},
       // A sign change across a jump is no zero, nor a step an inflection.
       {"TRONCA(X)-0.5", 0, 2, {}, 0, {}, {}, {}, {}, {}},
@@ -128,8 +147,31 @@ std::vector<Caso> Casi() {
       // TAN's guard |cos x| ≤ 0.04 leaves gaps around (2k+1)π/2, where |TAN|
       // stops near 25 but grows like 1/d up to them.
       {"TAN(X)", -5, 5, {-Pi, 0, Pi}, 0, {}, {}, {-Pi, 0, Pi}, Periodici(Pi / 2, -5, 5), {}},
-      // |LN| grows only like |ln d| toward its edge: no asymptote.
-      {"LN(X)", -1, 3, {1}, 0, {}, {}, {}, {}, {}},
+      // |LN| grows like |ln d| toward 0, without bound: the asymptote x = 0.
+      {"LN(X)", -1, 3, {1}, 0, {}, {}, {}, {0}, {}},
+      {"LN(ABS(X))", -5, 5, {-1, 1}, 0, {}, {}, {}, {0}, {}},
+      // Wide views: a pole in a speck far below a column, no zero there.
+      {"X+1/X", -250, 250, {}, 0, {-1}, {1}, {}, {0}, {}},
+      {"(X*X-1)/(X-2)", -500, 500, {-1, 1}, 0, {2 - std::sqrt(3.0)}, {2 + std::sqrt(3.0)}, {}, {2}, {}},
+      // Zooms: a smooth extremum is one at every scale.
+      {"COS(X)", -0.01, 0.01, {}, 0, {0}, {}, {}, {}, {0}},
+      {"X*X-2*X", 0.9999, 1.0001, {}, 0, {}, {1}, {}, {}, {1}},
+      // Two crossings between two samples, on each side of the minimum.
+      {"X*X-0.00000001", -1, 1.3, {-1e-4, 1e-4}, 0, {}, {0}, {}, {}, {}},
+      // Poles at a range's end, or cut by it.
+      {"1/(X-2)", 0, 2, {}, 0, {}, {}, {}, {2}, {}},
+      {"1/X", 0, 1, {}, 0, {}, {}, {}, {0}, {}},
+      {"TAN(X)", -1, 1.6, {0}, 0, {}, {}, {0}, {Pi / 2}, {}},
+      {"EXP(1/X)", -5, 5, {}, 0, {}, {}, {-0.5}, {0}, {}},
+      {"1/SQRT(X)", -1, 4, {}, 0, {}, {}, {}, {0}, {}},
+      // Cusps, holes and jumps bend no inflection.
+      {"(X)^(2/3)", -2, 2, {0}, 0, {}, {0}, {}, {}, {}},
+      {"SQRT(ABS(X))", -2, 2, {0}, 0, {}, {0}, {}, {}, {}},
+      {"(X*X-1)/(X-1)", -3, 3, {-1}, 0, {}, {}, {}, {}, {}},
+      {"ARCCOS(X)", -1, 1, {1}, 0, {}, {}, {0}, {}, {}},
+      {"X/ABS(X)", -2, 2, {}, 0, {}, {}, {}, {}, {}},
+      {"X/(X*X+1)", -5, 5, {0}, 0, {1}, {-1}, {-std::sqrt(3.0), 0, std::sqrt(3.0)}, {}, {}},
+      {"X/(X*X+0.000001)", -1, 1, {0}, 0, {1e-3}, {-1e-3}, {-std::sqrt(3e-6), 0, std::sqrt(3e-6)}, {}, {}},
       // Negative powers: undefined within e^-50 of their pole.
       {"X^(-1)", -1, 2, {}, 0, {}, {}, {}, {0}, {}},
       {"(X-1)^(-2)", -1, 2, {}, 0, {}, {}, {}, {1}, {}},
@@ -142,22 +184,31 @@ class TabellaFunzioni : public testing::TestWithParam<Caso> {};
 
 TEST_P(TabellaFunzioni, FindsThePointsKnownFromTheMathematics) {
   const Caso& c = GetParam();
-  const Studio s = StudiaFunzione(FCALCD::Funzione(c.testo), c.a, c.b);
+  const Studio s = Studia(c.testo, c.a, c.b);
   const double l = c.b - c.a;
   const double tolleranzaZeri = c.tolleranzaZeri > 0
                                     ? c.tolleranzaZeri * l
-                                    : UlpZero * std::numeric_limits<double>::epsilon() * std::max(std::fabs(c.a), std::fabs(c.b));
-  ConfrontaX("zeros", s.zeri, c.zeri, tolleranzaZeri);
+                                    : std::max(UlpZero * std::numeric_limits<double>::epsilon() * std::max(std::fabs(c.a), std::fabs(c.b)),
+                                               Precisione::ZeroRelativa * l);
+  ConfrontaX("zeros", Ascisse(s.zeri), c.zeri, tolleranzaZeri);
   ConfrontaX("maxima", Ascisse(s.massimi), c.massimi, TolleranzaEstremo * l);
   ConfrontaX("minima", Ascisse(s.minimi), c.minimi, TolleranzaEstremo * l);
-  ConfrontaX("inflections", Ascisse(s.flessi), c.flessi, TolleranzaFlesso * l);
-  ConfrontaX("asymptotes", s.asintoti, c.asintoti, TolleranzaAsintoto * l);
+  ConfrontaFlessi(Ascisse(s.flessi), c.flessi, l);
+  ConfrontaX("asymptotes", Ascisse(s.asintoti), c.asintoti, TolleranzaAsintoto * l);
   for (const double x : c.approssimati) {
-    EXPECT_TRUE(std::any_of(s.approssimati.begin(), s.approssimati.end(),
-                            [&](double v) { return std::fabs(v - x) <= TolleranzaScala * l; }))
+    const std::vector<PuntoNotevole> punti = PuntiNotevoli(s);
+    EXPECT_TRUE(std::any_of(punti.begin(), punti.end(),
+                            [&](const PuntoNotevole& p) { return p.approssimato && std::fabs(p.x - x) <= TolleranzaScala * l; }))
         << "approximate " << x;
   }
+  // Every point listed is exact but those found at the view's scale.
+  for (const PuntoNotevole& p : PuntiNotevoli(s)) {
+    if (std::find(c.approssimati.begin(), c.approssimati.end(), p.x) == c.approssimati.end()) {
+      EXPECT_FALSE(p.approssimato) << NomeTipo(p.tipo) << " " << p.x;
+    }
+  }
   EXPECT_FALSE(s.troncato);
+  EXPECT_TRUE(s.irrisolti.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Studio, TabellaFunzioni, testing::ValuesIn(Casi()));
@@ -172,14 +223,18 @@ TEST(Studio, GivesTheValuesAtItsPoints) {
     double x, y, tolleranza;
   } casi[] = {
       {"COS(X)", -10, 10, &Studio::massimi, 0, 1, 0},
-      {"SIN(X)/X", -10, 10, &Studio::massimi, 0, 1, 1e-12},
+      {"COS(X)", -0.01, 0.01, &Studio::massimi, 0, 1, 0},
+      // Where f is exactly 0 at the x given, y is 0.
+      {"X^(2)", -3, 3, &Studio::minimi, 0, 0, 0},
+      {"(X-1)^(4)", -3, 3, &Studio::minimi, 1, 0, 0},
+      {"X*X-0.00000001", -1, 1.3, &Studio::minimi, 0, -1e-8, 1e-20},
       {"X*X+0.0000001", -1, 1, &Studio::minimi, 0, 1e-7, 1e-22},
       {"SIN(X)*EXP(X/(5))", -10, 10, &Studio::massimi, Pi - std::atan(5.0),
        std::sin(Pi - std::atan(5.0)) * std::exp((Pi - std::atan(5.0)) / 5), 1e-14},
       {"X^(3)", -1, 1, &Studio::flessi, 0, 0, 1e-20},
   };
   for (const auto& c : casi) {
-    const Studio s = StudiaFunzione(FCALCD::Funzione(c.testo), c.a, c.b);
+    const Studio s = Studia(c.testo, c.a, c.b);
     const std::vector<Punto>& punti = s.*(c.lista);
     const auto p = std::find_if(punti.begin(), punti.end(), [&](const Punto& q) { return std::fabs(q.x - c.x) < 1e-6; });
     ASSERT_NE(p, punti.end()) << c.testo;
@@ -198,30 +253,30 @@ TEST(Studio, LocatesTheDomainEdgesToAdjacentDoubles) {
     std::vector<Intervallo> dominio;
     double tolleranza;
   } casi[] = {
-      {"1/X", -10, 10, {{-10, -sopra}, {sopra, 10}}, 0},
-      {"SIN(X)/X", -10, 10, {{-10, -sopra}, {sopra, 10}}, 0},
-      {"SQRT(X)", -1, 4, {{0, 4}}, 0},
-      {"X^(3)", -1, 1, {{-1, -cubo}, {0, 0}, {cubo, 1}}, 1e-15},
+      {"1/X", -10, 10, {{{-10}, {-sopra}}, {{sopra}, {10}}}, 0},
+      {"SIN(X)/X", -10, 10, {{{-10}, {-sopra}}, {{sopra}, {10}}}, 0},
+      {"SQRT(X)", -1, 4, {{{0}, {4}}}, 0},
+      {"X^(3)", -1, 1, {{{-1}, {-cubo}}, {{0}, {0}}, {{cubo}, {1}}}, 1e-15},
       // FACT overflows from 171 on, a fault: undefined there to the study.
-      {"FACT(X)", -5, 200, {{-5, std::nextafter(171.0, 0.0)}}, 0},
-      {"X*X", -1e200, 1e200, {{-std::sqrt(std::numeric_limits<double>::max()), std::sqrt(std::numeric_limits<double>::max())}}, 1e140},
-      {"LN(X)", -1, 3, {{1e-11, 3}}, 1e-25},
+      {"FACT(X)", -5, 200, {{{-5}, {std::nextafter(171.0, 0.0)}}}, 0},
+      {"X*X", -1e200, 1e200, {{{-std::sqrt(std::numeric_limits<double>::max())}, {std::sqrt(std::numeric_limits<double>::max())}}}, 1e140},
+      {"LN(X)", -1, 3, {{{1e-11}, {3}}}, 1e-25},
   };
   for (const auto& c : casi) {
-    const Studio s = StudiaFunzione(FCALCD::Funzione(c.testo), c.a, c.b);
+    const Studio s = Studia(c.testo, c.a, c.b);
     ASSERT_EQ(s.dominio.size(), c.dominio.size()) << c.testo;
     for (std::size_t i = 0; i < c.dominio.size(); ++i) {
-      EXPECT_NEAR(s.dominio[i].da, c.dominio[i].da, c.tolleranza) << c.testo << " #" << i;
-      EXPECT_NEAR(s.dominio[i].a, c.dominio[i].a, c.tolleranza) << c.testo << " #" << i;
+      EXPECT_NEAR(s.dominio[i].da.x, c.dominio[i].da.x, c.tolleranza) << c.testo << " #" << i;
+      EXPECT_NEAR(s.dominio[i].a.x, c.dominio[i].a.x, c.tolleranza) << c.testo << " #" << i;
     }
   }
 }
 
 TEST(Studio, ReportsAnIntervalOfZerosOnce) {
-  const Studio s = StudiaFunzione(FCALCD::Funzione("TRONCA(X)"), -2, 3);
+  const Studio s = Studia("TRONCA(X)", -2, 3);
   ASSERT_EQ(s.intervalliZero.size(), 1u);
-  EXPECT_EQ(s.intervalliZero[0].da, 0.0);
-  EXPECT_EQ(s.intervalliZero[0].a, std::nextafter(1.0, 0.0));
+  EXPECT_EQ(s.intervalliZero[0].da.x, 0.0);
+  EXPECT_EQ(s.intervalliZero[0].a.x, std::nextafter(1.0, 0.0));
   EXPECT_TRUE(s.zeri.empty());
 }
 
@@ -231,35 +286,50 @@ TEST(Studio, GivesTheSignOnEachStretch) {
     double a, b;
     std::vector<Tratto> segno;
   } casi[] = {
-      {"TRONCA(X)-0.5", 0, 2, {{0, 1, -1}, {1, 2, +1}}},
-      {"TRONCA(X)", -2, 3, {{-2, 0, -1}, {0, std::nextafter(1.0, 0.0), 0}, {std::nextafter(1.0, 0.0), 3, +1}}},
-      {"(X-1)*(X-1)", -2, 2, {{-2, 1, +1}, {1, 2, +1}}},
-      {"X^(-1)", -1, 2, {{-1, -std::exp(-50.0), -1}, {std::exp(-50.0), 2, +1}}},
+      {"TRONCA(X)-0.5", 0, 2, {{{0}, {1}, -1}, {{1}, {2}, +1}}},
+      {"TRONCA(X)", -2, 3, {{{-2}, {0}, -1}, {{0}, {std::nextafter(1.0, 0.0)}, 0}, {{std::nextafter(1.0, 0.0)}, {3}, +1}}},
+      {"(X-1)*(X-1)", -2, 2, {{{-2}, {1}, +1}, {{1}, {2}, +1}}},
+      // The pole at 0 is one point out of the study's domain.
+      {"X^(-1)", -1, 2, {{{-1}, {0}, -1}, {{0}, {2}, +1}}},
+      // Two crossings between two samples: the sign agrees with the minimum.
+      {"X*X-0.00000001", -1, 1.3, {{{-1}, {-1e-4}, +1}, {{-1e-4}, {1e-4}, -1}, {{1e-4}, {1.3}, +1}}},
   };
   for (const auto& c : casi) {
-    const Studio s = StudiaFunzione(FCALCD::Funzione(c.testo), c.a, c.b);
+    const Studio s = Studia(c.testo, c.a, c.b);
     ASSERT_EQ(s.segno.size(), c.segno.size()) << c.testo;
     for (std::size_t i = 0; i < c.segno.size(); ++i) {
-      EXPECT_NEAR(s.segno[i].da, c.segno[i].da, 1e-6) << c.testo << " #" << i;
-      EXPECT_NEAR(s.segno[i].a, c.segno[i].a, 1e-6) << c.testo << " #" << i;
+      EXPECT_NEAR(s.segno[i].da.x, c.segno[i].da.x, 1e-6) << c.testo << " #" << i;
+      EXPECT_NEAR(s.segno[i].a.x, c.segno[i].a.x, 1e-6) << c.testo << " #" << i;
       EXPECT_EQ(s.segno[i].segno, c.segno[i].segno) << c.testo << " #" << i;
     }
   }
 }
 
 TEST(Studio, GivesTheYInterceptWhereTheFunctionIsDefinedAtZero) {
-  EXPECT_EQ(StudiaFunzione(FCALCD::Funzione("COS(X)"), -1, 1).intersezioneY, 1.0);
-  EXPECT_FALSE(StudiaFunzione(FCALCD::Funzione("1/X"), -1, 1).intersezioneY.has_value());
-  EXPECT_FALSE(StudiaFunzione(FCALCD::Funzione("X+1"), 1, 2).intersezioneY.has_value());
+  EXPECT_EQ(Studia("COS(X)", -1, 1).intersezioneY, 1.0);
+  EXPECT_FALSE(Studia("1/X", -1, 1).intersezioneY.has_value());
+  EXPECT_FALSE(Studia("SIN(X)/X", -1, 1).intersezioneY.has_value());
+  EXPECT_FALSE(Studia("X+1", 1, 2).intersezioneY.has_value());
 }
 
 // More zeros than a list holds: the first ones, in order, and the flag.
 TEST(Studio, StopsAtTheCapAndSaysSo) {
-  const Studio s = StudiaFunzione(FCALCD::Funzione("SIN(100*X)"), -10, 10);
+  const Studio s = Studia("SIN(100*X)", -10, 10);
   EXPECT_TRUE(s.troncato);
   ASSERT_EQ(s.zeri.size(), LimitePunti);
-  EXPECT_NEAR(s.zeri.front(), -318 * Pi / 100, 1e-13);
-  EXPECT_NEAR(s.zeri.back(), (-318 + static_cast<int>(LimitePunti) - 1) * Pi / 100, 1e-13);
+  EXPECT_NEAR(s.zeri.front().x, -318 * Pi / 100, 1e-13);
+  EXPECT_NEAR(s.zeri.back().x, (-318 + static_cast<int>(LimitePunti) - 1) * Pi / 100, 1e-13);
+}
+
+// Samples far coarser than the curve: the study says so for the kinds it
+// cannot resolve, and lists no sign it does not know.
+TEST(Studio, SaysWhatTheViewIsTooCoarseFor) {
+  const Studio s = Studia("SIN(X)", -1e6, 1e6);
+  EXPECT_NE(std::find(s.irrisolti.begin(), s.irrisolti.end(), Tipo::Zeri), s.irrisolti.end());
+  EXPECT_NE(std::find(s.irrisolti.begin(), s.irrisolti.end(), Tipo::Segno), s.irrisolti.end());
+  EXPECT_TRUE(s.segno.empty());
+  // Each zero listed is still a zero: a multiple of π to its accuracy.
+  for (const Punto& z : s.zeri) EXPECT_NEAR(std::remainder(z.x, Pi), 0.0, 1e-9) << z.x;
 }
 
 // Texts that oscillate without end, overflow, or are as long as the edit box
@@ -281,7 +351,7 @@ TEST(Studio, EndsOnHostileTexts) {
       {"", -1, 1},                 {"2X", -1, 1},
   };
   for (const auto& c : casi) {
-    const Studio s = StudiaFunzione(FCALCD::Funzione(c.testo), c.a, c.b);
+    const Studio s = Studia(c.testo, c.a, c.b);
     const auto inOrdine = [&](const std::vector<double>& v) {
       EXPECT_LE(v.size(), LimitePunti) << c.testo.substr(0, 20);
       EXPECT_TRUE(std::is_sorted(v.begin(), v.end())) << c.testo.substr(0, 20);
@@ -290,16 +360,16 @@ TEST(Studio, EndsOnHostileTexts) {
         EXPECT_LE(x, c.b);
       }
     };
-    inOrdine(s.zeri);
-    inOrdine(s.asintoti);
+    inOrdine(Ascisse(s.zeri));
+    inOrdine(Ascisse(s.asintoti));
     inOrdine(Ascisse(s.massimi));
     inOrdine(Ascisse(s.minimi));
     inOrdine(Ascisse(s.flessi));
     EXPECT_LE(s.dominio.size(), LimitePunti);
     for (std::size_t i = 0; i < s.dominio.size(); ++i) {
-      EXPECT_LE(s.dominio[i].da, s.dominio[i].a);
+      EXPECT_LE(s.dominio[i].da.x, s.dominio[i].a.x);
       if (i > 0) {
-        EXPECT_LT(s.dominio[i - 1].a, s.dominio[i].da);
+        EXPECT_LT(s.dominio[i - 1].a.x, s.dominio[i].da.x);
       }
     }
   }
