@@ -253,15 +253,16 @@ void DialogoTabella::btnCalcolaClick(QObject* /*Sender*/) {
   btnSalvaCsv->setEnabled(false);
 
   // Read as the window's coordinate fields read them: the locale's separator.
+  // Kept as the decimals typed, which the rows are counted on.
   const struct {
     QLineEdit* campo;
     const char* nome;
   } ordine[] = {{txtDa, "Da"}, {txtA, "A"}, {txtPasso, "Passo"}};
-  double valori[3] = {0, 0, 0};
+  Decimale valori[3];
   for (std::size_t i = 0; i < 3; ++i) {
     const QString testo = ordine[i].campo->text();
     try {
-      valori[i] = StrToFloat(testo, separatore_);
+      valori[i] = StrToDecimale(testo, separatore_);
     } catch (const ErroreConversione&) {
       Mostra(QStringLiteral("%1: «%2» non è un numero.").arg(QString::fromLatin1(ordine[i].nome), testo),
              true, ordine[i].campo);
@@ -281,7 +282,7 @@ void DialogoTabella::btnCalcolaClick(QObject* /*Sender*/) {
       Mostra(QStringLiteral("Passo: non può essere 0."), true, txtPasso);
       return;
     case ErroreTabella::PassoContrario:
-      Mostra(valori[1] > valori[0] ? QStringLiteral("Passo: per andare da Da ad A dev'essere positivo.")
+      Mostra(Confronta(valori[1], valori[0]) > 0 ? QStringLiteral("Passo: per andare da Da ad A dev'essere positivo.")
                                    : QStringLiteral("Passo: per andare da Da ad A dev'essere negativo."),
              true, txtPasso);
       return;

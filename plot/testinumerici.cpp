@@ -21,7 +21,7 @@ bool Cifra(QChar c) { return c >= u'0' && c <= u'9'; }
 
 // Exponents are only needed to tell a huge number from a tiny one, so they
 // saturate far beyond any extended value instead of overflowing.
-constexpr std::int64_t EsponenteSaturo = 1'000'000'000;
+constexpr std::int64_t EsponenteCampo = 1'000'000'000;
 
 // The general format gives 15 significant digits.
 constexpr int CifreSignificative = 15;
@@ -68,7 +68,7 @@ double StrToFloat(const QString& testo, QChar separatore) {
     }
     if (i == n || !Cifra(testo[i])) NonNumero(testo);
     for (; i < n && Cifra(testo[i]); ++i) {
-      if (esponente < EsponenteSaturo) esponente = esponente * 10 + (testo[i].unicode() - u'0');
+      if (esponente < EsponenteCampo) esponente = esponente * 10 + (testo[i].unicode() - u'0');
     }
     if (esponenteNegativo) esponente = -esponente;
   }
@@ -102,6 +102,17 @@ double StrToFloat(const QString& testo, QChar separatore) {
     NonNumero(testo);
   }
   return FCALCD::Memorizza(valore);
+}
+
+Decimale StrToDecimale(const QString& testo, QChar separatore) {
+  StrToFloat(testo, separatore);  // its refusals, and only its
+  // What StrToFloat takes is blanks, a sign, digits, the separator and an
+  // exponent: with "." for the separator, the decimal syntax itself.
+  QString conPunto = testo;
+  if (separatore != u'.') conPunto.replace(separatore, u'.');
+  const std::optional<Decimale> decimale = LeggiDecimale(conPunto.toStdString());
+  if (!decimale) NonNumero(testo);
+  return *decimale;
 }
 
 QString FloatToStr(double valore, QChar separatore) {

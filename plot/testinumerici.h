@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <QString>
 
+#include "decimale.h"
+
 // The separator that the coordinate fields are read and the labels written
 // with: the locale's decimal point ("," with an Italian locale), "." when it
 // names none. The window and funzioni-cli plot both take the user's.
@@ -20,6 +22,12 @@ QChar SeparatoreDecimale(const QLocale& locale = QLocale::system());
 // extended range): ErroreConversione. Beyond the double range ("1E400"):
 // FCALCD::ErroreVirgolaMobile with the overflow fault.
 double StrToFloat(const QString& testo, QChar separatore);
+
+// The exact decimal that StrToFloat reads in the text, before it is rounded
+// to any double ("0,1" with "," is one tenth), for the table of values, whose
+// rows are counted on the decimals typed. Refuses what StrToFloat refuses,
+// with the same exceptions.
+Decimale StrToDecimale(const QString& testo, QChar separatore);
 
 // The general format: 15 significant digits, rounded, no trailing zeros;
 // plain notation for magnitudes in [0.0001, 1E15), otherwise "1E-5", "1.5E15".

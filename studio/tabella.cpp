@@ -1,5 +1,7 @@
 #include "tabella.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -13,60 +15,114 @@ constexpr int CifreSemplici = 17;
 // sit in memory at once on their way to standard output.
 constexpr std::size_t Pezzo = 100'000;
 
-// |i x passo| within the limit: the product rounded once, as X rounds it.
-bool Entro(std::int64_t i, double passo, long double limite) {
-  return std::fabs(static_cast<long double>(static_cast<double>(i) * passo)) <= limite;
-}
-
 void Aggiungi(char*& p, std::string_view testo) {
   std::memcpy(p, testo.data(), testo.size());
   p += testo.size();
 }
 
+// The largest whole numbers that are all exact doubles.
+constexpr std::int64_t MassimoIntero = std::int64_t{1} << 53;
+
+// The powers of ten that are exact doubles.
+constexpr std::array<double, 23> PotenzeDieci = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// A decimal's significand times 10^spostamento, when it fits in 64 bits.
+bool Intero(const Decimale& d, std::int64_t spostamento, std::int64_t& intero) {
+  // Eighteen digits always fit; more may not.
+  if (d.cifre.size() > 18) return false;
+  std::int64_t m = 0;
+  for (const char c : d.cifre) m = m * 10 + (c - '0');
+  for (; spostamento > 0; --spostamento) {
+    if (__builtin_mul_overflow(m, 10, &m)) return false;
+  }
+  intero = d.negativo ? -m : m;
+  return true;
+}
+
+// Sets X's short way when Da and Passo allow it (tabella.h); most requests
+// do, from -10 ... 10 by 2e-5 to a view's edges of a dozen digits.
+void PreparaIntera(Tabella& t) {
+  const std::int64_t scala = t.da.Zero() ? t.passo.esponente : std::min(t.da.esponente, t.passo.esponente);
+  if (scala < -22 || scala > 22) return;
+  t.intera = Intero(t.da, t.da.esponente - scala, t.daIntero) && Intero(t.passo, t.passo.esponente - scala, t.passoIntero);
+  t.scala = static_cast<int>(scala);
+}
+
 }  // namespace
 
 double Tabella::X(std::int64_t i) const {
-  // Double arithmetic rounds the exact product, then the exact sum, once each:
-  // what "rounded to double" means. The extended format followed by a store
-  // would round twice, and now and then land on the other neighbour.
-  const double scarto = static_cast<double>(i) * passo;
-  return da + scarto;
+  std::int64_t prodotto = 0, intero = 0;
+  if (intera && !__builtin_mul_overflow(i, passoIntero, &prodotto) &&
+      !__builtin_add_overflow(daIntero, prodotto, &intero)) {
+    if (intero >= -MassimoIntero && intero <= MassimoIntero) {
+      const auto m = static_cast<double>(intero);
+      return scala < 0 ? m / PotenzeDieci[static_cast<std::size_t>(-scala)]
+                       : m * PotenzeDieci[static_cast<std::size_t>(scala)];
+    }
+    // More digits than a double holds, as a view's edges of 17 digits give:
+    // the whole number and its power of ten written out and converted once,
+    // with no allocation.
+    char testo[48];
+    char* fine = std::to_chars(testo, testo + 24, intero).ptr;
+    *fine++ = 'e';
+    fine = std::to_chars(fine, testo + sizeof testo, scala).ptr;
+    double x = 0;
+    std::from_chars(testo, fine, x);
+    return x;
+  }
+  return ArrotondaSomma(da, Prodotto(passo, i));
 }
 
-Tabella CreaTabella(double da, double a, double passo, std::int64_t massimo) {
-  Tabella t{da, a, passo, 0, ErroreTabella::Nessuno};
-  if (!std::isfinite(da) || !std::isfinite(a) || !std::isfinite(passo)) {
+Tabella CreaTabella(const Decimale& da, const Decimale& a, const Decimale& passo, std::int64_t massimo) {
+  Tabella t;
+  t.da = da;
+  t.a = a;
+  t.passo = passo;
+  if (!std::isfinite(Arrotonda(da)) || !std::isfinite(Arrotonda(a)) || !std::isfinite(Arrotonda(passo))) {
     t.errore = ErroreTabella::NonFinito;
     return t;
   }
-  const long double differenza = static_cast<long double>(a) - da;
-  if (passo == 0) {
+  if (passo.Zero()) {
     t.errore = ErroreTabella::PassoNullo;
     return t;
   }
-  if (differenza != 0 && (differenza < 0) != (passo < 0)) {
+  const int verso = Confronta(a, da);
+  if (verso != 0 && (verso < 0) != passo.negativo) {
     t.errore = ErroreTabella::PassoContrario;
     return t;
   }
-  const long double limite = std::fabs(differenza) * (1 + TolleranzaFine);
-  const long double rapporto = limite / std::fabs(static_cast<long double>(passo));
-  // Far beyond the rows allowed, the count need not be exact.
-  if (rapporto >= static_cast<long double>(massimo) + 1) {
+  // Row i is past A when Da + i x Passo - A has the step's sign: exactly, and
+  // more so with every further row. The row at Da never is.
+  const auto oltre = [&da, &a, &passo](std::int64_t i) {
+    const Decimale termini[] = {da, Prodotto(passo, i), Opposto(a)};
+    const int segno = SegnoSomma(termini);
+    return passo.negativo ? segno < 0 : segno > 0;
+  };
+  if (massimo < 1 || !oltre(massimo)) {
     t.errore = ErroreTabella::TroppeRighe;
     return t;
   }
-  // The quotient is right to a rounding; the products, which the rows use,
-  // settle the last row.
-  auto ultima = static_cast<std::int64_t>(std::floor(rapporto));
-  while (ultima > 0 && !Entro(ultima, passo, limite)) --ultima;
-  while (Entro(ultima + 1, passo, limite)) ++ultima;
-  if (ultima + 1 > massimo) {
-    t.errore = ErroreTabella::TroppeRighe;
-    return t;
+  // Halving [0, massimo]: within it, row `dentro` is not past A and row
+  // `fuori` is. Some twenty exact sums for a million rows.
+  std::int64_t dentro = 0, fuori = massimo;
+  while (fuori - dentro > 1) {
+    const std::int64_t mezzo = dentro + (fuori - dentro) / 2;
+    (oltre(mezzo) ? fuori : dentro) = mezzo;
   }
-  t.righe = ultima + 1;
-  while (t.righe > 1 && !std::isfinite(t.X(t.righe - 1))) --t.righe;
+  t.righe = dentro + 1;
+  PreparaIntera(t);
   return t;
+}
+
+Tabella CreaTabella(double da, double a, double passo, std::int64_t massimo) {
+  if (!std::isfinite(da) || !std::isfinite(a) || !std::isfinite(passo)) {
+    Tabella t;
+    t.errore = ErroreTabella::NonFinito;
+    return t;
+  }
+  return CreaTabella(DecimaleDi(da), DecimaleDi(a), DecimaleDi(passo), massimo);
 }
 
 Riga CalcolaRiga(const FCALCD::Funzione& funzione, double x) {

@@ -1,7 +1,9 @@
 // The table of values of f: x from Da to A by Passo, and f at each x, as the
 // plot evaluates it. One rule for the rows and one for their texts, used by
 // funzioni-cli table and by the window's "Tabella dei valori", so that the
-// dialog's CSV is the command's to the last byte. Pure C++, no Qt.
+// dialog's CSV is the command's to the last byte. The rows are counted and
+// placed on the decimals Da, A and Passo as written (decimale.h), never on
+// their doubles. Pure C++, no Qt.
 #pragma once
 
 #include <cstdint>
@@ -11,14 +13,10 @@
 #include <string_view>
 
 #include "FCALCD.h"
+#include "decimale.h"
 
 // The most rows a table may have: a million steps and the row at Da.
 inline constexpr std::int64_t RigheMassime = 1'000'001;
-
-// The last row may overshoot A by this fraction of the range: 0.1 is no
-// exact double, and -2 + 40 x 0.1 must still reach 2 however the product
-// rounds. Far above that rounding (1e-16), far below any step a person types.
-inline constexpr long double TolleranzaFine = 1e-12L;
 
 // Why a request gives no table.
 enum class ErroreTabella {
@@ -30,23 +28,39 @@ enum class ErroreTabella {
 };
 
 struct Tabella {
-  double da = 0, a = 0, passo = 0;
+  // The request as the decimals written, kept also when refused.
+  Decimale da, a, passo;
   std::int64_t righe = 0;
   ErroreTabella errore = ErroreTabella::Nessuno;
 
-  // The x of row i, 0 <= i < righe: Da + (i x Passo rounded to double),
-  // rounded to double. Never a running sum, so that no error builds up over
-  // the rows: the middle row of -2 ... 2 by 0.1 is exactly 0.
+  // The x of row i, 0 <= i < righe: the double nearest the exact decimal
+  // Da + i x Passo, so that a person reads what the decimals make (0.3 at
+  // row 3 of 0 ... 1 by 0.1, where doubles give 0.30000000000000004; 0 at
+  // the middle of -2 ... 2 by 0.1), and no error builds up over the rows.
   double X(std::int64_t i) const;
+
+  // X's short way, set by CreaTabella: Da and Passo as whole numbers of
+  // 10^scala, when both fit in 64 bits with |scala| <= 22. A row's whole
+  // number up to 2^53 is then an exact double, and one division or product
+  // by the exact power of ten rounds it as the decimal itself rounds; a
+  // larger one is converted from its short text.
+  bool intera = false;
+  std::int64_t daIntero = 0, passoIntero = 0;
+  int scala = 0;
 };
 
-// The rows from `da` to `a` by `passo`, all finite: i from 0 up to the
-// largest with i x Passo (rounded to double) within (A - Da)(1 + TolleranzaFine)
-// in the direction of A. A negative step runs from a larger Da down to A; with
-// Da = A there is one row, whatever the step. No rows and an `errore` when
-// the step is 0, points away from A, or gives more than `massimo` rows. A row
-// whose x would leave the double range (A within 1e-12 of its end) is not
-// made.
+// The rows from `da` to `a` by `passo`, all exact: i from 0 up to the last
+// whose Da + i x Passo does not pass A in the direction of the step; no
+// tolerance, so 0 ... 1 by 0.3 ends at 0.9 and 0 ... 1 by 0.1 at exactly 1. A
+// negative step runs from a larger Da down to A; with Da = A there is one
+// row, whatever the step. No rows and an `errore` when Da, A or Passo rounds
+// to no finite double, when the step is 0, points away from A, or gives more
+// than `massimo` rows.
+Tabella CreaTabella(const Decimale& da, const Decimale& a, const Decimale& passo,
+                    std::int64_t massimo = RigheMassime);
+
+// The same for values no one typed, each taken as the decimal of its
+// shortest text (DecimaleDi): the double nearest 0.1 counts as 0.1.
 Tabella CreaTabella(double da, double a, double passo, std::int64_t massimo = RigheMassime);
 
 // f at one x, as the plot evaluates it: its value, or the flag of a domain

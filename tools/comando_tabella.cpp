@@ -1,6 +1,6 @@
 // The table of values of the function TEXT: x from A to B by H and f(x), as
 // eval prints it or as CSV. The three numbers are read as the window's fields
-// read them.
+// read them, and kept as the decimals written.
 #include "comando_tabella.h"
 
 #include <array>
@@ -59,7 +59,8 @@ int EseguiTabella(int argc, char** argv, const QLocale& locale) {
     if (!o.bandiera && !(a.*(o.campo)).has_value()) return ErroreUso(Sottocomando, std::string(o.nome) + ": missing");
   }
   const QChar separatore = SeparatoreDecimale(locale);
-  double valori[3] = {0, 0, 0};
+  // The decimals as written: the rows are counted on them, not on doubles.
+  Decimale valori[3];
   for (std::size_t i = 0; i < 3; ++i) {
     if (const auto errore = LeggiNumero(Opzioni[i].nome, *(a.*(Opzioni[i].campo)), separatore, valori[i])) {
       return ErroreUso(Sottocomando, *errore);

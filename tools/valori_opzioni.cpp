@@ -19,14 +19,30 @@ QString TestoDelCampo(const std::string& valore, QChar separatore) {
   return conSeparatore;
 }
 
-std::optional<std::string> LeggiNumero(std::string_view opzione, const std::string& valore, QChar separatore,
-                                       double& numero) {
+namespace {
+
+// `leggi`'s number of the field's text, or the usage error's text.
+template <class Numero, class Lettura>
+std::optional<std::string> Leggi(std::string_view opzione, const std::string& valore, QChar separatore,
+                                 Numero& numero, Lettura leggi) {
   try {
-    numero = StrToFloat(TestoDelCampo(valore, separatore), separatore);
+    numero = leggi(TestoDelCampo(valore, separatore), separatore);
     return std::nullopt;
   } catch (const std::exception& e) {
     std::string messaggio(opzione);
     messaggio.append(": ").append(ConPuntoFinale(e.what()));
     return messaggio;
   }
+}
+
+}  // namespace
+
+std::optional<std::string> LeggiNumero(std::string_view opzione, const std::string& valore, QChar separatore,
+                                       double& numero) {
+  return Leggi(opzione, valore, separatore, numero, StrToFloat);
+}
+
+std::optional<std::string> LeggiNumero(std::string_view opzione, const std::string& valore, QChar separatore,
+                                       Decimale& numero) {
+  return Leggi(opzione, valore, separatore, numero, StrToDecimale);
 }

@@ -8,6 +8,8 @@
 #include <QChar>
 #include <QString>
 
+#include "decimale.h"
+
 // An option's value as the window's field takes it, with the locale's
 // separator, or else with "."; given back as the field's text, with the
 // locale's separator. Throws what the field's conversion throws, for the
@@ -21,3 +23,8 @@ QString TestoDelCampo(const std::string& valore, QChar separatore);
 // point value.").
 std::optional<std::string> LeggiNumero(std::string_view opzione, const std::string& valore, QChar separatore,
                                        double& numero);
+
+// The same, for the table: the exact decimal the value writes (StrToDecimale),
+// which its rows are counted on, in place of its double.
+std::optional<std::string> LeggiNumero(std::string_view opzione, const std::string& valore, QChar separatore,
+                                       Decimale& numero);

@@ -29,6 +29,8 @@ class TabellaValoriTest : public QObject {
 
   void eUnDialogoAccantoAllaFinestra();
   void righeDallaVista();
+  void righeComeLeLeggeUnaPersona_data();
+  void righeComeLeLeggeUnaPersona();
   void fuoriDominioEGuasti();
   void valoriRifiutati_data();
   void valoriRifiutati();
@@ -140,6 +142,40 @@ void TabellaValoriTest::righeDallaVista() {
   QCOMPARE(Cella(10, 1), QStringLiteral("-4"));
 }
 
+void TabellaValoriTest::righeComeLeLeggeUnaPersona_data() {
+  QTest::addColumn<QString>("da");
+  QTest::addColumn<QString>("a");
+  QTest::addColumn<QString>("passo");
+  QTest::addColumn<int>("righe");
+  QTest::addColumn<int>("riga");
+  QTest::addColumn<QString>("x");
+  QTest::newRow("-2 ... 2 per 0.4") << "-2" << "2" << "0.4" << 11 << 3 << "-0.8";
+  QTest::newRow("0 ... 1 per 0.1") << "0" << "1" << "0.1" << 11 << 3 << "0.3";
+  QTest::newRow("fino a 1 esatto") << "0" << "1" << "0.1" << 11 << 10 << "1";
+  QTest::newRow("lo zero in mezzo") << "-2" << "2" << "0.1" << 41 << 20 << "0";
+  QTest::newRow("nessuna tolleranza") << "0" << "1" << "0.3" << 4 << 3 << "0.9";
+  QTest::newRow("un testo lungo") << "0" << "0.9999999999999999999999" << "0.1" << 10 << 9 << "0.9";
+  QTest::newRow("esponenti") << "0" << "1e-3" << "2.5E-4" << 5 << 3 << "0.00075";
+  QTest::newRow("all'indietro") << "1" << "-0.2" << "-0.3" << 5 << 4 << "-0.2";
+}
+
+// Each x is the decimal Da + i x Passo typed, with the locale's separator:
+// -0,8 and not -0,7999999999999998 in Italian.
+void TabellaValoriTest::righeComeLeLeggeUnaPersona() {
+  QFETCH(QString, da);
+  QFETCH(QString, a);
+  QFETCH(QString, passo);
+  QFETCH(int, righe);
+  QFETCH(int, riga);
+  QFETCH(QString, x);
+  d->ImpostaFunzione(FCALCD::Funzione("X"));
+  Compila(qPrintable(da), qPrintable(a), qPrintable(passo));
+  QCOMPARE(Messaggio(), QString());
+  QCOMPARE(Righe(), righe);
+  QCOMPARE(Cella(riga, 0), Locale(x));
+  QCOMPARE(Cella(riga, 1), Locale(x));
+}
+
 // No value: "fuori dominio"; a fault: its message in Italian.
 void TabellaValoriTest::fuoriDominioEGuasti() {
   d->ImpostaFunzione(FCALCD::Funzione("1/X"));
@@ -172,6 +208,9 @@ void TabellaValoriTest::valoriRifiutati_data() {
                                       << "Passo: per andare da Da ad A dev'essere positivo.";
   QTest::newRow("passo in avanti") << "1" << "0" << "1" << "txtPasso"
                                    << "Passo: per andare da Da ad A dev'essere negativo.";
+  // One double, two decimals: A lies above Da, so the step must be positive.
+  QTest::newRow("all'indietro per un soffio") << Locale("0.1") << Locale("0.10000000000000000001") << "-1"
+                                              << "txtPasso" << "Passo: per andare da Da ad A dev'essere positivo.";
   QTest::newRow("troppe righe") << "0" << Locale("1.000001") << Locale("0.000001") << "txtPasso"
                                 << QStringLiteral("Passo: la tabella avrebbe più di %1 righe; serve un passo più lungo.")
                                        .arg(QLocale::system().toString(1'000'001));

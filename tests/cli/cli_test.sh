@@ -329,24 +329,43 @@ CASI
     echo "FAIL table-as-eval"
     fallite=$((fallite + 1))
   fi
-  # -2 ... 2 by 0.1: 41 rows, the middle one at exactly 0.
+  # -2 ... 2 by 0.1: 41 rows, each x the decimal -2 + i 0.1 as Python's
+  # decimal arithmetic makes it (-1.3, -0.2), the middle one exactly 0.
   uscita=$("$cli" table X --from -2 --to 2 --step 0.1)
+  attese=$(python3 -c "
+from decimal import Decimal as D
+print('\n'.join('%g' % float(D(-2) + i * D('0.1')) for i in range(41)))")
   if [ "$(wc -l <<<"$uscita")" -ne 41 ] || [ "$(sed -n 21p <<<"$uscita")" != $'0\t0\t0' ] ||
-     [ "$(sed -n 41p <<<"$uscita")" != $'2\t2\t0' ]; then
+     [ "$(sed -n 41p <<<"$uscita")" != $'2\t2\t0' ] || [ "$(cut -f1 <<<"$uscita")" != "$attese" ]; then
     echo "FAIL table-middle-row: $(printf '%q' "$uscita")"
     fallite=$((fallite + 1))
   fi
-  # The CSV read back by Python's csv module: each x the row rule's double,
-  # computed here in double arithmetic, y as f gives it, empty off the domain.
-  if ! "$cli" table 'SQRT(X)' --from -1 --to 1 --step 0.25 --csv | python3 -c "
+  # The x of each row is the decimal the numbers write, and the last row the
+  # last not past --to: no tolerance, and exponents and long texts exact.
+  expect table-decimals 0 'x,y\r\n0,0\r\n0.1,0.1\r\n0.2,0.2\r\n0.3,0.3\r\n0.4,0.4\r\n0.5,0.5\r\n0.6,0.6\r\n0.7,0.7\r\n0.8,0.8\r\n0.9,0.9\r\n1,1\r' \
+    -- table X --from 0 --to 1 --step 0.1 --csv
+  expect table-no-tolerance 0 'x,y\r\n0,0\r\n0.3,0.3\r\n0.6,0.6\r\n0.9,0.9\r' -- table X --from 0 --to 1 --step 0.3 --csv
+  expect table-exponents 0 'x,y\r\n0.001,0.001\r\n0.00125,0.00125\r\n0.0015,0.0015\r\n0.00175,0.00175\r\n0.002,0.002\r' \
+    -- table X --from 1e-3 --to 2E-3 --step 2.5e-4 --csv
+  # 1 - 1e-22 is the double 1, yet 1 lies past it.
+  expect table-long-text 0 'x,y\r\n0,0\r\n0.3,0.3\r\n0.6,0.6\r' \
+    -- table X --from 0 --to 0.8999999999999999999999 --step 0.3 --csv
+  expect table-down-decimals 0 'x,y\r\n1,1\r\n0.7,0.7\r\n0.4,0.4\r\n0.1,0.1\r\n-0.2,-0.2\r' \
+    -- table X --from 1 --to -0.2 --step -0.3 --csv
+  # The CSV read back by Python's csv module: each x the double nearest the
+  # row's decimal, computed here in decimal arithmetic and written as the
+  # person reads it, y as f gives it, empty off the domain.
+  if ! "$cli" table 'SQRT(X)' --from -1 --to 1 --step 0.1 --csv | python3 -c "
 import csv, io, math, sys
+from decimal import Decimal
 dati = sys.stdin.buffer.read()
 assert dati.endswith(b'\r\n') and dati.count(b'\n') == dati.count(b'\r\n'), dati
 righe = list(csv.reader(io.StringIO(dati.decode('ascii'), newline='')))
 assert righe[0] == ['x', 'y'], righe[0]
-assert len(righe) == 10, righe
+assert len(righe) == 22, righe
 for i, (x, y) in enumerate(righe[1:]):
-    assert float(x) == -1.0 + i * 0.25, (i, x)
+    esatto = float(Decimal(-1) + i * Decimal('0.1'))
+    assert float(x) == esatto and x == '%g' % esatto, (i, x)
     assert (y == '') == (float(x) < 0), (x, y)
     assert y == '' or float(y) == math.sqrt(float(x)), (x, y)
 "; then
@@ -367,6 +386,13 @@ for i, (x, y) in enumerate(righe[1:]):
     echo "FAIL table-italian: $(printf '%q' "$uscita")"
     fallite=$((fallite + 1))
   fi
+  # -2 ... 2 by 0,4 typed the Italian way: -0.8 at row 3, not -0.7999999999999998.
+  uscita=$(LC_ALL=it_IT.UTF-8 "$cli" table X --from -2 --to 2 --step 0,4 --csv 2>&1)
+  if [ $? -ne 0 ] ||
+     [ "$uscita" != $'x,y\r\n-2,-2\r\n-1.6,-1.6\r\n-1.2,-1.2\r\n-0.8,-0.8\r\n-0.4,-0.4\r\n0,0\r\n0.4,0.4\r\n0.8,0.8\r\n1.2,1.2\r\n1.6,1.6\r\n2,2\r' ]; then
+    echo "FAIL table-italian-decimals: $(printf '%q' "$uscita")"
+    fallite=$((fallite + 1))
+  fi
 
   # NAME ARGS...: each a usage error whose line starts "funzioni-cli: BEGINNING"
   while IFS='|' read -r nome inizio argomenti; do
@@ -381,6 +407,9 @@ table-step-away|--step: points away from --to|X --from 0 --to 1 --step -0.1
 table-step-away-down|--step: points away from --to|X --from 1 --to 0 --step 0.1
 table-too-many-rows|--step: more than 1,000,001 rows|X --from 0 --to 1.000001 --step 1e-6
 table-far-too-many-rows|--step: more than 1,000,001 rows|X --from -1e300 --to 1e300 --step 1e-300
+table-too-many-rows-by-a-hair|--step: more than 1,000,001 rows|X --from -1e-30 --to 1.000001 --step 0.000001
+table-step-below-doubles|--step: more than 1,000,001 rows|X --from 0 --to 1 --step 1e-400
+table-away-by-a-hair|--step: points away from --to|X --from 0.1 --to 0.10000000000000000001 --step -1
 table-not-a-number|--from: 'abc' is not a valid floating point value.|X --from abc --to 1 --step 1
 table-empty|--to: '' is not a valid floating point value.|X --from 0 --to '' --step 1
 table-beyond-double|--step: Floating point overflow.|X --from 0 --to 1 --step 1E400
