@@ -4,7 +4,8 @@
 #   bash scripts/fuzz.sh            # 20 seconds per target (the test command's budget)
 #   bash scripts/fuzz.sh 3600       # the long run: one hour per target
 # A finding stops the run with a non-zero exit; the crashing input is left in
-# build/fuzz/findings/.
+# build/fuzz/findings/. A target that checks properties of its own prints the
+# one violated and the input decoded (fuzz_studio: the text and the range).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
@@ -22,7 +23,8 @@ for target in $(cd tests/fuzz/corpus && ls); do
   echo "== fuzz_$target: ${secondi}s"
   "$fuzz/fuzz_$target" -max_total_time="$secondi" -max_len=4096 -timeout=20 -rss_limit_mb=4096 \
     -print_final_stats=1 -artifact_prefix=build/fuzz/findings/"$target"- \
-    "$lavoro" "tests/fuzz/corpus/$target" 2>&1 | grep -E '^(Done|stat::number_of_executed_units|stat::average_exec_per_sec|==[0-9]+==ERROR|SUMMARY)' || true
+    "$lavoro" "tests/fuzz/corpus/$target" 2>&1 |
+    grep -E '^(Done|stat::number_of_executed_units|stat::average_exec_per_sec|==[0-9]+==ERROR|SUMMARY|fuzz_[a-z]+: |  (text|range) )' || true
   if ls build/fuzz/findings/"$target"-* >/dev/null 2>&1; then
     echo "fuzz_$target: FINDING in build/fuzz/findings" >&2
     exit 1
