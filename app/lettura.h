@@ -42,9 +42,8 @@ QString TestoCampione(const Campionamento& campionamento, std::int64_t colonna, 
 // "puntatore: y = 0,9956". Empty when the plot has no scales (a y range of 0).
 QString TestoPuntatore(const Campionamento& campionamento, std::int64_t riga, const QLocale& locale);
 
-// A point of the study: "massimo relativo: x = 1,5708; y = 1" with six
-// significant digits, or with every digit (`completo`) for the readout and
-// the list's tooltips; "asintoto verticale: x = …" without a y. A point
-// found at the view's scale reads "x ≈ …" in short, and has " (alla scala
-// della vista)" after it in full.
+// A point of the study: "massimo relativo: x = 1,5708; y = 1" with at most
+// six significant digits, or with every digit (`completo`) for the readout
+// and the list's tooltips; "asintoto verticale: x = …" without a y. A point
+// found at the view's scale reads "x ≈ …".
 QString TestoPunto(const FSTUDIO::PuntoNotevole& punto, QChar separatore, bool completo);

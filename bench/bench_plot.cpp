@@ -74,7 +74,7 @@ void Valutazioni(benchmark::State& stato, const char* testo) {
 void Studia(benchmark::State& stato, const char* testo) {
   Piano p(testo);
   for (auto _ : stato) {
-    const FSTUDIO::Studio studio = FSTUDIO::StudiaFunzione(p.funzione, p.piano.finestra().AsseXmin, p.piano.finestra().AsseXmax);
+    const FSTUDIO::Studio studio = FSTUDIO::StudiaFunzione(p.funzione, p.piano.finestra().AsseXmin, p.piano.finestra().AsseXmax, LarghezzaSuperficie);
     benchmark::DoNotOptimize(studio.zeri.data());
   }
 }

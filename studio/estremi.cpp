@@ -19,6 +19,8 @@ constexpr long double MargineCorsa = 8;
 // f'' is read from f at x ± δ, δ this many times the run's half-width (and at
 // least a sample step), where f has left the run by far more than rounding.
 constexpr long double DistanzaCurvatura = 16;
+// Beside an extremum f may pass its value by this many units of rounding.
+constexpr long double UlpVerifica = 64;
 
 // Whether the run [primo, ultimo] of doubles where f equals y is the
 // rounding of a smooth extremum of f around it.
@@ -91,6 +93,17 @@ std::vector<Punto> CercaEstremi(const Funzione& g, const std::vector<Nodo>& nodi
       return v && s * (static_cast<long double>(*v) - migliore) >= -tolleranzaY;
     });
     p.y = g(p.x).value_or(migliore);
+    // Nothing beside it goes beyond it, near and a little farther: on a view
+    // far coarser than the curve the search may stop on a slope.
+    const long double rumoreY = UlpVerifica * std::numeric_limits<double>::epsilon() * std::fabs(static_cast<long double>(p.y));
+    bool estremo = true;
+    for (const long double distanza : {4 * promessa, 64 * promessa}) {
+      for (const int lato : {-1, +1}) {
+        const std::optional<double> v = g(static_cast<long double>(p.x) + lato * std::max(distanza, meta * 2));
+        if (v && s * (static_cast<long double>(*v) - p.y) > rumoreY) estremo = false;
+      }
+    }
+    if (!estremo) continue;
     lista.push_back(p);
     trovati.push_back(p);
   }

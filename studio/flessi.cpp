@@ -132,8 +132,8 @@ void CercaFlessi(const Funzione& g, const std::vector<Nodo>& nodi, Risultati& r)
     if (!confermato) continue;
     Punto p;
     p.precisione = static_cast<double>(promessa);
-    // The shortest decimal within a quarter of the promise: SIN(X) bends at 0.
-    p.x = PiuBreve(x, promessa / 4, [&](double v) { return g(v).has_value(); });
+    // The shortest decimal well within the promise: SIN(X) bends at 0.
+    p.x = PiuBreve(x, promessa / 16, [&](double v) { return g(v).has_value(); });
     p.y = g(p.x).value_or(*y);
     r.studio.flessi.push_back(p);
   }

@@ -23,7 +23,12 @@ constexpr long double VicinoZero = 1e-280L;
 // rises by equal steps, d^-p by growing ones; a function with a finite
 // limit (SIN(X)/X at 0) by steps that shrink like a power of the distance.
 constexpr int SondeDecisive = 8;
-constexpr long double CalaPasso = 0.5L;
+constexpr int SondeMinime = 4;
+constexpr long double CalaPasso = 0.9L;
+// The probes are at least this factor apart, so that a bounded approach
+// (ARCCOS(X) toward -1, like π − √(2d)) shrinks its steps well below
+// CalaPasso from one probe to the next.
+constexpr long double FattoreMassimo = 1.0L / 16;
 
 // A wide gap is looked into at this many evenly spaced points, besides its
 // shortest decimal, for where the mathematics has no value or changes sign.
@@ -42,6 +47,10 @@ constexpr long double RapportoScale = 1024;
 constexpr long double Riduzione = 4;
 // Differences this many units of the last place of f are rounding, not a jump.
 constexpr long double UlpArrotondamento = 8;
+// The scales tried, each RapportoScale times the next, down to this many
+// units of the last place of x.
+constexpr int ScaleContinuita = 6;
+constexpr long double UlpScala = 1e6;
 
 // The class of a value, for the search of where it changes: undefined,
 // unbounded, or defined with its sign.
@@ -75,33 +84,28 @@ bool Illimitata(const Ambito& ambito, double polo, int lato, long double inizio)
   const long double ulp = std::fabs(static_cast<long double>(Successivo(std::fabs(polo))) - std::fabs(polo));
   const long double fine = std::max(UlpVicino * ulp, VicinoZero);
   if (!(inizio > fine)) return false;
-  const long double fattore = std::pow(fine / inizio, 1.0L / (SondeCrescita - 1));
+  const long double fattore = std::min(FattoreMassimo, std::pow(fine / inizio, 1.0L / (SondeCrescita - 1)));
   long double valori[SondeCrescita];
   int n = 0;
-  bool infiniti = false;
   long double d = inizio;
-  for (int k = 0; k < SondeCrescita; ++k, d *= fattore) {
+  for (int k = 0; k < SondeCrescita && d >= fine; ++k, d *= fattore) {
     const double x = static_cast<double>(polo + lato * d);
     if (x == polo) break;
     const Valore v = ValutaMatematica(ambito.funzione, x);
     if (v.stato == Stato::Indefinito) break;  // the domain ends before the pole
     if (v.stato == Stato::Infinito) {
-      // Past the double range: unbounded, if it was already rising, or if
-      // it is so from the first probe on (EXP(1/X) right of 0).
-      if (n == 0) {
-        infiniti = true;
-        continue;
-      }
-      return n < 2 || valori[n - 1] >= valori[n - 2];
+      // Past the double range: unbounded, if it was already rising. From the
+      // first probe on it says nothing: TANH overflows on the way to a value
+      // below 1.
+      return n >= 2 && valori[n - 1] > valori[n - 2];
     }
-    if (infiniti) return false;  // beyond the double range, then back: no pole
     valori[n++] = std::fabs(static_cast<long double>(v.y));
   }
-  if (infiniti) return true;
-  if (n < SondeDecisive + 1) return false;
-  const long double* ultimi = valori + (n - SondeDecisive - 1);
+  if (n < SondeMinime) return false;
+  const int decisive = std::min(n - 1, SondeDecisive);
+  const long double* ultimi = valori + (n - decisive - 1);
   long double passoPrecedente = 0;
-  for (int k = 1; k <= SondeDecisive; ++k) {
+  for (int k = 1; k <= decisive; ++k) {
     const long double passo = ultimi[k] - ultimi[k - 1];
     const long double rumore = UlpArrotondamento * std::numeric_limits<double>::epsilon() * ultimi[k];
     if (!(passo > rumore)) return false;
@@ -159,7 +163,8 @@ Esito GiudicaLacuna(const Ambito& ambito, const Lacuna& l) {
     for (std::size_t k = 1; k < sonde.size(); ++k) {
       if (valori[k].definito() && std::fabs(valori[k].y) > std::fabs(valori[picco].y)) picco = k;
     }
-    if (valori[picco].definito()) {
+    // A peak at an end of the range is where the view stops, not a pole.
+    if (valori[picco].definito() && sonde[picco] != ambito.a && sonde[picco] != ambito.b) {
       const double lo = sonde[picco == 0 ? 0 : picco - 1], hi = sonde[std::min(picco + 1, sonde.size() - 1)];
       const Migliore m = SezioneAurea(
           [&](double x) -> std::optional<long double> {
@@ -218,19 +223,34 @@ std::optional<double> Funzione::operator()(double x) const {
   return v.y;
 }
 
-bool Continua(const Funzione& g, double x, long double grande) {
-  const std::optional<double> y = g(x);
-  if (!y) return false;
-  const long double rumore = UlpArrotondamento * std::numeric_limits<double>::epsilon() * std::fabs(*y);
+namespace {
+
+bool ContinuaAllaScala(const Funzione& g, double x, double y, long double grande) {
+  const long double rumore = UlpArrotondamento * std::numeric_limits<double>::epsilon() * std::fabs(y);
   for (const int lato : {-1, +1}) {
     const std::optional<double> vicino = g(static_cast<double>(x + lato * grande / RapportoScale));
     const std::optional<double> lontano = g(static_cast<double>(x + lato * grande));
     if (!vicino || !lontano) continue;  // an edge of the domain on this side
-    const long double dv = std::fabs(static_cast<long double>(*vicino) - *y);
-    const long double dl = std::fabs(static_cast<long double>(*lontano) - *y);
+    const long double dv = std::fabs(static_cast<long double>(*vicino) - y);
+    const long double dl = std::fabs(static_cast<long double>(*lontano) - y);
     if (dv > dl / Riduzione + rumore + std::numeric_limits<double>::denorm_min()) return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool Continua(const Funzione& g, double x, long double grande) {
+  const std::optional<double> y = g(x);
+  if (!y) return false;
+  // A jump keeps its size at every scale; a continuous f shows it at some
+  // scale, which on a wide view may be far below a sample step (the zero of
+  // 4/(X-4)-3 at 16/3 lies within a step of the pole at 4).
+  const long double ulp = std::fabs(static_cast<long double>(Successivo(std::fabs(x))) - std::fabs(x));
+  for (int k = 0; k < ScaleContinuita && grande > UlpScala * ulp; ++k, grande /= RapportoScale) {
+    if (ContinuaAllaScala(g, x, *y, grande)) return true;
+  }
+  return false;
 }
 
 }  // namespace FSTUDIO::Analisi

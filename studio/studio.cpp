@@ -11,11 +11,56 @@ using namespace Analisi;
 
 namespace {
 
-// The samples are too coarse for a kind when more than this part of their
-// pairs shows a change of it (a sign, a turn, a bend): SIN(X) over ±1e6
-// turns between almost every two samples, and what lies between them is
-// anybody's guess.
-constexpr std::size_t FrazioneIrrisolta = 8;
+// The samples are too coarse for a kind where, among FinestraFitta
+// consecutive nodes, at least LimiteFitto show a change of it (a sign, a
+// turn, a bend): SIN(X) over ±1e6 turns between almost every two samples,
+// SIN(1/X) near 0, and what lies between them is anybody's guess. A curve
+// the samples resolve changes at most every few nodes (SIN(100*X) over ±10,
+// every 3.75).
+constexpr std::size_t FinestraFitta = 8;
+// A pole is written as the shortest decimal within a few units of its last
+// place and this part of the range: 1/X has its pole at 0, not at the
+// -5.6e-309 the search stops on; TAN's keeps its digits.
+constexpr long double UlpPolo = 4;
+constexpr long double FrazionePolo = 1e-15L;
+constexpr std::size_t LimiteFitto = 4;
+constexpr long double UlpNetta = 256;
+
+struct Fitte {
+  bool segno = false, svolte = false, curvatura = false;
+};
+
+Fitte Fitto(const std::vector<Nodo>& nodi) {
+  Fitte f;
+  const std::size_t n = nodi.size();
+  std::vector<std::uint8_t> segno(n, 0), svolta(n, 0), curva(n, 0);
+  for (std::size_t k = 0; k + 1 < n; ++k) segno[k] = Segno(nodi[k].y) * Segno(nodi[k + 1].y) < 0;
+  for (std::size_t k = 1; k + 1 < n; ++k) {
+    svolta[k] = (nodi[k].y - nodi[k - 1].y) * (nodi[k + 1].y - nodi[k].y) < 0;
+  }
+  // A bend counts where the second differences stand above rounding, as
+  // the search for inflections asks.
+  const auto netta = [&](std::size_t k) {
+    const long double d = static_cast<long double>(nodi[k + 1].y) - 2.0L * nodi[k].y + nodi[k - 1].y;
+    const long double rumore = UlpNetta * std::numeric_limits<double>::epsilon() *
+                               (std::fabs(nodi[k + 1].y) + 2 * std::fabs(nodi[k].y) + std::fabs(nodi[k - 1].y));
+    return std::fabs(d) > rumore ? Segno(d) : 0;
+  };
+  for (std::size_t k = 2; k + 1 < n; ++k) curva[k] = netta(k) * netta(k - 1) < 0;
+  const auto fitta = [&](const std::vector<std::uint8_t>& v) {
+    std::size_t conta = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+      conta += v[k];
+      if (k >= FinestraFitta) conta -= v[k - FinestraFitta];
+      if (conta >= LimiteFitto) return true;
+    }
+    return false;
+  };
+  f.segno = fitta(segno);
+  f.svolte = fitta(svolta);
+  f.curvatura = fitta(curva);
+  return f;
+}
 
 // The nodes of one stretch [da, a]: its edges and the defined samples inside,
 // by the mathematics.
@@ -110,13 +155,20 @@ Studio StudiaFunzione(const FCALCD::Funzione& funzione, double a, double b, int 
   // Each gap judged by the mathematics: what the study cuts out, and poles.
   std::vector<Taglio> tagli;
   for (const Lacuna& l : lacune) {
-    const Esito esito = GiudicaLacuna(ambito, l);
+    Esito esito = GiudicaLacuna(ambito, l);
     if (esito.polo && !r.Pieno(studio.asintoti.size())) {
-      const double x = *esito.polo;
       // Where the mathematics puts it, to the last places the view can tell:
-      // 1/X has its pole at 0, not at the -5.6e-309 the search stops on.
-      const long double precisione = ambito.larghezza * Precisione::ZeroRelativa;
-      studio.asintoti.push_back({PiuBreve(x, precisione), 0, static_cast<double>(precisione), false});
+      // 1/X has its pole at 0, not at the -5.6e-309 the search stops on. A
+      // pole cut out as one point is cut out there too.
+      const double polo = *esito.polo;
+      const long double precisione =
+          UlpPolo * (static_cast<long double>(Successivo(std::fabs(polo))) - std::fabs(polo)) + ambito.larghezza * FrazionePolo;
+      const double x = PiuBreve(polo, precisione, [&](double v) {
+        if (v < a || v > b) return false;
+        return !esito.taglio || !esito.taglio->punto || (v >= esito.taglio->fuoriDa && v <= esito.taglio->fuoriA);
+      });
+      if (esito.taglio && esito.taglio->punto) esito.taglio->primo = esito.taglio->ultimo = x;
+      studio.asintoti.push_back({x, 0, static_cast<double>(precisione), false});
     }
     if (esito.taglio) tagli.push_back(*esito.taglio);
   }
@@ -161,15 +213,13 @@ Studio StudiaFunzione(const FCALCD::Funzione& funzione, double a, double b, int 
   }
 
   const Funzione g{ambito, tagli};
-  std::size_t cambiSegno = 0, svolte = 0, coppie = 0;
   for (const Pezzo& p : pezzi) {
     if (p.da > p.a) continue;
     std::vector<Nodo> nodi = Nodi(g, campioni, p.da, p.a);
-    for (std::size_t k = 0; k + 1 < nodi.size(); ++k) {
-      ++coppie;
-      if (Segno(nodi[k].y) * Segno(nodi[k + 1].y) < 0) ++cambiSegno;
-      if (k > 0 && (nodi[k].y - nodi[k - 1].y) * (nodi[k + 1].y - nodi[k].y) < 0) ++svolte;
-    }
+    const Fitte fitte = Fitto(nodi);
+    if (fitte.segno) Irrisolto(studio, Tipo::Zeri);
+    if (fitte.svolte) Irrisolto(studio, Tipo::Estremi);
+    if (fitte.curvatura) Irrisolto(studio, Tipo::Flessi);
     const std::vector<Punto> estremi = CercaEstremi(g, nodi, r);
     CercaFlessi(g, nodi, r);
     // The extrema are nodes too: X*X-0.00000001 crosses 0 twice between two
@@ -179,11 +229,6 @@ Studio StudiaFunzione(const FCALCD::Funzione& funzione, double a, double b, int 
     CercaZeri(g, nodi, r);
     ZeriToccati(g, estremi, r);
   }
-  if (coppie > 0 && cambiSegno * FrazioneIrrisolta > coppie) Irrisolto(studio, Tipo::Zeri);
-  if (coppie > 0 && svolte * FrazioneIrrisolta > coppie) {
-    Irrisolto(studio, Tipo::Estremi);
-    Irrisolto(studio, Tipo::Flessi);
-  }
 
   Unici(studio.zeri);
   Unici(studio.massimi);
@@ -191,6 +236,17 @@ Studio StudiaFunzione(const FCALCD::Funzione& funzione, double a, double b, int 
   Unici(studio.flessi);
   Unici(studio.asintoti);
   Ordina(studio.intervalliZero, [](const Intervallo& i) { return i.da.x; });
+  // Inside an interval of zeros no point stands apart (X*X/X-X on a wide
+  // view rounds to 0 on long runs).
+  for (std::vector<Punto>* lista : {&studio.zeri, &studio.massimi, &studio.minimi, &studio.flessi}) {
+    std::erase_if(*lista, [&](const Punto& q) {
+      return std::any_of(studio.intervalliZero.begin(), studio.intervalliZero.end(),
+                         [&](const Intervallo& i) { return q.x >= i.da.x && q.x <= i.a.x; });
+    });
+  }
+  std::sort(r.salti.begin(), r.salti.end());
+  r.salti.erase(std::unique(r.salti.begin(), r.salti.end()), r.salti.end());
+  studio.salti = r.salti;
 
   if (std::find(studio.irrisolti.begin(), studio.irrisolti.end(), Tipo::Zeri) == studio.irrisolti.end()) {
     DeterminaSegno(g, r);

@@ -107,6 +107,9 @@ struct Studio {
   // f(0), when 0 lies in the study's domain.
   std::optional<double> intersezioneY;
   std::vector<Tratto> segno;
+  // Where f jumps, between two adjacent doubles, across a change of sign
+  // (TRONCA(X)-0.5 at 1): the sign table changes there with no zero.
+  std::vector<double> salti;
   // Some kind had more than LimitePunti points, or the search for hidden
   // gaps was cut short: the lists hold the first ones.
   bool troncato = false;

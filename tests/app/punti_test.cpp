@@ -196,21 +196,23 @@ void PuntiTest::listaDeiPunti() {
   QCOMPARE(Lista()->geometry(), QRect(720, 265, 313, 289));
   QCOMPARE(Righe(), QStringList({
                         Locale("Dominio: [-3; 3]"),
-                        Locale("Segno: negativa in (-3; -1.73205), positiva in (-1.73205; 0), negativa in "
-                               "(0; 1.73205), positiva in (1.73205; 3)"),
+                        Locale("Segno: negativa in [-3; -1.73205), positiva in (-1.73205; 0), negativa in "
+                               "(0; 1.73205), positiva in (1.73205; 3]"),
                         Locale("Zero: x = -1.73205"),
-                        Locale("Massimo relativo: x ≈ -1; y = 2"),
+                        Locale("Massimo relativo: x = -1; y = 2"),
                         Locale("Zero: x = 0"),
                         Locale("Flesso: x = 0; y = 0"),
                         Locale("Intersezione con l'asse y: y = 0"),
-                        Locale("Minimo relativo: x ≈ 1; y = -2"),
+                        Locale("Minimo relativo: x = 1; y = -2"),
                         Locale("Zero: x = 1.73205"),
                     }));
   // The root of 3 to the last digit: the study brackets the sign change to
   // adjacent doubles.
   const QString radice = Riga(QStringLiteral("Zero: x = 1"))->toolTip();
   QVERIFY2(radice.startsWith(Locale(QStringLiteral("Zero: x = 1.732050807568877"))), qPrintable(radice));
-  QVERIFY(Riga(QStringLiteral("Massimo"))->toolTip().endsWith(QStringLiteral(" (alla scala della vista)")));
+  // The maximum's x is the shortest decimal within its accuracy, where f
+  // takes the extreme value: -1, and y = 2 exactly.
+  QCOMPARE(Riga(QStringLiteral("Massimo"))->toolTip(), Locale(QStringLiteral("Massimo relativo: x = -1; y = 2")));
   QCOMPARE(Lista()->accessibleName(), QStringLiteral("Punti notevoli"));
 }
 
@@ -238,8 +240,7 @@ void PuntiTest::clicEInvioMostranoIlPunto() {
   QCOMPARE(Lettura(), QString());
   QListWidgetItem* massimo = Riga(QStringLiteral("Massimo"));
   QTest::mouseClick(Lista()->viewport(), Qt::LeftButton, {}, Lista()->visualItemRect(massimo).center());
-  QVERIFY2(Lettura().startsWith(Locale(QStringLiteral("massimo relativo: x = -1.0000000"))), qPrintable(Lettura()));
-  QVERIFY(Lettura().contains(QStringLiteral("; y = 2 (alla scala della vista)")));
+  QCOMPARE(Lettura(), Locale(QStringLiteral("massimo relativo: x = -1; y = 2")));
   // The trace stands on the point's column: x = -1 on -3…3 is column 199.
   QVERIFY(Traccia().has_value());
   QVERIFY(std::abs(*Traccia() - std::llround(199 * Scala())) <= 1);

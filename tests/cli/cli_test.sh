@@ -198,7 +198,7 @@ if "$cli" --help | grep -q 'funzioni-cli study'; then
 import json, sys
 d = json.load(sys.stdin)
 chiavi = ['text', 'xmin', 'xmax', 'domain', 'zeros', 'zero_intervals', 'maxima', 'minima',
-          'inflections', 'poles', 'y_intercept', 'approximate', 'truncated', 'y_fit']
+          'inflections', 'poles', 'y_intercept', 'approximate', 'truncated', 'unresolved', 'y_fit']
 assert list(d) == chiavi, list(d)
 for k in ['zeros', 'poles', 'approximate']:
     assert d[k] == sorted(d[k]), k
@@ -215,8 +215,19 @@ assert $condizione, d
     -- study '1/X' --xmin -2 --xmax 3 --json
   expect_json study-json-zeros-pi "d['zeros'] == [3.141592653589793] and d['text'] == 'SIN(X)'" \
     -- study 'SIN(X)' --xmin 1 --xmax 4 --json
-  expect_json study-json-approximate "d['approximate'] == [0] and d['inflections'] == [[0, 0]]" \
+  # The guards' speck of X^(3) beside 0 is a point of its curve: an exact
+  # inflection and zero at 0. The maximum of COS(X) on a zoomed view stands
+  # for the run of doubles where it is exactly 1: approximate.
+  expect_json study-json-speck "d['approximate'] == [] and d['inflections'] == [[0, 0]] and d['zeros'] == [0]" \
     -- study --json --xmin=-1 --xmax=1 'X^(3)'
+  expect_json study-json-approximate "d['approximate'] == [0] and d['maxima'] == [[0, 1]]" \
+    -- study --json --xmin=-0.01 --xmax=0.01 'COS(X)'
+  # A hole of the mathematics: no maximum, no y-intercept; a view too coarse
+  # for its crossings says so.
+  expect_json study-json-hole "d['maxima'] == [] and d['y_intercept'] is None and d['unresolved'] == []" \
+    -- study --json --xmin=-3 --xmax=3 'SIN(X)/X'
+  expect_json study-json-unresolved "'zeros' in d['unresolved'] and 'sign' in d['unresolved']" \
+    -- study --json --xmin=-1e6 --xmax=1e6 'SIN(X)'
   expect_json study-json-zero-interval "d['zero_intervals'] == [[0, 0.9999999999999999]] and d['zeros'] == []" \
     -- study 'TRONCA(X)' --xmin -2 --xmax 3 --json
   expect_json study-json-text-escaped "d['text'] == 'X\"\\\\' and d['y_intercept'] == 0" \
@@ -251,13 +262,12 @@ CASI
     -- study - --xmin -2 --xmax 2 --json
   ingresso=''
 
-  # The text for a person: every heading, and the points the mathematics
-  # gives (the inflection's y depends on where within its tolerance x falls).
+  # The text for a person: the lines of the window's list, under a heading
+  # (the inflection's y depends on where within its accuracy x falls).
   uscita=$("$cli" study 'SIN(X)' --xmin 1 --xmax 4 2>&1)
-  for riga in 'Studio di f(x) = SIN(X) per x da 1 a 4' 'Dominio:' '  \[1; 4\]' 'Zeri:' '  x = 3.14159' \
-      'Segno:' '  (1; 3.14159): positiva' '  (3.14159; 4): negativa' 'Massimi relativi:' '  x = 1.5708; y = 1.*' \
-      'Minimi relativi:' '  nessuno' 'Flessi:' '  x = 3.14159; y = .*' 'Asintoti verticali:' \
-      "Intersezione con l'asse y:" '  nessuna'; do
+  for riga in 'Studio di f(x) = SIN(X) per x da 1 a 4' 'Dominio: \[1; 4\]' \
+      'Segno: positiva in \[1; 3.14159), negativa in (3.14159; 4\]' 'Zero: x = 3.14159' \
+      'Massimo relativo: x = 1.5708; y = 1' 'Flesso: x = 3.14159; y = .*'; do
     if ! grep -qx -- "$riga" <<<"$uscita"; then
       echo "FAIL study-text: no line '$riga' in $(printf '%q' "$uscita")"
       fallite=$((fallite + 1))
@@ -267,7 +277,7 @@ CASI
   # Under an Italian locale the range takes "," as the window's fields do,
   # and the text for a person writes it.
   uscita=$(LC_ALL=it_IT.UTF-8 "$cli" study 'X-0.5' --xmin 0,25 --xmax 1 2>&1)
-  if [ $? -ne 0 ] || ! grep -q '^  x = 0,5$' <<<"$uscita" || ! grep -q '^  \[0,25; 1\]$' <<<"$uscita"; then
+  if [ $? -ne 0 ] || ! grep -q '^Zero: x = 0,5$' <<<"$uscita" || ! grep -q '^Dominio: \[0,25; 1\]$' <<<"$uscita"; then
     echo "FAIL study-italian: $(printf '%q' "$uscita")"
     fallite=$((fallite + 1))
   fi

@@ -112,7 +112,7 @@ const std::vector<Intervallo>& Dominio(const Studio& s) { return s.dominioStudio
 // The points where the study says f jumps across 0 inside a domain interval:
 // a sign may change there without a zero. The Studio lists none yet (it
 // keeps its jumps to itself); once it does, they are returned here.
-std::vector<double> PuntiDiSalto(const Studio&) { return {}; }
+std::vector<double> PuntiDiSalto(const Studio& s) { return s.salti; }
 
 bool DopoIlPrimo(const Estremo& e, double x) { return x > e.x || (x == e.x && e.incluso); }
 bool PrimaDellUltimo(const Estremo& e, double x) { return x < e.x || (x == e.x && e.incluso); }
