@@ -106,9 +106,10 @@ constexpr Sottocomando Sottocomandi[] = {
      EseguiStudio},
     {"table", "table TEXT --from A --to B --step H [--csv]",
      "      Tabulates the function as the window draws it: x from A to B by H, row i\n"
-     "      at A + (i H rounded to a double), rounded to a double, never a running\n"
-     "      sum, for i from 0 to the last whose i H reaches no further than B, with\n"
-     "      1e-12 of the range to spare; H may be negative when B is below A.\n"
+     "      at the double nearest the exact decimal A + i H of the numbers as written\n"
+     "      (0 to 1 by 0.1 gives 0.3, not 0.30000000000000004), for i from 0 to the\n"
+     "      last whose A + i H does not pass B, with no tolerance; H may be negative\n"
+     "      when B is below A.\n"
      "      Each row is printed as eval prints it, X<TAB>Y<TAB>FLAG or\n"
      "      X<TAB>fault<TAB>MESSAGE, X as the shortest text that reads back as the\n"
      "      same double; rows outside the domain or stopped by a fault leave the\n"

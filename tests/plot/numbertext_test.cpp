@@ -109,6 +109,57 @@ TEST(StrToFloat, ATextWithANulIsNoNumber) {
   }
 }
 
+// The table's numbers: the decimal the field's text writes, to its last
+// digit, with the caller's separator; no rounding on the way.
+TEST(StrToDecimale, ReadsTheDecimalTheTextWrites) {
+  const struct {
+    const char* testo;
+    char separatore;
+    const char* decimale;
+  } casi[] = {
+      {"0,1", ',', "1e-1"},
+      {"-1,6", ',', "-16e-1"},
+      {"  2,5E-4 ", ',', "25e-5"},
+      {"0.4", '.', "4e-1"},
+      {"1e300", '.', "1e300"},
+      {"0.1000000000000000000001", '.', "1000000000000000000001e-22"},
+      // Where the field's double is 2^53, the decimal keeps what lies beyond.
+      {"9007199254740993.0000000001", '.', "90071992547409930000000001e-10"},
+      {"1E-5000", '.', "1e-5000"},
+      {".", '.', "0"},
+      {"-0", '.', "0"},
+  };
+  for (const auto& c : casi) {
+    EXPECT_EQ(TestoDecimale(StrToDecimale(QString::fromLatin1(c.testo), QLatin1Char(c.separatore))), c.decimale)
+        << c.testo;
+  }
+}
+
+TEST(StrToDecimale, RefusesWhatTheFieldRefuses) {
+  const struct {
+    const char* testo;
+    char separatore;
+    bool trabocca;  // beyond the doubles, rather than no number
+  } casi[] = {
+      {"", '.', false},       {"abc", '.', false},    {"1.5", ',', false},
+      {"1,5", '.', false},    {"1E5000", '.', false}, {"1E", '.', false},
+      {"1E400", '.', true},   {"-1,8E308", ',', true},
+  };
+  for (const auto& c : casi) {
+    const QString testo = QString::fromLatin1(c.testo);
+    try {
+      StrToDecimale(testo, QLatin1Char(c.separatore));
+      ADD_FAILURE() << "accepted '" << c.testo << "'";
+    } catch (const ErroreConversione& e) {
+      EXPECT_FALSE(c.trabocca) << c.testo;
+      EXPECT_EQ(std::string(e.what()), "'" + std::string(c.testo) + "' is not a valid floating point value");
+    } catch (const FCALCD::ErroreVirgolaMobile& e) {
+      EXPECT_TRUE(c.trabocca) << c.testo;
+      EXPECT_EQ(e.tipo(), FCALCD::Guasto::Overflow) << c.testo;
+    }
+  }
+}
+
 TEST(FloatToStr, WritesTheGeneralFormat) {
   const struct {
     double valore;
