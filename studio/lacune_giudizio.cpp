@@ -11,10 +11,10 @@ namespace {
 
 using Stato = Valore::Stato;
 
-// The probes of Illimitata: this many, spaced evenly in the logarithm of the
-// distance, from `inizio` down to a few units of the last place of the pole
-// (or 1e-280 beside 0): the last decades before the pole, as deep as doubles
-// reach.
+// The probes of Illimitata: at most this many, each FattoreMassimo nearer
+// than the one before, from `inizio` down to a few units of the last place
+// of the pole (or 1e-280 beside 0): the last decades before the pole, as
+// deep as doubles reach.
 constexpr int SondeCrescita = 40;
 constexpr long double UlpVicino = 64;
 constexpr long double VicinoZero = 1e-280L;
@@ -25,9 +25,9 @@ constexpr long double VicinoZero = 1e-280L;
 constexpr int SondeDecisive = 8;
 constexpr int SondeMinime = 4;
 constexpr long double CalaPasso = 0.9L;
-// The probes are at least this factor apart, so that a bounded approach
-// (ARCCOS(X) toward -1, like π − √(2d)) shrinks its steps well below
-// CalaPasso from one probe to the next.
+// The probes' factor: a bounded approach (ARCCOS(X) toward -1, like
+// π − √(2d)) shrinks its steps well below CalaPasso from one probe to the
+// next, while EXP(1/X) still shows two rising values before it overflows.
 constexpr long double FattoreMassimo = 1.0L / 16;
 
 // A wide gap is looked into at this many evenly spaced points, besides its
@@ -84,7 +84,7 @@ bool Illimitata(const Ambito& ambito, double polo, int lato, long double inizio)
   const long double ulp = std::fabs(static_cast<long double>(Successivo(std::fabs(polo))) - std::fabs(polo));
   const long double fine = std::max(UlpVicino * ulp, VicinoZero);
   if (!(inizio > fine)) return false;
-  const long double fattore = std::min(FattoreMassimo, std::pow(fine / inizio, 1.0L / (SondeCrescita - 1)));
+  const long double fattore = FattoreMassimo;
   long double valori[SondeCrescita];
   int n = 0;
   long double d = inizio;
