@@ -48,6 +48,8 @@ class PuntiTest : public QObject, protected FinestraInProva {
   void marcatoriComeFunzioniCli();
   void salvataComeFunzioniCli();
   void listaDeiPunti();
+  void listaComeLaMatematica_data();
+  void listaComeLaMatematica();
   void listaSottoLaNota();
   void clicEInvioMostranoIlPunto();
   void paginaAiPunti();
@@ -214,6 +216,38 @@ void PuntiTest::listaDeiPunti() {
   // takes the extreme value: -1, and y = 2 exactly.
   QCOMPARE(Riga(QStringLiteral("Massimo"))->toolTip(), Locale(QStringLiteral("Massimo relativo: x = -1; y = 2")));
   QCOMPARE(Lista()->accessibleName(), QStringLiteral("Punti notevoli"));
+}
+
+// The views a teacher tries first: a pole far below a column, a zoomed
+// extremum, a hole, the logarithm's edge; each line as the mathematics has it.
+void PuntiTest::listaComeLaMatematica_data() {
+  QTest::addColumn<QString>("funzione");
+  QTest::addColumn<QStringList>("campi");
+  QTest::addColumn<QStringList>("righe");
+  QTest::newRow("X+1/X") << QStringLiteral("X+1/X") << QStringList{"250", "-250", "10", "0"}
+                         << QStringList{"Dominio: [-250; 0) ∪ (0; 250]", "Segno: negativa in [-250; 0), positiva in (0; 250]",
+                                        "Massimo relativo: x = -1; y = -2", "Asintoto verticale: x = 0",
+                                        "Minimo relativo: x = 1; y = 2"};
+  QTest::newRow("COS(X)") << QStringLiteral("COS(X)") << QStringList{"0.01", "-0.01", "2", "0"}
+                          << QStringList{"Dominio: [-0.01; 0.01]", "Segno: positiva in [-0.01; 0.01]",
+                                         "Massimo relativo: x ≈ 0; y = 1", "Intersezione con l'asse y: y = 1"};
+  QTest::newRow("SIN(X)/X") << QStringLiteral("SIN(X)/X") << QStringList{"3", "-3", "1.5", "0"}
+                            << QStringList{"Dominio: [-3; 0) ∪ (0; 3]", "Segno: positiva in [-3; 0), positiva in (0; 3]",
+                                           "Flesso: x = -2.08158; y = 0.419088", "Flesso: x = 2.08158; y = 0.419088"};
+  QTest::newRow("LN(X)") << QStringLiteral("LN(X)") << QStringList{"5", "-1", "5", "0"}
+                         << QStringList{"Dominio: (0; 5]", "Segno: negativa in (0; 1), positiva in (1; 5]",
+                                        "Asintoto verticale: x = 0", "Zero: x = 1"};
+}
+
+void PuntiTest::listaComeLaMatematica() {
+  QFETCH(QString, funzione);
+  QFETCH(QStringList, campi);
+  QFETCH(QStringList, righe);
+  Disegna(funzione, campi);
+  CtrlT();
+  QStringList attese;
+  for (const QString& r : righe) attese << Locale(r);
+  QCOMPARE(Righe(), attese);
 }
 
 // While the note shows, the list starts under it and keeps its foot.
