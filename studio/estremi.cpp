@@ -5,10 +5,10 @@ namespace FSTUDIO::Analisi {
 
 namespace {
 
-// Golden section stops when its bracket is this part of the range, a
-// hundred times finer than the promise: x is then limited by the flatness
-// of f at its extremum (the run of equal values), not by the search.
-constexpr long double FrazioneArresto = Precisione::EstremoRange / 100;
+// Golden section runs to adjacent doubles: x is then limited by the
+// flatness of f at its extremum (the run of equal values), not by the
+// search, and y is the extreme value to its last places on any view.
+constexpr long double Arresto = 0;
 
 // A run of equal values around the extreme one is the rounding of a smooth
 // extremum when it is at most this many times as wide as f''·d²/2 = one unit
@@ -64,7 +64,7 @@ std::vector<Punto> CercaEstremi(const Funzione& g, const std::vector<Nodo>& nodi
           if (!v) return std::nullopt;
           return s * static_cast<long double>(*v);
         },
-        lo, hi, g.ambito.larghezza * FrazioneArresto, {nodi[inizio].x, s * static_cast<long double>(y)});
+        lo, hi, Arresto, {nodi[inizio].x, s * static_cast<long double>(y)});
     const double migliore = static_cast<double>(s * m.v);
     // The run of doubles where f takes the extreme value: one double for a
     // strict extremum, a narrow run for one the rounding flattens, a wide

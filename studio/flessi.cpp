@@ -8,6 +8,11 @@ namespace {
 // A second difference within this many units of rounding of the values it
 // combines is no curvature: a straight line's samples only round.
 constexpr long double UlpCurvatura = 8;
+// Bends among the nodes within FinestraFitta of a candidate, at most
+// LimiteFitto - 1 of them besides its own: SIN(100*X) over ±10 bends every
+// 3.75 samples, resolved; the samples of a staircase bend at random.
+constexpr std::size_t FinestraFitta = 8;
+constexpr int LimiteFitto = 5;
 // The confirmation of a point found asks more: a text that cancels
 // ((X*X-1)/(X-1) near -1) rounds far above a few units of its value.
 constexpr long double UlpConferma = 256;
@@ -82,6 +87,20 @@ void CercaFlessi(const Funzione& g, const std::vector<Nodo>& nodi, Risultati& r)
     segnoPrecedente = segno;
     // Opposite curvatures with at most one flat node between them.
     if (sj == 0 || sj == segno || k - j > 2) continue;
+    // Where the bends crowd, the samples cannot tell one from the next
+    // (TRONCA(X) over ±5e8 is a staircase of steps far below a sample): no
+    // inflection is established there.
+    {
+      int cambi = 0, prima = 0;
+      const std::size_t da = k > FinestraFitta ? k - FinestraFitta : 1;
+      for (std::size_t i = da; i + 1 < n && i <= k + FinestraFitta; ++i) {
+        const int c = Curvatura(nodi, i);
+        if (c == 0) continue;
+        if (prima != 0 && c != prima) ++cambi;
+        prima = c;
+      }
+      if (cambi >= LimiteFitto) continue;
+    }
     if (r.Pieno(r.studio.flessi.size())) return;
     const auto grossolano = Biseca(g, nodi[j].x, nodi[k].x, passo, passo * PassiGrossolani);
     if (!grossolano) continue;

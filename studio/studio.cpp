@@ -230,6 +230,13 @@ Studio StudiaFunzione(const FCALCD::Funzione& funzione, double a, double b, int 
     ZeriToccati(g, estremi, r);
   }
 
+  // A run of zeros that reaches a hole is the hole's limit, not a zero:
+  // X*SIN(X)/X rounds to 0 for |x| < 1e-162, and is undefined at 0.
+  std::erase_if(studio.zeri, [&](const Punto& z) {
+    return std::any_of(tagli.begin(), tagli.end(), [&](const Taglio& t) {
+      return t.punto && std::fabs(static_cast<long double>(z.x) - t.primo) <= 2 * static_cast<long double>(z.precisione);
+    });
+  });
   Unici(studio.zeri);
   Unici(studio.massimi);
   Unici(studio.minimi);
