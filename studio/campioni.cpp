@@ -36,6 +36,7 @@ Campioni Campiona(const FCALCD::Funzione& funzione, double a, double b, int n) {
   c.y.reserve(static_cast<std::size_t>(n) + 1);
   c.m.reserve(static_cast<std::size_t>(n) + 1);
   const long double larghezza = static_cast<long double>(b) - a;
+  const bool arrotonda = funzione.preparata().find("ARC") != std::string::npos;
   for (int i = 0; i <= n; ++i) {
     // From a, not accumulated: the last sample is b itself, and a range
     // symmetric about 0 has 0 as its middle sample.
@@ -45,8 +46,8 @@ Campioni Campiona(const FCALCD::Funzione& funzione, double a, double b, int n) {
     c.y.push_back(y);
     // Where the guards let a value through, the mathematics gives the same
     // one but for ARCSIN, ARCCOS and ARCTANH near ±1 and ARCCOS near 0,
-    // which the drawing rounds off.
-    c.m.push_back(ValutaMatematica(funzione, x));
+    // which the drawing rounds off: only those texts pay twice.
+    c.m.push_back(y && !arrotonda ? Valore{Valore::Stato::Definito, *y} : ValutaMatematica(funzione, x));
   }
   return c;
 }

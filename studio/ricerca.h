@@ -67,8 +67,9 @@ std::pair<double, double> Bisezione(double vero, double falso, Predicato&& p) {
 // Golden section for the largest value of v on [lo, hi]: v gives a value, or
 // nothing where it has none (never the largest). It stops when the bracket
 // is narrower than `arresto` or its points are adjacent doubles, and after
-// PassiSezione steps at most: from a range down to 1e-10 of it takes about
-// 48, from a sample step down to the last place about 80. Where v is flat
+// PassiSezione steps at most, one evaluation each: from a range down to
+// 1e-10 of it takes about 48, from a sample step down to the last place
+// about 80. Where v is flat
 // within rounding, as at any smooth extremum, the bracket still closes but
 // the best point found is only within about √ε of the scale of the true one;
 // the callers take that into account.
@@ -82,20 +83,31 @@ struct Migliore {
 
 template <class Valore>
 Migliore SezioneAurea(Valore&& v, double lo, double hi, long double arresto, Migliore migliore = {}) {
+  const auto valuta = [&](double x) {
+    const long double y = v(x).value_or(-std::numeric_limits<long double>::infinity());
+    if (y > migliore.v) migliore = {x, y};
+    return y;
+  };
   long double l = lo, h = hi;
-  for (int passo = 0; passo < PassiSezione && h - l > arresto; ++passo) {
-    const double c = static_cast<double>(h - RapportoAureo * (h - l));
-    const double d = static_cast<double>(l + RapportoAureo * (h - l));
-    if (!(c < d)) break;  // adjacent doubles
-    const std::optional<long double> vc = v(c), vd = v(d);
-    const long double sc = vc.value_or(-std::numeric_limits<long double>::infinity());
-    const long double sd = vd.value_or(-std::numeric_limits<long double>::infinity());
-    if (sc > migliore.v) migliore = {c, sc};
-    if (sd > migliore.v) migliore = {d, sd};
-    if (sc > sd) {
+  // Each step keeps one of its two inner points and evaluates one new one.
+  double c = static_cast<double>(h - RapportoAureo * (h - l));
+  double d = static_cast<double>(l + RapportoAureo * (h - l));
+  long double vc = valuta(c), vd = valuta(d);
+  for (int passo = 0; passo < PassiSezione && h - l > arresto && c < d; ++passo) {
+    if (vc > vd) {
       h = d;
+      d = c;
+      vd = vc;
+      c = static_cast<double>(h - RapportoAureo * (h - l));
+      if (!(c < d)) break;  // adjacent doubles
+      vc = valuta(c);
     } else {
       l = c;
+      c = d;
+      vc = vd;
+      d = static_cast<double>(l + RapportoAureo * (h - l));
+      if (!(c < d)) break;
+      vd = valuta(d);
     }
   }
   return migliore;
