@@ -98,6 +98,9 @@ bool Illimitata(const Ambito& ambito, double polo, int lato, long double inizio)
 struct Funzione {
   const Ambito& ambito;
   const std::vector<Taglio>& tagli;
+  // Nothing outside [a, b]; without it, the mathematics beyond the view too
+  // (the curvature of a view seen close up is read with steps beyond it).
+  bool soloVista = true;
   std::optional<double> operator()(double x) const;
   std::optional<double> operator()(long double x) const { return (*this)(static_cast<double>(x)); }
 };
@@ -122,7 +125,16 @@ struct Risultati {
 std::vector<Punto> CercaEstremi(const Funzione& g, const std::vector<Nodo>& nodi, Risultati& r);
 void CercaZeri(const Funzione& g, const std::vector<Nodo>& nodi, Risultati& r);
 void ZeriToccati(const Funzione& g, const std::vector<Punto>& estremi, Risultati& r);
-void CercaFlessi(const Funzione& g, const std::vector<Nodo>& nodi, Risultati& r);
+// `campioni` are the nodes before any refinement, evenly spaced: where their
+// bends crowd, no inflection is established. Searched first on them, then
+// on the refined nodes (`raffinati`) for what the first search left.
+void CercaFlessi(const Funzione& g, const Funzione& libera, const std::vector<Nodo>& nodi,
+                 const std::vector<Nodo>& campioni, bool raffinati, Risultati& r);
+// A view so close up that the second differences of its samples are lost
+// in rounding (SIN(X)*EXP(X/(5)) within 1e-6 of its inflection): the
+// curvature at the stretch's ends with a step grown beyond the view, and
+// the inflection between them if they differ.
+void CercaFlessoDaVicino(const Funzione& libera, double da, double a, Risultati& r);
 void DeterminaSegno(const Funzione& g, Risultati& r);
 
 // Whether f is continuous at a point where it is found to change: the

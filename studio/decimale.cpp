@@ -134,7 +134,12 @@ std::string TestoDecimale(const Decimale& d) {
   if (d.Zero()) return "0";
   std::string testo = d.negativo ? "-" : "";
   testo += d.cifre;
-  if (d.esponente != 0) testo += "e" + std::to_string(d.esponente);
+  // Appended in two steps: g++ 12 at -O3 warns falsely (-Wrestrict) on a
+  // literal prepended to a temporary string.
+  if (d.esponente != 0) {
+    testo += 'e';
+    testo += std::to_string(d.esponente);
+  }
   return testo;
 }
 

@@ -19,26 +19,73 @@ constexpr long double MargineCorsa = 8;
 // f'' is read from f at x ± δ, δ this many times the run's half-width (and at
 // least a sample step), where f has left the run by far more than rounding.
 constexpr long double DistanzaCurvatura = 16;
+// The units of rounding a computed f may stray from its true value by.
+constexpr long double UlpPiatto = 8;
+// White noise of amplitude σ gives fourth differences of median about 5.6σ;
+// a turn must stand this many σ above what surrounds it.
+constexpr long double MedianaRumore = 5.6L;
+constexpr long double ProminenzaMinima = 8;
+constexpr std::size_t FinestraRumore = 8;
 // Beside an extremum f may pass its value by this many units of rounding.
 constexpr long double UlpVerifica = 64;
 
 // Whether the run [primo, ultimo] of doubles where f equals y is the
-// rounding of a smooth extremum of f around it.
-bool CorsaDiArrotondamento(const Funzione& g, double primo, double ultimo, double y) {
+// rounding of a smooth extremum of f around it, and if so how far from it f
+// stays within its rounding of y: sqrt(2·UlpPiatto·ulp(y)/|f''|), the
+// accuracy any search for x can have (SIN(X)*EXP(X/(5)) is within 8 units
+// of its minimum -398.97 for 4.7e-8 around it).
+std::optional<long double> Piattezza(const Funzione& g, double primo, double ultimo, double y, long double passo) {
   const long double meta = (static_cast<long double>(ultimo) - primo) / 2;
-  if (meta == 0) return true;
   const long double centro = primo + meta;
-  const long double delta = std::max(DistanzaCurvatura * meta, g.ambito.passo);
+  const long double delta = std::max(DistanzaCurvatura * meta, passo);
   const std::optional<double> meno = g(centro - delta), piu = g(centro + delta);
-  if (!meno || !piu) return false;
+  if (!meno || !piu) return meta == 0 ? std::optional<long double>(0) : std::nullopt;
   const long double curvatura = (static_cast<long double>(*meno) + *piu - 2.0L * y) / (delta * delta);
-  if (curvatura == 0) return false;
+  if (curvatura == 0) return meta == 0 ? std::optional<long double>(0) : std::nullopt;
   const long double ulp = std::fabs(static_cast<long double>(Successivo(std::fabs(y))) - std::fabs(y));
   const long double prevista = std::sqrt(2 * std::max(ulp, static_cast<long double>(std::numeric_limits<double>::denorm_min())) /
                                          std::fabs(curvatura));
   const long double ulpX = std::fabs(static_cast<long double>(Successivo(std::fabs(static_cast<double>(centro)))) -
                                      std::fabs(static_cast<double>(centro)));
-  return meta <= MargineCorsa * prevista + 2 * ulpX;
+  if (meta > MargineCorsa * prevista + 2 * ulpX && meta >= g.ambito.scala) return std::nullopt;
+  return std::sqrt(UlpPiatto) * prevista;
+}
+
+// The rounding of f along the nodes near node j: the median of their
+// fourth differences, over what white noise of amplitude σ gives (about
+// 5.6σ). On a smooth curve it also holds f''''h⁴, well below any turn a
+// sample shows; near, because f may span many orders of magnitude over the
+// view (SIN(X)*EXP(X/(5)) over ±100).
+long double Rumore(const std::vector<Nodo>& nodi, std::size_t j) {
+  std::vector<long double> quarte;
+  const std::size_t da = j > FinestraRumore + 2 ? j - FinestraRumore : 2;
+  for (std::size_t i = da; i + 2 < nodi.size() && i <= j + FinestraRumore; ++i) {
+    quarte.push_back(std::fabs(static_cast<long double>(nodi[i - 2].y) - 4.0L * nodi[i - 1].y + 6.0L * nodi[i].y -
+                               4.0L * nodi[i + 1].y + nodi[i + 2].y));
+  }
+  if (quarte.empty()) return 0;
+  std::nth_element(quarte.begin(), quarte.begin() + static_cast<std::ptrdiff_t>(quarte.size() / 2), quarte.end());
+  return quarte[quarte.size() / 2] / MedianaRumore;
+}
+
+// How far f falls from the run of nodes j..k (of value y, s = +1 for a
+// maximum, -1 for a minimum) on each side before it passes y, the smaller of
+// the two: a turn of the rounding stands out by a few units, a true
+// extremum by what the curve does.
+long double Prominenza(const std::vector<Nodo>& nodi, std::size_t j, std::size_t k, int s) {
+  const long double y = s * static_cast<long double>(nodi[j].y);
+  long double caloS = 0, caloD = 0;
+  for (std::size_t i = j; i-- > 0;) {
+    const long double v = s * static_cast<long double>(nodi[i].y);
+    if (v > y) break;
+    caloS = std::max(caloS, y - v);
+  }
+  for (std::size_t i = k + 1; i < nodi.size(); ++i) {
+    const long double v = s * static_cast<long double>(nodi[i].y);
+    if (v > y) break;
+    caloD = std::max(caloD, y - v);
+  }
+  return std::min(caloS, caloD);
 }
 
 }  // namespace
@@ -55,6 +102,7 @@ std::vector<Punto> CercaEstremi(const Funzione& g, const std::vector<Nodo>& nodi
     const std::size_t inizio = j;
     j = k;
     if (s == 0) continue;
+    if (Prominenza(nodi, inizio, k, s) <= ProminenzaMinima * Rumore(nodi, inizio)) continue;
     std::vector<Punto>& lista = s > 0 ? r.studio.massimi : r.studio.minimi;
     if (r.Pieno(lista.size())) continue;
     const double lo = nodi[inizio - 1].x, hi = nodi[k + 1].x;
@@ -75,11 +123,14 @@ std::vector<Punto> CercaEstremi(const Funzione& g, const std::vector<Nodo>& nodi
     };
     const double primo = Bisezione(m.x, lo, uguale).first;
     const double ultimo = Bisezione(m.x, hi, uguale).first;
-    if (!CorsaDiArrotondamento(g, primo, ultimo, migliore)) continue;
-    const long double meta = (static_cast<long double>(ultimo) - primo) / 2;
-    const double centro = static_cast<double>(primo + meta);
+    // The nodes' own step: a sample's, or finer where they were refined.
+    const long double passo = std::min(g.ambito.passo, (static_cast<long double>(hi) - lo) / 2);
+    const std::optional<long double> piatto = Piattezza(g, primo, ultimo, migliore, passo);
+    if (!piatto) continue;
+    const long double meta = std::max((static_cast<long double>(ultimo) - primo) / 2, *piatto);
+    const double centro = static_cast<double>(primo + (static_cast<long double>(ultimo) - primo) / 2);
     // The top of a sawtooth's tooth is no maximum: f jumps there.
-    if (!Continua(g, centro, g.ambito.passo)) continue;
+    if (!Continua(g, centro, passo)) continue;
     const long double promessa = g.ambito.larghezza * Precisione::EstremoRange;
     Punto p;
     p.approssimato = meta > promessa;

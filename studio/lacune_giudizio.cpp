@@ -217,7 +217,7 @@ std::optional<double> Funzione::operator()(double x) const {
   for (const Taglio& t : tagli) {
     if (x >= t.fuoriDa && x <= t.fuoriA) return std::nullopt;
   }
-  if (x < ambito.a || x > ambito.b) return std::nullopt;
+  if (soloVista && (x < ambito.a || x > ambito.b)) return std::nullopt;
   const Valore v = ValutaMatematica(ambito.funzione, x);
   if (!v.definito()) return std::nullopt;
   return v.y;

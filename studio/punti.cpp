@@ -53,7 +53,10 @@ std::string Formato(double v, std::string_view separatore) {
     s += separatore;
     s += cifre.substr(1);
   }
-  s += "E" + std::to_string(esponente);
+  // Appended in two steps: g++ 12 at -O3 warns falsely (-Wrestrict) on a
+  // literal prepended to a temporary string.
+  s += 'E';
+  s += std::to_string(esponente);
   return s;
 }
 
@@ -85,12 +88,14 @@ std::string NumeroCompleto(double v, std::string_view separatore) {
   return s;
 }
 
-std::string TestoIntervallo(const Intervallo& i, double precisione, Cifre cifre, std::string_view separatore) {
+std::string TestoIntervallo(const Intervallo& i, double precisione, Cifre cifre, std::string_view separatore,
+                            double vistaDa, double vistaA) {
   // An end that belongs to the interval is written as the shortest decimal
   // near it that still does; one that does not, as the point it excludes.
   const auto estremo = [&](const Estremo& e, int lato) {
     double d = e.x;
-    if (cifre == Cifre::Lettura) {
+    // The view's own ends are written as they are (a view from 1.632051).
+    if (cifre == Cifre::Lettura && e.x != vistaDa && e.x != vistaA) {
       const long double raggio = std::max(static_cast<long double>(precisione), MezzaUnita(e.x));
       d = Ricerca::PiuBreve(e.x, raggio);
     }
@@ -157,7 +162,7 @@ std::string RigaDominio(const Studio& s, Cifre cifre, std::string_view separator
   std::string t = "Dominio: ";
   for (std::size_t k = 0; k < s.dominioStudio.size(); ++k) {
     if (k > 0) t += " ∪ ";
-    t += TestoIntervallo(s.dominioStudio[k], Scala(s), cifre, separatore);
+    t += TestoIntervallo(s.dominioStudio[k], Scala(s), cifre, separatore, s.a, s.b);
   }
   return t;
 }
@@ -170,7 +175,7 @@ std::string RigaSegno(const Studio& s, Cifre cifre, std::string_view separatore)
     if (k > 0) t += ", ";
     t += NomeSegno(tr.segno);
     t += " in ";
-    t += TestoIntervallo({tr.da, tr.a}, Scala(s), cifre, separatore);
+    t += TestoIntervallo({tr.da, tr.a}, Scala(s), cifre, separatore, s.a, s.b);
   }
   return t;
 }
@@ -178,7 +183,7 @@ std::string RigaSegno(const Studio& s, Cifre cifre, std::string_view separatore)
 std::vector<std::string> RigheIntervalliZero(const Studio& s, Cifre cifre, std::string_view separatore) {
   std::vector<std::string> righe;
   for (const Intervallo& i : s.intervalliZero) {
-    righe.push_back("f(x) = 0 per x in " + TestoIntervallo(i, Scala(s), cifre, separatore));
+    righe.push_back("f(x) = 0 per x in " + TestoIntervallo(i, Scala(s), cifre, separatore, s.a, s.b));
   }
   return righe;
 }

@@ -52,8 +52,10 @@ std::string Numero(double v, double precisione, Cifre cifre, std::string_view se
 
 // "[a; b]", "[a; b)", "(a; b]": each end written as the shortest decimal
 // within `precisione`, its bracket telling whether that decimal belongs to
-// the interval, so that no end prints equal to a point it excludes.
-std::string TestoIntervallo(const Intervallo& i, double precisione, Cifre cifre, std::string_view separatore);
+// the interval, so that no end prints equal to a point it excludes; an end
+// at the view's own ends `vistaDa`, `vistaA` as it is.
+std::string TestoIntervallo(const Intervallo& i, double precisione, Cifre cifre, std::string_view separatore,
+                            double vistaDa, double vistaA);
 
 // The lines of a study, as the list and the command line show them.
 // "Dominio: [-5; 1) ∪ (1; 5]", or "Dominio: vuoto".

@@ -25,6 +25,10 @@ constexpr long double UlpPolo = 4;
 constexpr long double FrazionePolo = 1e-15L;
 constexpr std::size_t LimiteFitto = 4;
 constexpr long double UlpNetta = 256;
+// The refinement adds at most this many nodes for each sample.
+constexpr std::size_t LimiteRaffinamento = 1;
+
+bool Svolta(const std::vector<Nodo>& nodi, std::size_t k);
 
 struct Fitte {
   bool segno = false, svolte = false, curvatura = false;
@@ -35,9 +39,7 @@ Fitte Fitto(const std::vector<Nodo>& nodi) {
   const std::size_t n = nodi.size();
   std::vector<std::uint8_t> segno(n, 0), svolta(n, 0), curva(n, 0);
   for (std::size_t k = 0; k + 1 < n; ++k) segno[k] = Segno(nodi[k].y) * Segno(nodi[k + 1].y) < 0;
-  for (std::size_t k = 1; k + 1 < n; ++k) {
-    svolta[k] = (nodi[k].y - nodi[k - 1].y) * (nodi[k + 1].y - nodi[k].y) < 0;
-  }
+  for (std::size_t k = 1; k + 1 < n; ++k) svolta[k] = Svolta(nodi, k);
   // A bend counts where the second differences stand above rounding, as
   // the search for inflections asks.
   const auto netta = [&](std::size_t k) {
@@ -101,6 +103,76 @@ void Unici(std::vector<Punto>& punti) {
 
 void Irrisolto(Studio& s, Tipo tipo) {
   if (std::find(s.irrisolti.begin(), s.irrisolti.end(), tipo) == s.irrisolti.end()) s.irrisolti.push_back(tipo);
+}
+
+// Where the samples show a change (a sign, a turn), a cluster of
+// them may hide between two samples: X*X*X-3*X over ±1e5 has its three
+// zeros, both extrema and its inflection within one sample step of 0. The
+// steps beside each change are cut into Suddivisioni, and the finer steps
+// beside each change again, while a step is wider than the view's scale, at
+// most Livelli times.
+constexpr int Suddivisioni = 16;
+constexpr int Livelli = 4;
+// A difference between two nodes smaller than this many units of rounding
+// of their values is no turn: the flat top of an extremum seen close up.
+constexpr long double UlpSvolta = 16;
+
+bool Svolta(const std::vector<Nodo>& nodi, std::size_t k) {
+  const long double d1 = static_cast<long double>(nodi[k].y) - nodi[k - 1].y;
+  const long double d2 = static_cast<long double>(nodi[k + 1].y) - nodi[k].y;
+  const long double rumore = UlpSvolta * std::numeric_limits<double>::epsilon() *
+                             std::max({std::fabs(nodi[k - 1].y), std::fabs(nodi[k].y), std::fabs(nodi[k + 1].y)});
+  return d1 * d2 < 0 && std::fabs(d1) > rumore && std::fabs(d2) > rumore;
+}
+
+// The steps [k, k + 1] beside a change, and how many changes there are.
+std::size_t Cambi(const std::vector<Nodo>& nodi, std::vector<std::uint8_t>& beside) {
+  const std::size_t n = nodi.size();
+  beside.assign(n, 0);
+  std::size_t cambi = 0;
+  const auto segna = [&](std::size_t da, std::size_t a) {
+    for (std::size_t i = da; i <= a && i + 1 < n; ++i) beside[i] = 1;
+  };
+  for (std::size_t k = 0; k + 1 < n; ++k) {
+    // A change of sign, or a node where f is exactly 0 (the middle sample
+    // of X*X*X-3*X over ±1e4, its other zeros hidden beside it).
+    if (Segno(nodi[k].y) * Segno(nodi[k + 1].y) < 0 || (nodi[k].y == 0 && nodi[k + 1].y != 0)) {
+      ++cambi;
+      segna(k > 0 ? k - 1 : 0, k + 1);
+    }
+    if (k == 0) continue;
+    if (Svolta(nodi, k)) {
+      ++cambi;
+      segna(k - 1, k);
+    }
+  }
+  return cambi;
+}
+
+void Raffina(const Funzione& g, std::vector<Nodo>& nodi, long double passo, long double scala, std::size_t limite) {
+  std::vector<std::uint8_t> beside;
+  Cambi(nodi, beside);
+  long double ampiezza = passo;
+  std::size_t aggiunti = 0;
+  for (int livello = 0; livello < Livelli && ampiezza / Suddivisioni >= scala; ++livello) {
+    std::vector<Nodo> nuovi;
+    for (std::size_t k = 0; k + 1 < nodi.size(); ++k) {
+      const long double largo = static_cast<long double>(nodi[k + 1].x) - nodi[k].x;
+      // Only the steps of this level: the coarser ones were seen to hide nothing.
+      if (!beside[k] || largo < ampiezza / 2) continue;
+      for (int i = 1; i < Suddivisioni; ++i) {
+        const double x = static_cast<double>(nodi[k].x + largo * i / Suddivisioni);
+        if (x <= nodi[k].x || x >= nodi[k + 1].x) continue;
+        if (const std::optional<double> y = g(x)) nuovi.push_back({x, *y});
+      }
+    }
+    aggiunti += nuovi.size();
+    if (nuovi.empty() || aggiunti > limite) break;
+    nodi.insert(nodi.end(), nuovi.begin(), nuovi.end());
+    std::sort(nodi.begin(), nodi.end(), [](const Nodo& p, const Nodo& q) { return p.x < q.x; });
+    Cambi(nodi, beside);
+    ampiezza /= Suddivisioni;
+  }
 }
 
 }  // namespace
@@ -213,15 +285,30 @@ Studio StudiaFunzione(const FCALCD::Funzione& funzione, double a, double b, int 
   }
 
   const Funzione g{ambito, tagli};
+  const Funzione libera{ambito, tagli, false};
+  // Whether the samples resolve the curve is judged over the whole view: on
+  // TAN(X) over ±1e6 every stretch between two poles holds a sample or two.
+  std::vector<Nodo> tutti;
+  for (std::size_t i = 0; i < campioni.x.size(); ++i) {
+    if (campioni.m[i].definito()) tutti.push_back({campioni.x[i], campioni.m[i].y});
+  }
+  const Fitte fitte = Fitto(tutti);
+  if (fitte.segno) Irrisolto(studio, Tipo::Zeri);
+  if (fitte.svolte) Irrisolto(studio, Tipo::Estremi);
+  if (fitte.curvatura) Irrisolto(studio, Tipo::Flessi);
+  const bool fitto = fitte.segno || fitte.svolte || fitte.curvatura;
   for (const Pezzo& p : pezzi) {
     if (p.da > p.a) continue;
     std::vector<Nodo> nodi = Nodi(g, campioni, p.da, p.a);
-    const Fitte fitte = Fitto(nodi);
-    if (fitte.segno) Irrisolto(studio, Tipo::Zeri);
-    if (fitte.svolte) Irrisolto(studio, Tipo::Estremi);
-    if (fitte.curvatura) Irrisolto(studio, Tipo::Flessi);
+    const std::vector<Nodo> nodiCampioni = nodi;
+    CercaFlessi(g, libera, nodiCampioni, tutti, false, r);
+    // Clusters between two samples are sought only where the samples
+    // resolve the curve elsewhere: on a view too coarse for it, every step
+    // hides something.
+    if (!fitto) Raffina(g, nodi, ambito.passo, ambito.scala, LimiteRaffinamento * campioni.x.size());
     const std::vector<Punto> estremi = CercaEstremi(g, nodi, r);
-    CercaFlessi(g, nodi, r);
+    if (nodi.size() > nodiCampioni.size()) CercaFlessi(g, libera, nodi, tutti, true, r);
+    CercaFlessoDaVicino(libera, p.da, p.a, r);
     // The extrema are nodes too: X*X-0.00000001 crosses 0 twice between two
     // samples, on each side of its minimum below 0.
     for (const Punto& e : estremi) nodi.push_back({e.x, e.y});
