@@ -81,13 +81,13 @@ struct Taglio {
 };
 
 // What a gap turns out to be, and the pole found in it, if any.
-struct Esito {
+struct Giudizio {
   std::optional<Taglio> taglio;  // none: a speck that is a point of the curve
   std::optional<double> polo;
 };
 
 // Judges one gap of the drawing's evaluation by the mathematics of the text.
-Esito GiudicaLacuna(const Ambito& ambito, const Lacuna& lacuna);
+Giudizio GiudicaLacuna(const Ambito& ambito, const Lacuna& lacuna);
 
 // Whether |f| grows without bound toward `polo` from the side `lato` (−1 the
 // left, +1 the right), by the mathematics, starting `inizio` away from it.

@@ -81,15 +81,20 @@ std::optional<std::pair<long double, long double>> Biseca(const Funzione& g, lon
                                                           long double h, long double arresto) {
   const std::optional<int> sinistra = Curvatura(g, lo, h), destra = Curvatura(g, hi, h);
   if (!sinistra || !destra || *sinistra * *destra >= 0) return std::nullopt;
-  while (hi - lo > arresto) {
-    const long double m = lo + (hi - lo) / 2;
-    if (static_cast<double>(m) == static_cast<double>(lo) || static_cast<double>(m) == static_cast<double>(hi)) break;
-    const std::optional<int> c = Curvatura(g, m, h);
-    if (!c) return std::nullopt;
-    if (*c == 0) return std::pair{m, m};
-    (*c == *sinistra ? lo : hi) = m;
-  }
-  return std::pair{lo, hi};
+  bool indefinita = false;
+  const Bracket b = Biseziona(
+      static_cast<double>(lo), static_cast<double>(hi),
+      [&](double m) {
+        const std::optional<int> c = Curvatura(g, m, h);
+        if (!c) indefinita = true;
+        // Flat within rounding: the inflection is here, as far as h tells.
+        if (!c || *c == 0) return Esito::Fine;
+        return *c == *sinistra ? Esito::Vero : Esito::Falso;
+      },
+      arresto);
+  if (indefinita) return std::nullopt;
+  if (b.fine) return std::pair<long double, long double>{*b.fine, *b.fine};
+  return std::pair<long double, long double>{std::min(b.vero, b.falso), std::max(b.vero, b.falso)};
 }
 
 }  // namespace
@@ -196,9 +201,10 @@ void CercaFlessi(const Funzione& g, const Funzione& libera, const std::vector<No
         prima = dopo;
       }
       // Seen close up, the second differences of a sample's step are lost in
-      // rounding near the inflection: steps grown until they stand above it,
-      // and the two largest extrapolated (the curve is defined beyond the view).
-      if (!converge && !prima) {
+      // rounding near the inflection, and halving the step only loses more:
+      // steps grown until they stand above it, two of them extrapolated (the
+      // curve is defined beyond the view).
+      if (!converge) {
         for (int volta = 1; volta <= Crescite; ++volta) {
           const long double h = passo * std::pow(4.0L, volta);
           // Steps beyond this part of x (or of 1) are no longer close up: a

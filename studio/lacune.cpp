@@ -37,18 +37,20 @@ std::optional<double> IndefinitoAccantoAlloZero(const FCALCD::Funzione& f, doubl
 // Bisection on the sign between two defined samples of opposite signs: an
 // undefined point met on the way, if any.
 std::optional<double> IndefinitoNelCambioDiSegno(const FCALCD::Funzione& f, double x0, double y0, double x1) {
-  double lo = x0, hi = x1;
-  while (!Adiacenti(lo, hi)) {
-    const double m = Mezzo(lo, hi);
+  bool zero = false;
+  const Bracket b = Biseziona(x0, x1, [&](double m) {
     const std::optional<double> y = Valuta(f, m);
-    if (!y) return m;
+    if (!y) return Esito::Fine;
     if (*y == 0) {
-      if (std::optional<double> u = IndefinitoAccantoAlloZero(f, m, lo)) return u;
-      return IndefinitoAccantoAlloZero(f, m, hi);
+      zero = true;
+      return Esito::Fine;
     }
-    (Segno(*y) == Segno(y0) ? lo : hi) = m;
-  }
-  return std::nullopt;
+    return Segno(*y) == Segno(y0) ? Esito::Vero : Esito::Falso;
+  });
+  if (!b.fine) return std::nullopt;
+  if (!zero) return b.fine;
+  if (std::optional<double> u = IndefinitoAccantoAlloZero(f, *b.fine, b.vero)) return u;
+  return IndefinitoAccantoAlloZero(f, *b.fine, b.falso);
 }
 
 // Golden section toward the largest |f| in [lo, hi], to adjacent doubles:

@@ -115,7 +115,7 @@ bool Illimitata(const Ambito& ambito, double polo, int lato, long double inizio)
   return true;
 }
 
-Esito GiudicaLacuna(const Ambito& ambito, const Lacuna& l) {
+Giudizio GiudicaLacuna(const Ambito& ambito, const Lacuna& l) {
   const FCALCD::Funzione& f = ambito.funzione;
   const bool sinistra = l.primo > ambito.a, destra = l.ultimo < ambito.b;
   const double bordoS = sinistra ? Precedente(l.primo) : l.primo;
@@ -177,7 +177,7 @@ Esito GiudicaLacuna(const Ambito& ambito, const Lacuna& l) {
     }
   }
 
-  Esito esito;
+  Giudizio esito;
   for (const double p : punti) {
     // The probes of growth start outside the gap, a column beyond its edge.
     const long double inizioS = static_cast<long double>(p) - l.primo + ambito.colonna;

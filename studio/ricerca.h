@@ -48,20 +48,45 @@ inline double Precedente(double x) { return std::nextafter(x, -std::numeric_limi
 inline int Segno(long double y) { return (y > 0) - (y < 0); }
 
 // Bisection on the order of doubles, for the edge of a property: `vero`
-// satisfies p, `falso` does not (either may be the smaller). Stops at two
-// adjacent doubles, which 64 halvings of the order always reach: the edge
-// is then exact to the last place.
+// satisfies it, `falso` does not (either may be the smaller). The test of a
+// point answers Vero or Falso, or Fine where the search ends at that point
+// (an exact zero, a point where f has no value). The stop rule is the
+// bracket's width: `arresto`, or adjacent doubles when 0, which 64 halvings
+// of the order always reach, so that the edge is then exact to the last
+// place. The result is the bracket, `fine` the point a test ended at, and
+// the steps taken.
 inline constexpr int PassiBisezione = 64;
 
+enum class Esito { Vero, Falso, Fine };
+
+struct Bracket {
+  double vero = 0, falso = 0;
+  std::optional<double> fine;
+  int passi = 0;
+};
+
+template <class Test>
+Bracket Biseziona(double vero, double falso, Test&& test, long double arresto = 0) {
+  Bracket b{vero, falso, std::nullopt, 0};
+  for (; b.passi < PassiBisezione + 2; ++b.passi) {
+    const double lo = std::min(b.vero, b.falso), hi = std::max(b.vero, b.falso);
+    if (Adiacenti(lo, hi) || static_cast<long double>(hi) - lo <= arresto) break;
+    const double m = Mezzo(lo, hi);
+    switch (test(m)) {
+      case Esito::Vero: b.vero = m; break;
+      case Esito::Falso: b.falso = m; break;
+      case Esito::Fine: b.fine = m; return b;
+    }
+  }
+  return b;
+}
+
+// The same for a property that holds or not: two adjacent doubles, the
+// first satisfying p, the second not.
 template <class Predicato>
 std::pair<double, double> Bisezione(double vero, double falso, Predicato&& p) {
-  for (int passo = 0; passo < PassiBisezione + 2; ++passo) {
-    const double lo = std::min(vero, falso), hi = std::max(vero, falso);
-    if (Adiacenti(lo, hi)) break;
-    const double m = Mezzo(lo, hi);
-    (p(m) ? vero : falso) = m;
-  }
-  return {vero, falso};
+  const Bracket b = Biseziona(vero, falso, [&](double x) { return p(x) ? Esito::Vero : Esito::Falso; });
+  return {b.vero, b.falso};
 }
 
 // Golden section for the largest value of v on [lo, hi]: v gives a value, or

@@ -227,7 +227,7 @@ Studio StudiaFunzione(const FCALCD::Funzione& funzione, double a, double b, int 
   // Each gap judged by the mathematics: what the study cuts out, and poles.
   std::vector<Taglio> tagli;
   for (const Lacuna& l : lacune) {
-    Esito esito = GiudicaLacuna(ambito, l);
+    Giudizio esito = GiudicaLacuna(ambito, l);
     if (esito.polo && !r.Pieno(studio.asintoti.size())) {
       // Where the mathematics puts it, to the last places the view can tell:
       // 1/X has its pole at 0, not at the -5.6e-309 the search stops on. A

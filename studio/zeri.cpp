@@ -90,23 +90,19 @@ void CercaZeri(const Funzione& g, const std::vector<Nodo>& nodi, Risultati& r) {
     if (r.Pieno(r.studio.zeri.size())) return;
     // Bisection on the sign to adjacent doubles, or to an exact zero.
     const int segno0 = Segno(nodi[j].y);
-    std::optional<double> zero;
     bool indefinita = false;
-    const auto [lo, hi] = Bisezione(nodi[j].x, nodi[j + 1].x, [&](double x) {
-      if (zero || indefinita) return true;
+    const Bracket b = Biseziona(nodi[j].x, nodi[j + 1].x, [&](double x) {
       const std::optional<double> y = g(x);
-      if (!y) {
-        indefinita = true;
-      } else if (*y == 0) {
-        zero = x;
-      }
-      return !indefinita && !zero && Segno(*y) == segno0;
+      if (!y) indefinita = true;
+      if (!y || *y == 0) return Esito::Fine;
+      return Segno(*y) == segno0 ? Esito::Vero : Esito::Falso;
     });
     if (indefinita) continue;  // a gap the first search missed: no zero to tell here
-    if (zero) {
-      Corsa(g, nodi[j].x, *zero, nodi[j + 1].x, r);
+    if (b.fine) {
+      Corsa(g, nodi[j].x, *b.fine, nodi[j + 1].x, r);
       continue;
     }
+    const double lo = b.vero, hi = b.falso;
     const std::optional<double> ylo = g(lo), yhi = g(hi);
     if (!ylo || !yhi) continue;
     // Of the two adjacent doubles, the one nearer 0; a change of sign across
