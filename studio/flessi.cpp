@@ -224,6 +224,8 @@ void CercaFlessi(const Funzione& g, const Funzione& libera, const std::vector<No
       if (!converge) continue;
     }
     const double x = static_cast<double>(lo + (hi - lo) / 2);
+    // Grown steps reach beyond the view: what they find there is not in it.
+    if (!(x >= g.ambito.a && x <= g.ambito.b)) continue;
     const std::optional<double> y = g(x);
     // The step of TRONCA(X) bends its samples both ways, yet is a jump.
     if (!y || !Continua(g, x, passo)) continue;
@@ -294,7 +296,7 @@ void CercaFlessoDaVicino(const Funzione& g, double da, double a, Risultati& r) {
     if (!y || !Continua(g, x, h)) return;
     Punto p;
     p.precisione = static_cast<double>(promessa);
-    p.x = PiuBreve(x, promessa / 16, [&](double v) { return g(v).has_value(); });
+    p.x = PiuBreve(x, promessa / 16, [&](double v) { return v >= da && v <= a && g(v).has_value(); });
     p.y = g(p.x).value_or(*y);
     r.studio.flessi.push_back(p);
     return;
