@@ -97,6 +97,14 @@ std::optional<std::pair<long double, long double>> Biseca(const Funzione& g, lon
   return std::pair<long double, long double>{std::min(b.vero, b.falso), std::max(b.vero, b.falso)};
 }
 
+// The slope at x times x's accuracy: how far y at the x given may be from
+// the inflection's own.
+double PrecisioneY(const Funzione& g, double x, long double promessa) {
+  const std::optional<double> meno = g(static_cast<long double>(x) - promessa), piu = g(static_cast<long double>(x) + promessa);
+  if (!meno || !piu) return 0;
+  return static_cast<double>(std::fabs(static_cast<long double>(*piu) - *meno) / 2);
+}
+
 }  // namespace
 
 void CercaFlessi(const Funzione& g, const Funzione& libera, const std::vector<Nodo>& nodi,
@@ -251,6 +259,7 @@ void CercaFlessi(const Funzione& g, const Funzione& libera, const std::vector<No
     // The shortest decimal well within the promise: SIN(X) bends at 0.
     p.x = PiuBreve(x, promessa / 16, [&](double v) { return g(v).has_value(); });
     p.y = g(p.x).value_or(*y);
+    p.precisioneY = PrecisioneY(g, p.x, promessa);
     r.studio.flessi.push_back(p);
   }
 }
@@ -298,6 +307,7 @@ void CercaFlessoDaVicino(const Funzione& g, double da, double a, Risultati& r) {
     p.precisione = static_cast<double>(promessa);
     p.x = PiuBreve(x, promessa / 16, [&](double v) { return v >= da && v <= a && g(v).has_value(); });
     p.y = g(p.x).value_or(*y);
+    p.precisioneY = PrecisioneY(g, p.x, promessa);
     r.studio.flessi.push_back(p);
     return;
   }

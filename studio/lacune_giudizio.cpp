@@ -121,7 +121,7 @@ Giudizio GiudicaLacuna(const Ambito& ambito, const Lacuna& l) {
   const double bordoS = sinistra ? Precedente(l.primo) : l.primo;
   const double bordoD = destra ? Successivo(l.ultimo) : l.ultimo;
   const long double ampiezza = static_cast<long double>(l.ultimo) - l.primo;
-  const bool stretta = ampiezza < ambito.scala;
+  const bool stretta = ampiezza <= ambito.scala;
 
   // Where the mathematics changes inside the gap: its probes in order, the
   // edges first and last, and the gap's shortest decimal among them (0 for

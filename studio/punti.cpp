@@ -114,7 +114,7 @@ std::vector<PuntoNotevole> PuntiNotevoli(const Studio& studio) {
     for (const Punto& p : lista) {
       std::optional<double> y = p.y;
       if (tipo == TipoPunto::Asintoto) y.reset();
-      punti.push_back({tipo, p.x, y, p.approssimato, p.precisione});
+      punti.push_back({tipo, p.x, y, p.approssimato, p.precisione, p.precisioneY});
     }
   };
   aggiungi(TipoPunto::Zero, studio.zeri);
@@ -122,7 +122,7 @@ std::vector<PuntoNotevole> PuntiNotevoli(const Studio& studio) {
   aggiungi(TipoPunto::Minimo, studio.minimi);
   aggiungi(TipoPunto::Flesso, studio.flessi);
   aggiungi(TipoPunto::Asintoto, studio.asintoti);
-  if (studio.intersezioneY) punti.push_back({TipoPunto::IntersezioneY, 0.0, studio.intersezioneY, false, 0});
+  if (studio.intersezioneY) punti.push_back({TipoPunto::IntersezioneY, 0.0, studio.intersezioneY, false, 0, 0});
   std::stable_sort(punti.begin(), punti.end(), [](const PuntoNotevole& p, const PuntoNotevole& q) {
     return p.x < q.x || (p.x == q.x && p.tipo < q.tipo);
   });
@@ -195,7 +195,7 @@ std::string TestoPunto(const PuntoNotevole& p, Cifre cifre, std::string_view sep
   // A zero's own value (0, or next to it) is for those who read every digit.
   if (p.y && (cifre == Cifre::Completo || p.tipo != TipoPunto::Zero)) {
     if (p.tipo != TipoPunto::IntersezioneY) t += "; ";
-    t += "y = " + n(*p.y, 0);
+    t += "y = " + n(*p.y, p.precisioneY);
   }
   return t;
 }

@@ -25,8 +25,9 @@ struct PuntoNotevole {
   std::optional<double> y;
   // Found at the view's scale: written "x ≈".
   bool approssimato = false;
-  // The accuracy of x: no digit finer is written.
+  // The accuracy of x, and of y: no digit finer is written.
   double precisione = 0;
+  double precisioneY = 0;
 };
 
 // Every point of the study in ascending x; at one x, in the order of

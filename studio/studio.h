@@ -68,6 +68,10 @@ struct Punto {
   // Found at the view's scale: x stands for a run of doubles wider than its
   // kind's accuracy (the maximum of COS(X), exactly 1 for |x| < 1.5e-8).
   bool approssimato = false;
+  // The accuracy of y where it follows from x's: at an inflection, the
+  // slope times x's accuracy (SIN(X) bends at -3π through 0, which no x
+  // found to 1e-7 gives to more than 1e-7). 0 where y is f's to its digits.
+  double precisioneY = 0;
 };
 
 // A stretch of the study's domain on which f keeps one sign: +1, -1, or 0
