@@ -86,7 +86,11 @@ QString NumeroLettura(double valore, double passo, const QLocale& locale) {
       passo != 0 && std::isfinite(passo) ? Esponente(passo) : esponente - MassimoCifre;
   if (esponente < -4 || esponente >= MassimoCifre) {
     const int cifre = std::clamp(esponente - esponentePasso + 2, 2, MassimoCifre);
-    return locale.toString(valore, 'e', cifre - 1);
+    // The labels' exponent style, as the study's points have it: "-7.7E-15".
+    const QString testo = locale.toString(valore, 'e', cifre - 1);
+    const qsizetype e = testo.lastIndexOf(QLatin1Char('e'), -1, Qt::CaseInsensitive);
+    if (e < 0) return testo;
+    return testo.left(e) + QStringLiteral("E") + QString::number(testo.mid(e + 1).toInt());
   }
   const int decimali = std::clamp(1 - esponentePasso, 0, std::max(0, MassimoCifre - 1 - esponente));
   return locale.toString(valore, 'f', decimali);

@@ -202,8 +202,8 @@ void EsploraTest::letturaAColonneNote_data() {
                                        << "x = -1.9933; y = 3.973\npuntatore: y = 2.222";
   QTest::newRow("parabola a x -1") << "X*X" << parabola << 149 << 225 << "x = -1.0000; y = 1.000\npuntatore: y = 0";
   QTest::newRow("vertice, x accumulata") << "X*X" << parabola << 299 << 300
-                                         << "x = -7.7e-15; y = 5.9e-29\npuntatore: y = -1.333";
-  QTest::newRow("polo di 1/X") << "1/X" << parabola << 299 << 225 << "x = -7.7e-15; vicino a un polo\npuntatore: y = 0";
+                                         << "x = -7.7E-15; y = 5.9E-29\npuntatore: y = -1.333";
+  QTest::newRow("polo di 1/X") << "1/X" << parabola << 299 << 225 << "x = -7.7E-15; vicino a un polo\npuntatore: y = 0";
   QTest::newRow("accanto al polo") << "1/X" << parabola << 298 << 10
                                    << "x = -0.0067; y = -150.000\npuntatore: y = 3.822";
   QTest::newRow("dopo il polo") << "1/X" << parabola << 300 << 440
@@ -214,7 +214,7 @@ void EsploraTest::letturaAColonneNote_data() {
                                    << "x = -1.3267; y = 1.000\npuntatore: y = 0.996";
   QTest::newRow("guasto nel primo campione")
       << "X*X" << QStringList{"1E200", "-1E200", "4", "0"} << 0 << 225
-      << "x = -9.967e+199; trabocco in virgola mobile\npuntatore: y = 0";
+      << "x = -9.967E199; trabocco in virgola mobile\npuntatore: y = 0";
   QTest::newRow("oltre il guasto") << "X*X" << QStringList{"1E200", "-1E200", "4", "0"} << 1 << 225
                                    << "Disegno interrotto: trabocco in virgola mobile\npuntatore: y = 0";
   QTest::newRow("y nulla") << "X" << QStringList{"2", "-2", "0", "0"} << 300 << 225
@@ -244,7 +244,7 @@ void EsploraTest::letturaDiceIlMotivo_data() {
   QTest::newRow("ARCCOSH sotto 1") << "ARCCOSH(X)" << parabola << 10 << "x = -1.9267; y = 0" + asse;
   QTest::newRow("logaritmo sotto 1e-11")
       << "LN(X)" << QStringList{"6E-10", "0", "1", "0"} << 0
-      << "x = 1.0e-12; oltre i limiti di calcolo (logaritmo di un numero minore di 1e-11)" + asse;
+      << "x = 1.0E-12; oltre i limiti di calcolo (logaritmo di un numero minore di 1e-11)" + asse;
   QTest::newRow("tangente") << "TAN(X)" << parabola << 532
                             << "x = 1.5533; oltre i limiti di calcolo (tangente oltre ±25)" + asse;
   QTest::newRow("esponenziale") << "EXP(30)" << parabola << 10
@@ -359,8 +359,8 @@ void EsploraTest::numeriConLeCifreCheServono_data() {
   QTest::newRow("passo di un decimo") << 1234.44 << 0.1 << "1234.44";
   QTest::newRow("vista molto ingrandita") << 1.000000000001 << 1e-12 << "1.0000000000010";
   QTest::newRow("al massimo 15 cifre") << 1.0 / 3 << 1e-20 << "0.333333333333333";
-  QTest::newRow("piccola") << -7.66e-15 << 4.0 / 600 << "-7.7e-15";
-  QTest::newRow("grande") << 123456789012345678.0 << 1e12 << "1.234568e+17";
+  QTest::newRow("piccola") << -7.66e-15 << 4.0 / 600 << "-7.7E-15";
+  QTest::newRow("grande") << 123456789012345678.0 << 1e12 << "1.234568E17";
   QTest::newRow("senza passo") << 0.1 << 0.0 << "0.100000000000000";
   QTest::newRow("zero") << 0.0 << 0.01 << "0";
 }
