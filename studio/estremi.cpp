@@ -127,13 +127,17 @@ std::vector<Punto> CercaEstremi(const Funzione& g, const std::vector<Nodo>& nodi
     const long double passo = std::min(g.ambito.passo, (static_cast<long double>(hi) - lo) / 2);
     const std::optional<long double> piatto = Piattezza(g, primo, ultimo, migliore, passo);
     if (!piatto) continue;
-    const long double meta = std::max((static_cast<long double>(ultimo) - primo) / 2, *piatto);
+    // Approximate where the run of equal values is wider than the promise;
+    // accurate, whatever the flag, only to where rounding lets f be told
+    // from its extreme value.
+    const long double corsa = (static_cast<long double>(ultimo) - primo) / 2;
+    const long double meta = std::max(corsa, *piatto);
     const double centro = static_cast<double>(primo + (static_cast<long double>(ultimo) - primo) / 2);
     // The top of a sawtooth's tooth is no maximum: f jumps there.
     if (!Continua(g, centro, passo)) continue;
     const long double promessa = g.ambito.larghezza * Precisione::EstremoRange;
     Punto p;
-    p.approssimato = meta > promessa;
+    p.approssimato = corsa > promessa;
     p.precisione = static_cast<double>(std::max(meta, promessa));
     // Written as the shortest decimal within its accuracy where f there is
     // still the extreme value to ValoreRelativa: X^(2) has its minimum at 0,
