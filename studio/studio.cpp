@@ -30,6 +30,38 @@ constexpr std::size_t LimiteRaffinamento = 1;
 
 bool Svolta(const std::vector<Nodo>& nodi, std::size_t k);
 
+// The samples may also alias into a smooth curve that is not f's: TAN(X)
+// sampled every 427 near -1e9 looks like a slow tangent. Between two samples
+// a resolved curve stays near their mean, within what its slope and bend
+// allow; an aliased one is anywhere. Probed in every PassoSonda-th step at
+// a fraction of it no period divides evenly (at the middle, TAN(X) there
+// aliases as smoothly as at the samples).
+constexpr std::size_t PassoSonda = 37;
+constexpr long double FrazioneSonda = 0.3819660112501051L;
+// A resolved curve strays from the straight line between two samples by
+// about an eighth of its second difference; by a quarter of the step's own
+// rise it strays only where the samples do not resolve it.
+constexpr long double ScartoCurva = 0.5L;
+constexpr long double ScartoSalto = 0.25L;
+constexpr std::size_t FrazioneAliasing = 4;
+
+bool Aliasing(const Funzione& g, const std::vector<Nodo>& nodi) {
+  std::size_t sonde = 0, fuori = 0;
+  for (std::size_t k = 1; k + 2 < nodi.size(); k += PassoSonda) {
+    const Nodo &p = nodi[k - 1], &q = nodi[k], &s = nodi[k + 1], &t = nodi[k + 2];
+    const std::optional<double> m = g(static_cast<double>(q.x + (static_cast<long double>(s.x) - q.x) * FrazioneSonda));
+    if (!m) continue;
+    ++sonde;
+    const long double media = q.y + (static_cast<long double>(s.y) - q.y) * FrazioneSonda;
+    const long double salto = std::fabs(static_cast<long double>(s.y) - q.y);
+    const long double curva = std::max(std::fabs(static_cast<long double>(p.y) - 2.0L * q.y + s.y),
+                                       std::fabs(static_cast<long double>(q.y) - 2.0L * s.y + t.y));
+    const long double rumore = 64 * std::numeric_limits<double>::epsilon() * (std::fabs(q.y) + std::fabs(s.y));
+    if (std::fabs(*m - media) > ScartoCurva * curva + ScartoSalto * salto + rumore) ++fuori;
+  }
+  return sonde > 0 && fuori * FrazioneAliasing > sonde;
+}
+
 struct Fitte {
   bool segno = false, svolte = false, curvatura = false;
 };
@@ -227,6 +259,13 @@ Studio StudiaFunzione(const FCALCD::Funzione& funzione, double a, double b, int 
   // Each gap judged by the mathematics: what the study cuts out, and poles.
   std::vector<Taglio> tagli;
   for (const Lacuna& l : lacune) {
+    // Past the cap on asymptotes, the gaps are cut out as they are, unjudged:
+    // TAN(X) over a wide view has thousands, each a few hundred evaluations.
+    if (studio.asintoti.size() >= LimitePunti) {
+      studio.troncato = true;
+      tagli.push_back({l.primo, l.ultimo, l.primo, l.ultimo, false});
+      continue;
+    }
     Giudizio esito = GiudicaLacuna(ambito, l);
     if (esito.polo && !r.Pieno(studio.asintoti.size())) {
       // Where the mathematics puts it, to the last places the view can tell:
@@ -292,7 +331,8 @@ Studio StudiaFunzione(const FCALCD::Funzione& funzione, double a, double b, int 
   for (std::size_t i = 0; i < campioni.x.size(); ++i) {
     if (campioni.m[i].definito()) tutti.push_back({campioni.x[i], campioni.m[i].y});
   }
-  const Fitte fitte = Fitto(tutti);
+  Fitte fitte = Fitto(tutti);
+  if (Aliasing(g, tutti)) fitte.segno = fitte.svolte = fitte.curvatura = true;
   if (fitte.segno) Irrisolto(studio, Tipo::Zeri);
   if (fitte.svolte) Irrisolto(studio, Tipo::Estremi);
   if (fitte.curvatura) Irrisolto(studio, Tipo::Flessi);
