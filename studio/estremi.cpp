@@ -42,11 +42,10 @@ std::optional<long double> Piattezza(const Funzione& g, double primo, double ult
   if (!meno || !piu) return meta == 0 ? std::optional<long double>(0) : std::nullopt;
   const long double curvatura = (static_cast<long double>(*meno) + *piu - 2.0L * y) / (delta * delta);
   if (curvatura == 0) return meta == 0 ? std::optional<long double>(0) : std::nullopt;
-  const long double ulp = std::fabs(static_cast<long double>(Successivo(std::fabs(y))) - std::fabs(y));
+  const long double ulp = Ulp(y);
   const long double prevista = std::sqrt(2 * std::max(ulp, static_cast<long double>(std::numeric_limits<double>::denorm_min())) /
                                          std::fabs(curvatura));
-  const long double ulpX = std::fabs(static_cast<long double>(Successivo(std::fabs(static_cast<double>(centro)))) -
-                                     std::fabs(static_cast<double>(centro)));
+  const long double ulpX = Ulp(static_cast<double>(centro));
   if (meta > MargineCorsa * prevista + 2 * ulpX && meta >= g.ambito.scala) return std::nullopt;
   return std::sqrt(UlpPiatto) * prevista;
 }

@@ -81,7 +81,7 @@ double PuntoDelCambio(const FCALCD::Funzione& f, std::pair<double, double> coppi
 }  // namespace
 
 bool Illimitata(const Ambito& ambito, double polo, int lato, long double inizio) {
-  const long double ulp = std::fabs(static_cast<long double>(Successivo(std::fabs(polo))) - std::fabs(polo));
+  const long double ulp = Ulp(polo);
   const long double fine = std::max(UlpVicino * ulp, VicinoZero);
   if (!(inizio > fine)) return false;
   const long double fattore = FattoreMassimo;
@@ -246,7 +246,7 @@ bool Continua(const Funzione& g, double x, long double grande) {
   // A jump keeps its size at every scale; a continuous f shows it at some
   // scale, which on a wide view may be far below a sample step (the zero of
   // 4/(X-4)-3 at 16/3 lies within a step of the pole at 4).
-  const long double ulp = std::fabs(static_cast<long double>(Successivo(std::fabs(x))) - std::fabs(x));
+  const long double ulp = Ulp(x);
   for (int k = 0; k < ScaleContinuita && grande > UlpScala * ulp; ++k, grande /= RapportoScale) {
     if (ContinuaAllaScala(g, x, *y, grande)) return true;
   }

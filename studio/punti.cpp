@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "ricerca.h"
+#include "tabella.h"
 
 namespace FSTUDIO {
 
@@ -83,7 +84,7 @@ std::string Numero(double v, double precisione, Cifre cifre, std::string_view se
 
 std::string NumeroCompleto(double v, std::string_view separatore) {
   char testo[40];
-  std::string s(testo, std::to_chars(testo, testo + sizeof testo, v + 0.0).ptr);
+  std::string s(testo, TestoBreve(testo, v + 0.0));
   if (const auto punto = s.find('.'); punto != s.npos) s.replace(punto, 1, separatore);
   return s;
 }

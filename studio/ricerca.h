@@ -47,6 +47,12 @@ inline double Precedente(double x) { return std::nextafter(x, -std::numeric_limi
 
 inline int Segno(long double y) { return (y > 0) - (y < 0); }
 
+// The distance from |x| to the next double up: one unit of its last place.
+inline long double Ulp(double x) {
+  const double m = std::fabs(x);
+  return static_cast<long double>(Successivo(m)) - m;
+}
+
 // Bisection on the order of doubles, for the edge of a property: `vero`
 // satisfies it, `falso` does not (either may be the smaller). The test of a
 // point answers Vero or Falso, or Fine where the search ends at that point

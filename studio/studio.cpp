@@ -273,7 +273,7 @@ Studio StudiaFunzione(const FCALCD::Funzione& funzione, double a, double b, int 
       // pole cut out as one point is cut out there too.
       const double polo = *esito.polo;
       const long double precisione =
-          UlpPolo * (static_cast<long double>(Successivo(std::fabs(polo))) - std::fabs(polo)) + ambito.larghezza * FrazionePolo;
+          UlpPolo * Ulp(polo) + ambito.larghezza * FrazionePolo;
       const double x = PiuBreve(polo, precisione, [&](double v) {
         if (v < a || v > b) return false;
         return !esito.taglio || !esito.taglio->punto || (v >= esito.taglio->fuoriDa && v <= esito.taglio->fuoriA);

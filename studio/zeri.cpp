@@ -51,7 +51,7 @@ void Corsa(const Funzione& g, double sinistra, double zero, double destra, Risul
   const long double promessa = g.ambito.larghezza * Precisione::EstremoRange;
   Punto p;
   p.approssimato = meta > promessa;
-  p.precisione = static_cast<double>(std::max(meta, static_cast<long double>(Successivo(std::fabs(zero)) - std::fabs(zero))));
+  p.precisione = static_cast<double>(std::max(meta, Ulp(zero)));
   p.x = PiuBreve(static_cast<double>(primo + meta), p.precisione, nulla);
   p.y = 0;
   AggiungiZero(r, p);
