@@ -158,6 +158,20 @@ void Scrivi(char* testo, std::size_t n, const Estremo& da, const Estremo& a) {
   std::snprintf(testo, n, "%c%.17g, %.17g%c", da.incluso ? '[' : '(', da.x, a.x, a.incluso ? ']' : ')');
 }
 
+// Hands every list of the study to `intervalli` or `punti`, with its name.
+template <class Intervalli, class Punti>
+void OgniLista(const Studio& s, Intervalli&& intervalli, Punti&& punti) {
+  intervalli("domain of the evaluation", s.dominio);
+  intervalli("domain of the study", s.dominioStudio);
+  intervalli("interval of zeros", s.intervalliZero);
+  intervalli("sign stretch", s.segno);
+  punti("zero", s.zeri);
+  punti("maximum", s.massimi);
+  punti("minimum", s.minimi);
+  punti("inflection", s.flessi);
+  punti("asymptote", s.asintoti);
+}
+
 // Property: every list is in ascending x. Point lists strictly (no two points
 // of one kind at one x); interval lists (the domains, the intervals of zeros,
 // the sign stretches) of nonempty intervals, no x in two of them.
@@ -182,15 +196,7 @@ void ListeCrescenti(const Caso& c, const Studio& s) {
         Viola(c, "ascending lists", "%s #%zu at %.17g then %.17g", nome, i - 1, p[i - 1].x, p[i].x);
     }
   };
-  intervalli("domain of the evaluation", s.dominio);
-  intervalli("domain of the study", s.dominioStudio);
-  intervalli("interval of zeros", s.intervalliZero);
-  intervalli("sign stretch", s.segno);
-  punti("zero", s.zeri);
-  punti("maximum", s.massimi);
-  punti("minimum", s.minimi);
-  punti("inflection", s.flessi);
-  punti("asymptote", s.asintoti);
+  OgniLista(s, intervalli, punti);
 }
 
 // Property: every number of the study is finite, every accuracy too and
@@ -213,15 +219,7 @@ void NumeriFiniti(const Caso& c, const Studio& s) {
       if (lista[i].precisione < 0) Viola(c, "finite numbers", "%s #%zu has accuracy %g", nome, i, lista[i].precisione);
     }
   };
-  intervalli("domain of the evaluation", s.dominio);
-  intervalli("domain of the study", s.dominioStudio);
-  intervalli("interval of zeros", s.intervalliZero);
-  intervalli("sign stretch", s.segno);
-  punti("zero", s.zeri);
-  punti("maximum", s.massimi);
-  punti("minimum", s.minimi);
-  punti("inflection", s.flessi);
-  punti("asymptote", s.asintoti);
+  OgniLista(s, intervalli, punti);
   if (s.intersezioneY) finito("y-intercept", 0, *s.intersezioneY);
 }
 
@@ -240,15 +238,7 @@ void DentroIlRange(const Caso& c, const Studio& s) {
   const auto punti = [&](const char* nome, const std::vector<Punto>& lista) {
     for (std::size_t i = 0; i < lista.size(); ++i) dentro(nome, i, lista[i].x);
   };
-  intervalli("domain of the evaluation", s.dominio);
-  intervalli("domain of the study", s.dominioStudio);
-  intervalli("interval of zeros", s.intervalliZero);
-  intervalli("sign stretch", s.segno);
-  punti("zero", s.zeri);
-  punti("maximum", s.massimi);
-  punti("minimum", s.minimi);
-  punti("inflection", s.flessi);
-  punti("asymptote", s.asintoti);
+  OgniLista(s, intervalli, punti);
   if (s.intersezioneY && !(c.a <= 0 && c.b >= 0)) Viola(c, "inside the range", "a y-intercept, yet 0 is outside");
 }
 
