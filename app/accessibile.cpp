@@ -1,10 +1,10 @@
-#include "accessibile.h"
+#include "app/accessibile.h"
 
 #include <QAccessibleWidget>
 #include <QString>
 #include <QVariant>
 
-#include "superficie.h"
+#include "app/superficie.h"
 
 class InterfacciaSuperficie : public QAccessibleWidget, public QAccessibleValueInterface {
  public:

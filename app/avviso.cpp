@@ -1,4 +1,4 @@
-#include "avviso.h"
+#include "app/avviso.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -10,9 +10,9 @@
 #include <QWidget>
 #include <functional>
 
-#include "erroreapplicazione.h"
-#include "esporta.h"
-#include "tabellavalori.h"
+#include "app/erroreapplicazione.h"
+#include "app/esporta.h"
+#include "app/tabellavalori.h"
 
 class QImage;
 class QPrinter;

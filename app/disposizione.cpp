@@ -9,10 +9,10 @@
 #include <type_traits>
 #include <variant>
 
-#include "colori.h"
-#include "finestra.h"
-#include "superficie.h"
-#include "tastiera.h"
+#include "plot/colori.h"
+#include "app/finestra.h"
+#include "app/superficie.h"
+#include "app/tastiera.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "erroreapplicazione.h"
+#include "app/erroreapplicazione.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 
-#include "errori.h"
+#include "plot/errori.h"
 
 QString TitoloApplicazione() {
   return QFileInfo(QCoreApplication::applicationFilePath()).fileName();

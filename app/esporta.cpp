@@ -1,4 +1,4 @@
-#include "esporta.h"
+#include "app/esporta.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -19,9 +19,9 @@
 #include <stdexcept>
 #include <utility>
 
-#include "erroreapplicazione.h"
-#include "scrittura.h"
-#include "superficie.h"
+#include "app/erroreapplicazione.h"
+#include "plot/scrittura.h"
+#include "app/superficie.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "finestra.h"
+#include "app/finestra.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -8,19 +8,19 @@
 #include <QWindowStateChangeEvent>
 #include <utility>
 
-#include "FCALCD.h"
-#include "avviso.h"
-#include "campi.h"
-#include "erroreapplicazione.h"
-#include "errori.h"
-#include "esporta.h"
-#include "icona.h"
-#include "testinumerici.h"
-#include "piano.h"
-#include "scorrimento.h"
-#include "superficie.h"
-#include "tabellavalori.h"
-#include "tastiera.h"
+#include "engine/FCALCD.h"
+#include "app/avviso.h"
+#include "plot/campi.h"
+#include "app/erroreapplicazione.h"
+#include "plot/errori.h"
+#include "app/esporta.h"
+#include "app/icona.h"
+#include "plot/testinumerici.h"
+#include "plot/piano.h"
+#include "app/scorrimento.h"
+#include "app/superficie.h"
+#include "app/tabellavalori.h"
+#include "app/tastiera.h"
 
 TfrmFunzioni::TfrmFunzioni(Collaboratori collaboratori, QWidget* parent)
     : QWidget(parent), collaboratori_(std::move(collaboratori)) {

@@ -12,12 +12,12 @@
 #include <memory>
 #include <optional>
 
-#include "collaboratori.h"
-#include "geometria.h"
-#include "campi.h"
-#include "piano.h"
-#include "stato.h"
-#include "vista.h"
+#include "app/collaboratori.h"
+#include "plot/geometria.h"
+#include "plot/campi.h"
+#include "plot/piano.h"
+#include "app/stato.h"
+#include "plot/vista.h"
 
 class QAction;
 class QLabel;

@@ -1,11 +1,11 @@
-#include "lettura.h"
+#include "app/lettura.h"
 
 #include <algorithm>
 #include <charconv>
 #include <exception>
 
-#include "FCALCD.h"
-#include "guasti.h"
+#include "engine/FCALCD.h"
+#include "engine/guasti.h"
 
 namespace {
 

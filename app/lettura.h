@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <string>
 
-#include "campionatore.h"
-#include "punti.h"
+#include "plot/campionatore.h"
+#include "studio/punti.h"
 
 // `valore` with one digit more than `passo`, the width of a column or a row,
 // needs to be told from its neighbours, and at most 15 significant digits;

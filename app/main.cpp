@@ -11,9 +11,9 @@
 #include <string_view>
 #include <utility>
 
-#include "finestra.h"
-#include "traduzioni.h"
-#include "versione.h"
+#include "app/finestra.h"
+#include "app/traduzioni.h"
+#include "generato/versione.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "finestra.h"
-#include "lettura.h"
-#include "punti.h"
-#include "scorrimento.h"
-#include "superficie.h"
+#include "app/finestra.h"
+#include "app/lettura.h"
+#include "studio/punti.h"
+#include "app/scorrimento.h"
+#include "app/superficie.h"
 
 namespace {
 

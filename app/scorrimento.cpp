@@ -1,4 +1,4 @@
-#include "scorrimento.h"
+#include "app/scorrimento.h"
 
 #include <QEvent>
 #include <QFocusEvent>

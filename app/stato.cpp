@@ -1,7 +1,7 @@
-#include "stato.h"
+#include "app/stato.h"
 
-#include "lettura.h"
-#include "testinumerici.h"
+#include "app/lettura.h"
+#include "plot/testinumerici.h"
 
 QString DescrizioneGrafico(const StatoFinestra& stato) {
   const Richiesta& mostrata = stato.mostrata;

@@ -11,11 +11,11 @@
 #include <QChar>
 #include <QString>
 
-#include "FCALCD.h"
-#include "piano.h"
-#include "punti.h"
-#include "richiesta.h"
-#include "studio.h"
+#include "engine/FCALCD.h"
+#include "plot/piano.h"
+#include "studio/punti.h"
+#include "plot/richiesta.h"
+#include "studio/studio.h"
 
 // Which kind of picture a button draws.
 enum class Disegno { Nessuno, Piano, Curva };

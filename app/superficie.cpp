@@ -1,4 +1,4 @@
-#include "superficie.h"
+#include "app/superficie.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,11 +15,11 @@
 #include <QPainter>
 #include <QWheelEvent>
 
-#include "accessibile.h"
-#include "colori.h"
-#include "geometria.h"
-#include "lettura.h"
-#include "marcatori.h"
+#include "app/accessibile.h"
+#include "plot/colori.h"
+#include "plot/geometria.h"
+#include "app/lettura.h"
+#include "plot/marcatori.h"
 
 namespace {
 

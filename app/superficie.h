@@ -35,11 +35,11 @@
 #include <QSize>
 #include <QWidget>
 
-#include "campionatore.h"
-#include "punti.h"
-#include "richiesta.h"
-#include "stato.h"
-#include "tela.h"
+#include "plot/campionatore.h"
+#include "studio/punti.h"
+#include "plot/richiesta.h"
+#include "app/stato.h"
+#include "plot/tela.h"
 
 class SuperficieDisegno : public QWidget {
   Q_OBJECT

@@ -1,6 +1,6 @@
-#include "tabellavalori.h"
+#include "app/tabellavalori.h"
 
-#include "esporta.h"
+#include "app/esporta.h"
 
 #include <QAbstractTableModel>
 #include <QBoxLayout>
@@ -19,12 +19,12 @@
 #include <utility>
 #include <vector>
 
-#include "colori.h"
-#include "errori.h"
-#include "lettura.h"
-#include "scrittura.h"
-#include "tabella.h"
-#include "testinumerici.h"
+#include "plot/colori.h"
+#include "plot/errori.h"
+#include "app/lettura.h"
+#include "plot/scrittura.h"
+#include "studio/tabella.h"
+#include "plot/testinumerici.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <functional>
 #include <optional>
 
-#include "FCALCD.h"
-#include "tabella.h"
+#include "engine/FCALCD.h"
+#include "studio/tabella.h"
 
 class QLabel;
 class QLineEdit;

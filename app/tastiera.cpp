@@ -1,4 +1,4 @@
-#include "tastiera.h"
+#include "app/tastiera.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

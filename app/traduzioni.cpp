@@ -1,4 +1,4 @@
-#include "traduzioni.h"
+#include "app/traduzioni.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

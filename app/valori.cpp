@@ -6,9 +6,9 @@
 #include <QAction>
 #include <QKeySequence>
 
-#include "finestra.h"
-#include "superficie.h"
-#include "tabellavalori.h"
+#include "app/finestra.h"
+#include "app/superficie.h"
+#include "app/tabellavalori.h"
 
 void TfrmFunzioni::CollegaTabella() {
   auto* azione = new QAction(QStringLiteral("Tabella dei valori…"), pntPianoCartesiano);

@@ -13,12 +13,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "adatta.h"
-#include "avviso.h"
-#include "finestra.h"
-#include "testinumerici.h"
-#include "superficie.h"
-#include "vista.h"
+#include "plot/adatta.h"
+#include "app/avviso.h"
+#include "app/finestra.h"
+#include "plot/testinumerici.h"
+#include "app/superficie.h"
+#include "plot/vista.h"
 
 namespace {
 

@@ -11,13 +11,13 @@
 // drop the work that depends on it. Constants that depend on nothing (1/3)
 // are computed by the compiler. The benchmark checks every function against the engine,
 // bit for bit, before it times anything.
-#include "aritmetica_programma.h"
+#include "bench/aritmetica_programma.h"
 
 #include <cmath>
 #include <cstdint>
 #include <numbers>
 
-#include "guasti.h"
+#include "engine/guasti.h"
 
 namespace {
 

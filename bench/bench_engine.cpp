@@ -13,10 +13,10 @@
 #include <utility>
 #include <vector>
 
-#include "FCALCD.h"
-#include "aritmetica_programma.h"
-#include "funzioni_tabella.h"
-#include "programma.h"
+#include "engine/FCALCD.h"
+#include "bench/aritmetica_programma.h"
+#include "bench/funzioni_tabella.h"
+#include "engine/programma.h"
 
 namespace {
 

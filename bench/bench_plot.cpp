@@ -11,15 +11,15 @@
 
 #include <QGuiApplication>
 
-#include "campionatore.h"
-#include "tela.h"
-#include "colori.h"
-#include "geometria.h"
-#include "campi.h"
-#include "guasti.h"
-#include "piano.h"
-#include "studio.h"
-#include "tabella.h"
+#include "plot/campionatore.h"
+#include "plot/tela.h"
+#include "plot/colori.h"
+#include "plot/geometria.h"
+#include "plot/campi.h"
+#include "engine/guasti.h"
+#include "plot/piano.h"
+#include "studio/studio.h"
+#include "studio/tabella.h"
 
 namespace {
 

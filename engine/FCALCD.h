@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "diagnosi.h"
-#include "guasti.h"
+#include "engine/diagnosi.h"
+#include "engine/guasti.h"
 
 namespace FCALCD {
 

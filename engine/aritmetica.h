@@ -7,8 +7,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "FCALCD.h"
-#include "guasti.h"
+#include "engine/FCALCD.h"
+#include "engine/guasti.h"
 
 namespace FCALCD {
 

@@ -18,8 +18,8 @@
 #include <utility>
 #include <vector>
 
-#include "programma.h"
-#include "valutazione.h"
+#include "engine/programma.h"
+#include "engine/valutazione.h"
 
 namespace FCALCD {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "FCALCD.h"
-#include "controllo.h"
+#include "engine/FCALCD.h"
+#include "engine/controllo.h"
 
 namespace FCALCD {
 

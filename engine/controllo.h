@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "diagnosi.h"
-#include "nomi.h"
+#include "engine/diagnosi.h"
+#include "engine/nomi.h"
 
 namespace FCALCD {
 

@@ -1,6 +1,6 @@
 // Why a function text is wrong: the checker's own scan names its first
 // fault, and this file says it in Italian, at its place in the text as typed.
-#include "diagnosi.h"
+#include "engine/diagnosi.h"
 
 #include <algorithm>
 #include <cassert>
@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <string>
 
-#include "FCALCD.h"
-#include "controllo.h"
+#include "engine/FCALCD.h"
+#include "engine/controllo.h"
 
 namespace FCALCD {
 

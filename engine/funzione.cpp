@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "FCALCD.h"
-#include "aritmetica.h"
-#include "controllo.h"
-#include "programma.h"
-#include "valutazione.h"
+#include "engine/FCALCD.h"
+#include "engine/aritmetica.h"
+#include "engine/controllo.h"
+#include "engine/programma.h"
+#include "engine/valutazione.h"
 
 namespace FCALCD {
 

@@ -1,4 +1,4 @@
-#include "guasti.h"
+#include "engine/guasti.h"
 
 #include <cmath>
 #include <cstddef>

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "valutazione.h"
+#include "engine/valutazione.h"
 
 namespace FCALCD {
 

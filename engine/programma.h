@@ -14,9 +14,9 @@
 #include <string_view>
 #include <vector>
 
-#include "FCALCD.h"
-#include "aritmetica.h"
-#include "nomi.h"
+#include "engine/FCALCD.h"
+#include "engine/aritmetica.h"
+#include "engine/nomi.h"
 
 namespace FCALCD {
 

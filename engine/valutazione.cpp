@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "valutazione.h"
+#include "engine/valutazione.h"
 
 namespace FCALCD {
 

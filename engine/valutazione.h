@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "FCALCD.h"
-#include "aritmetica.h"
-#include "nomi.h"
+#include "engine/FCALCD.h"
+#include "engine/aritmetica.h"
+#include "engine/nomi.h"
 
 namespace FCALCD {
 

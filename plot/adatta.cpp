@@ -1,4 +1,4 @@
-#include "adatta.h"
+#include "plot/adatta.h"
 
 #include <algorithm>
 #include <charconv>
@@ -8,10 +8,10 @@
 #include <string>
 #include <system_error>
 
-#include "campionatore.h"
-#include "geometria.h"
-#include "piano.h"
-#include "studio.h"
+#include "plot/campionatore.h"
+#include "plot/geometria.h"
+#include "plot/piano.h"
+#include "studio/studio.h"
 
 namespace {
 

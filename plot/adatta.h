@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "FCALCD.h"
+#include "engine/FCALCD.h"
 
 // The round half-ranges: these mantissas times a power of ten.
 inline constexpr int MantisseSemiampiezza[] = {10, 15, 20, 25, 30, 40, 50, 60, 80};  // tenths

@@ -1,9 +1,9 @@
-#include "campi.h"
+#include "plot/campi.h"
 
 #include <array>
 #include <exception>
 
-#include "testinumerici.h"
+#include "plot/testinumerici.h"
 
 Inserimento InserisciCampi(const CampiXY& campi, QChar separatore, FinestraGrafico finestra) {
   Inserimento esito{finestra, CampoErrato::Nessuno, {}};

@@ -8,7 +8,7 @@
 #include <QChar>
 #include <QString>
 
-#include "piano.h"
+#include "plot/piano.h"
 
 // The four coordinate fields as typed.
 struct CampiXY {

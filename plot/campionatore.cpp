@@ -1,10 +1,10 @@
-#include "campionatore.h"
+#include "plot/campionatore.h"
 
 #include <algorithm>
 #include <cmath>
 #include <exception>
 
-#include "guasti.h"
+#include "engine/guasti.h"
 
 namespace {
 

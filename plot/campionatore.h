@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "FCALCD.h"
-#include "geometria.h"
-#include "piano.h"
+#include "engine/FCALCD.h"
+#include "plot/geometria.h"
+#include "plot/piano.h"
 
 // One sample as the plot takes it.
 struct Campione {

@@ -1,9 +1,9 @@
 #include <cstdint>
 
-#include "colori.h"
-#include "guasti.h"
-#include "testinumerici.h"
-#include "piano.h"
+#include "plot/colori.h"
+#include "engine/guasti.h"
+#include "plot/testinumerici.h"
+#include "plot/piano.h"
 
 // In this order of operations, computed in the extended format and held as
 // a double. It lies between the two ends, so it cannot fault.

@@ -1,7 +1,7 @@
-#include "FCALCD.h"
-#include "campionatore.h"
-#include "colori.h"
-#include "piano.h"
+#include "engine/FCALCD.h"
+#include "plot/campionatore.h"
+#include "plot/colori.h"
+#include "plot/piano.h"
 
 void PianoCartesiano::Disegna(const FCALCD::Funzione& funzione) {
   DisegnaPiano();

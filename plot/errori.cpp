@@ -1,4 +1,4 @@
-#include "errori.h"
+#include "plot/errori.h"
 
 std::string ConPuntoFinale(std::string messaggio) {
   if (!messaggio.empty() && static_cast<unsigned char>(messaggio.back()) > '.') {

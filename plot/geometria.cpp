@@ -1,8 +1,8 @@
-#include "geometria.h"
+#include "plot/geometria.h"
 
 #include <cmath>
 
-#include "tela.h"
+#include "plot/tela.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "marcatori.h"
+#include "plot/marcatori.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <exception>
 
-#include "campionatore.h"
-#include "colori.h"
-#include "tela.h"
+#include "plot/campionatore.h"
+#include "plot/colori.h"
+#include "plot/tela.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 
 #include <QPointF>
 
-#include "geometria.h"
-#include "piano.h"
-#include "punti.h"
+#include "plot/geometria.h"
+#include "plot/piano.h"
+#include "studio/punti.h"
 
 class TelaBase;
 

@@ -6,9 +6,9 @@
 #include <QChar>
 #include <QString>
 
-#include "FCALCD.h"
-#include "tela.h"
-#include "geometria.h"
+#include "engine/FCALCD.h"
+#include "plot/tela.h"
+#include "plot/geometria.h"
 
 // The range the picture shows. AsseYmin is -AsseYmax after every entry, but
 // not at start.

@@ -1,4 +1,4 @@
-#include "richiesta.h"
+#include "plot/richiesta.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,10 +14,10 @@
 #include <QRegularExpression>
 #include <QSvgGenerator>
 
-#include "colori.h"
-#include "geometria.h"
-#include "marcatori.h"
-#include "vettoriale.h"
+#include "plot/colori.h"
+#include "plot/geometria.h"
+#include "plot/marcatori.h"
+#include "plot/vettoriale.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include <QRectF>
 #include <QSize>
 
-#include "FCALCD.h"
-#include "tela.h"
-#include "piano.h"
-#include "studio.h"
+#include "engine/FCALCD.h"
+#include "plot/tela.h"
+#include "plot/piano.h"
+#include "studio/studio.h"
 
 class QPainter;
 

@@ -1,4 +1,4 @@
-#include "scrittura.h"
+#include "plot/scrittura.h"
 
 #include <QFile>
 #include <QFileDevice>

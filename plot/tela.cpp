@@ -1,4 +1,4 @@
-#include "tela.h"
+#include "plot/tela.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "colori.h"
+#include "plot/colori.h"
 
 namespace {
 

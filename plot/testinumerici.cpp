@@ -1,4 +1,4 @@
-#include "testinumerici.h"
+#include "plot/testinumerici.h"
 
 #include <charconv>
 #include <cmath>
@@ -8,8 +8,8 @@
 #include <string>
 #include <system_error>
 
-#include "errori.h"
-#include "guasti.h"
+#include "plot/errori.h"
+#include "engine/guasti.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QLocale>
 #include <QString>
 
-#include "decimale.h"
+#include "studio/decimale.h"
 
 // The separator that the coordinate fields are read and the labels written
 // with: the locale's decimal point ("," with an Italian locale), "." when it

@@ -1,4 +1,4 @@
-#include "vettoriale.h"
+#include "plot/vettoriale.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -6,7 +6,7 @@
 #include <QPointF>
 #include <QRectF>
 
-#include "colori.h"
+#include "plot/colori.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <QPolygonF>
 #include <QSize>
 
-#include "tela.h"
+#include "plot/tela.h"
 
 class QPainter;
 

@@ -1,4 +1,4 @@
-#include "vista.h"
+#include "plot/vista.h"
 
 #include <algorithm>
 #include <array>
@@ -8,8 +8,8 @@
 #include <string>
 #include <system_error>
 
-#include "guasti.h"
-#include "testinumerici.h"
+#include "engine/guasti.h"
+#include "plot/testinumerici.h"
 
 using FCALCD::Memorizza;
 

@@ -14,8 +14,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "geometria.h"
-#include "piano.h"
+#include "plot/geometria.h"
+#include "plot/piano.h"
 
 // Why a step was not taken.
 enum class LimitePasso {

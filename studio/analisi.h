@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "FCALCD.h"
-#include "ricerca.h"
-#include "studio.h"
+#include "engine/FCALCD.h"
+#include "studio/ricerca.h"
+#include "studio/studio.h"
 
 namespace FSTUDIO::Analisi {
 

@@ -1,5 +1,5 @@
 // The two evaluations the study relies on, and its samples.
-#include "analisi.h"
+#include "studio/analisi.h"
 
 namespace FSTUDIO::Analisi {
 

@@ -1,4 +1,4 @@
-#include "decimale.h"
+#include "studio/decimale.h"
 
 #include <algorithm>
 #include <array>

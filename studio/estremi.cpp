@@ -1,5 +1,5 @@
 // Local maxima and minima inside a stretch of the domain.
-#include "analisi.h"
+#include "studio/analisi.h"
 
 namespace FSTUDIO::Analisi {
 

@@ -1,5 +1,5 @@
 // Inflection points: where the curvature changes sign, f continuous there.
-#include "analisi.h"
+#include "studio/analisi.h"
 
 namespace FSTUDIO::Analisi {
 

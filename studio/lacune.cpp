@@ -1,7 +1,7 @@
 // The gaps of the domain: those the samples show, and those hidden between
 // two defined samples, found where a sign change or a steep peak of |f|
 // leads a search into them.
-#include "analisi.h"
+#include "studio/analisi.h"
 
 namespace FSTUDIO::Analisi {
 

@@ -3,7 +3,7 @@
 // one point, or a wide gap, with the pole it may hold. And the function the
 // searches look at, with the test of continuity that tells a crossing from
 // a jump.
-#include "analisi.h"
+#include "studio/analisi.h"
 
 namespace FSTUDIO::Analisi {
 

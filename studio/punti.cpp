@@ -1,12 +1,12 @@
-#include "punti.h"
+#include "studio/punti.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 
-#include "ricerca.h"
-#include "tabella.h"
+#include "studio/ricerca.h"
+#include "studio/tabella.h"
 
 namespace FSTUDIO {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "studio.h"
+#include "studio/studio.h"
 
 namespace FSTUDIO {
 

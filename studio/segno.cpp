@@ -1,6 +1,6 @@
 // The sign of f on each stretch of the study's domain between zeros,
 // intervals of zeros and jumps.
-#include "analisi.h"
+#include "studio/analisi.h"
 
 namespace FSTUDIO::Analisi {
 

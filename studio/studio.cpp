@@ -1,9 +1,9 @@
 // The study: samples, gaps judged by the mathematics, then each stretch of
 // the study's domain searched for its extrema, zeros and inflections, and
 // the sign between them.
-#include "studio.h"
+#include "studio/studio.h"
 
-#include "analisi.h"
+#include "studio/analisi.h"
 
 namespace FSTUDIO {
 

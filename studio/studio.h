@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "FCALCD.h"
+#include "engine/FCALCD.h"
 
 namespace FSTUDIO {
 

@@ -1,4 +1,4 @@
-#include "tabella.h"
+#include "studio/tabella.h"
 
 #include <algorithm>
 #include <array>

@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "FCALCD.h"
-#include "decimale.h"
+#include "engine/FCALCD.h"
+#include "studio/decimale.h"
 
 // The most rows a table may have: a million steps and the row at Da.
 inline constexpr std::int64_t RigheMassime = 1'000'001;

@@ -1,7 +1,7 @@
 // Zeros: sign changes located to adjacent doubles, runs where f is exactly 0
 // (one point at their centre when narrow, an interval when wide), exact
 // zeros at the edges of a stretch, and zeros where the curve touches 0.
-#include "analisi.h"
+#include "studio/analisi.h"
 
 namespace FSTUDIO::Analisi {
 

@@ -5,7 +5,7 @@
 // needed. The field values are texts read as the window reads them, with the
 // locale's decimal separator, and with "." besides, so that a script works
 // under any locale; the labels are written with the locale's separator.
-#include "comando_grafico.h"
+#include "tools/comando_grafico.h"
 
 #include <array>
 #include <exception>
@@ -21,19 +21,19 @@
 #include <QImageWriter>
 #include <QString>
 
-#include "adatta.h"
-#include "valori_opzioni.h"
-#include "opzioni.h"
-#include "tela.h"
-#include "colori.h"
-#include "comune.h"
-#include "errori.h"
-#include "geometria.h"
-#include "campi.h"
-#include "testinumerici.h"
-#include "piano.h"
-#include "richiesta.h"
-#include "scrittura.h"
+#include "plot/adatta.h"
+#include "tools/valori_opzioni.h"
+#include "tools/opzioni.h"
+#include "plot/tela.h"
+#include "plot/colori.h"
+#include "tools/comune.h"
+#include "plot/errori.h"
+#include "plot/geometria.h"
+#include "plot/campi.h"
+#include "plot/testinumerici.h"
+#include "plot/piano.h"
+#include "plot/richiesta.h"
+#include "plot/scrittura.h"
 
 namespace {
 

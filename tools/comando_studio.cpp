@@ -1,7 +1,7 @@
 // The study of the function TEXT over [A, B]: an Italian text a student
 // reads, or one JSON object for a script. The range is read as the window's
 // fields read it.
-#include "comando_studio.h"
+#include "tools/comando_studio.h"
 
 #include <array>
 #include <initializer_list>
@@ -11,14 +11,14 @@
 #include <string_view>
 #include <vector>
 
-#include "adatta.h"
-#include "valori_opzioni.h"
-#include "comune.h"
-#include "opzioni.h"
-#include "punti.h"
-#include "studio.h"
-#include "geometria.h"
-#include "testinumerici.h"
+#include "plot/adatta.h"
+#include "tools/valori_opzioni.h"
+#include "tools/comune.h"
+#include "tools/opzioni.h"
+#include "studio/punti.h"
+#include "studio/studio.h"
+#include "plot/geometria.h"
+#include "plot/testinumerici.h"
 
 namespace {
 

@@ -1,18 +1,18 @@
 // The table of values of the function TEXT: x from A to B by H and f(x), as
 // eval prints it or as CSV. The three numbers are read as the window's fields
 // read them, and kept as the decimals written.
-#include "comando_tabella.h"
+#include "tools/comando_tabella.h"
 
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "comune.h"
-#include "opzioni.h"
-#include "tabella.h"
-#include "testinumerici.h"
-#include "valori_opzioni.h"
+#include "tools/comune.h"
+#include "tools/opzioni.h"
+#include "studio/tabella.h"
+#include "plot/testinumerici.h"
+#include "tools/valori_opzioni.h"
 
 namespace {
 

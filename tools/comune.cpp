@@ -1,11 +1,11 @@
-#include "comune.h"
+#include "tools/comune.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
 
-#include "diagnosi.h"
+#include "engine/diagnosi.h"
 
 void Segnala(std::string_view messaggio) {
   std::string riga = "funzioni-cli: ";

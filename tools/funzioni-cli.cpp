@@ -9,13 +9,13 @@
 #include <string_view>
 #include <vector>
 
-#include "FCALCD.h"
-#include "comune.h"
-#include "versione.h"
+#include "engine/FCALCD.h"
+#include "tools/comune.h"
+#include "generato/versione.h"
 #ifdef FUNZIONI_CON_PLOT
-#include "comando_grafico.h"
-#include "comando_studio.h"
-#include "comando_tabella.h"
+#include "tools/comando_grafico.h"
+#include "tools/comando_studio.h"
+#include "tools/comando_tabella.h"
 #endif
 
 namespace {

@@ -1,9 +1,9 @@
-#include "valori_opzioni.h"
+#include "tools/valori_opzioni.h"
 
 #include <exception>
 
-#include "errori.h"
-#include "testinumerici.h"
+#include "plot/errori.h"
+#include "plot/testinumerici.h"
 
 QString TestoDelCampo(const std::string& valore, QChar separatore) {
   const QString testo = QString::fromLocal8Bit(valore);

@@ -8,7 +8,7 @@
 #include <QChar>
 #include <QString>
 
-#include "decimale.h"
+#include "studio/decimale.h"
 
 // An option's value as the window's field takes it, with the locale's
 // separator, or else with "."; given back as the field's text, with the

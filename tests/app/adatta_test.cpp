@@ -17,10 +17,10 @@
 #include <QTableView>
 #include <QtTest>
 
-#include "aiuti.h"
-#include "finestra.h"
-#include "superficie.h"
-#include "tabellavalori.h"
+#include "tests/app/aiuti.h"
+#include "app/finestra.h"
+#include "app/superficie.h"
+#include "app/tabellavalori.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <QTest>
 #include <QtGlobal>
 
-#include "finestra.h"
-#include "superficie.h"
+#include "app/finestra.h"
+#include "app/superficie.h"
 
 // The window's controls that the tests drive, found by object name as any
 // tool outside the window finds them.

@@ -10,12 +10,12 @@
 #include <cmath>
 #include <memory>
 
-#include "aiuti.h"
-#include "colori.h"
-#include "esporta.h"
-#include "finestra.h"
-#include "richiesta.h"
-#include "superficie.h"
+#include "tests/app/aiuti.h"
+#include "plot/colori.h"
+#include "app/esporta.h"
+#include "app/finestra.h"
+#include "plot/richiesta.h"
+#include "app/superficie.h"
 
 namespace {
 

@@ -21,16 +21,16 @@
 #include <cmath>
 #include <memory>
 
-#include "aiuti.h"
-#include "campionatore.h"
-#include "colori.h"
-#include "geometria.h"
-#include "lettura.h"
-#include "finestra.h"
-#include "richiesta.h"
-#include "superficie.h"
-#include "testinumerici.h"
-#include "vista.h"
+#include "tests/app/aiuti.h"
+#include "plot/campionatore.h"
+#include "plot/colori.h"
+#include "plot/geometria.h"
+#include "app/lettura.h"
+#include "app/finestra.h"
+#include "plot/richiesta.h"
+#include "app/superficie.h"
+#include "plot/testinumerici.h"
+#include "plot/vista.h"
 
 namespace {
 

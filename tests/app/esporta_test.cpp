@@ -29,11 +29,11 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include "aiuti.h"
-#include "colori.h"
-#include "esporta.h"
-#include "finestra.h"
-#include "traduzioni.h"
+#include "tests/app/aiuti.h"
+#include "plot/colori.h"
+#include "app/esporta.h"
+#include "app/finestra.h"
+#include "app/traduzioni.h"
 
 namespace {
 

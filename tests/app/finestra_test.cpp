@@ -19,13 +19,13 @@
 #include <array>
 #include <memory>
 
-#include "FCALCD.h"
-#include "diagnosi.h"
-#include "aiuti.h"
-#include "colori.h"
-#include "finestra.h"
-#include "piano.h"
-#include "superficie.h"
+#include "engine/FCALCD.h"
+#include "engine/diagnosi.h"
+#include "tests/app/aiuti.h"
+#include "plot/colori.h"
+#include "app/finestra.h"
+#include "plot/piano.h"
+#include "app/superficie.h"
 
 namespace {
 

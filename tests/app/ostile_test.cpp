@@ -9,9 +9,9 @@
 #include <QtTest>
 #include <memory>
 
-#include "aiuti.h"
-#include "colori.h"
-#include "finestra.h"
+#include "tests/app/aiuti.h"
+#include "plot/colori.h"
+#include "app/finestra.h"
 
 class OstileTest : public QObject {
   Q_OBJECT

@@ -18,10 +18,10 @@
 #include <QtTest>
 #include <cmath>
 
-#include "aiuti.h"
-#include "finestra.h"
-#include "richiesta.h"
-#include "superficie.h"
+#include "tests/app/aiuti.h"
+#include "app/finestra.h"
+#include "plot/richiesta.h"
+#include "app/superficie.h"
 
 namespace {
 

@@ -40,16 +40,16 @@
 #include <sanitizer/common_interface_defs.h>
 #endif
 
-#include "FCALCD.h"
-#include "adatta.h"
-#include "aiuti.h"
-#include "campi.h"
-#include "colori.h"
-#include "geometria.h"
-#include "guasti.h"
-#include "richiesta.h"
-#include "testinumerici.h"
-#include "vista.h"
+#include "engine/FCALCD.h"
+#include "plot/adatta.h"
+#include "tests/app/aiuti.h"
+#include "plot/campi.h"
+#include "plot/colori.h"
+#include "plot/geometria.h"
+#include "engine/guasti.h"
+#include "plot/richiesta.h"
+#include "plot/testinumerici.h"
+#include "plot/vista.h"
 
 namespace {
 

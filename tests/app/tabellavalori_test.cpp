@@ -18,7 +18,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "tabellavalori.h"
+#include "app/tabellavalori.h"
 
 class TabellaValoriTest : public QObject {
   Q_OBJECT

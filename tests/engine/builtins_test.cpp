@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "valuta.h"
+#include "tests/engine/valuta.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "FCALCD.h"
-#include "nomi.h"
+#include "engine/FCALCD.h"
+#include "engine/nomi.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <thread>
 #include <vector>
 
-#include "generatore.h"
-#include "programma.h"
-#include "valutazione.h"
+#include "tests/engine/generatore.h"
+#include "engine/programma.h"
+#include "engine/valutazione.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "diagnosi.h"
-#include "promesse_diagnosi.h"
-#include "valuta.h"
+#include "engine/diagnosi.h"
+#include "tests/engine/promesse_diagnosi.h"
+#include "tests/engine/valuta.h"
 
 namespace {
 

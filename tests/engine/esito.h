@@ -6,7 +6,7 @@
 #include <cstring>
 #include <ostream>
 
-#include "FCALCD.h"
+#include "engine/FCALCD.h"
 
 // One evaluation as the caller sees it: the value's bits or the fault, and
 // the flag as it is left either way.

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "valuta.h"
+#include "tests/engine/valuta.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "esito.h"
-#include "nomi.h"
-#include "valuta.h"
+#include "tests/engine/esito.h"
+#include "engine/nomi.h"
+#include "tests/engine/valuta.h"
 
 // The pieces the texts are made of. Literals and exponents that sit on a
 // guard, a limit or a quirk of the language; every built-in function.

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "generatore.h"
-#include "valutazione.h"
+#include "tests/engine/generatore.h"
+#include "engine/valutazione.h"
 
 namespace {
 

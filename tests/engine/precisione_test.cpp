@@ -10,7 +10,7 @@
 // double product itself.
 #include <string>
 
-#include "valuta.h"
+#include "tests/engine/valuta.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "FCALCD.h"
-#include "diagnosi.h"
+#include "engine/FCALCD.h"
+#include "engine/diagnosi.h"
 
 // Whether `s` is well-formed UTF-8: no stray continuation byte, no overlong
 // form, no surrogate, nothing beyond U+10FFFF.

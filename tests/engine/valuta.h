@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "FCALCD.h"
+#include "engine/FCALCD.h"
 
 struct Atteso {
   std::string testo;

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "FCALCD.h"
-#include "promesse_diagnosi.h"
+#include "engine/FCALCD.h"
+#include "tests/engine/promesse_diagnosi.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
   const std::string_view testo(reinterpret_cast<const char*>(dati), n);

@@ -17,9 +17,9 @@
 #include <string>
 #include <string_view>
 
-#include "FCALCD.h"
-#include "esito.h"
-#include "valutazione.h"
+#include "engine/FCALCD.h"
+#include "tests/engine/esito.h"
+#include "engine/valutazione.h"
 
 namespace {
 

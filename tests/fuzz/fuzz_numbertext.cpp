@@ -14,9 +14,9 @@
 
 #include <QString>
 
-#include "errori.h"
-#include "guasti.h"
-#include "testinumerici.h"
+#include "plot/errori.h"
+#include "engine/guasti.h"
+#include "plot/testinumerici.h"
 
 namespace {
 

@@ -29,8 +29,8 @@
 #include <string_view>
 #include <vector>
 
-#include "FCALCD.h"
-#include "studio.h"
+#include "engine/FCALCD.h"
+#include "studio/studio.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <limits>
 #include <optional>
 
-#include "adatta.h"
+#include "plot/adatta.h"
 
 namespace {
 

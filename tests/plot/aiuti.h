@@ -13,11 +13,11 @@
 #include <QImage>
 #include <QRect>
 
-#include "FCALCD.h"
-#include "campi.h"
-#include "colori.h"
-#include "piano.h"
-#include "tela.h"
+#include "engine/FCALCD.h"
+#include "plot/campi.h"
+#include "plot/colori.h"
+#include "plot/piano.h"
+#include "plot/tela.h"
 
 inline QRgb Pixel(const Tela& tela, int x, int y) { return tela.immagine().pixel(x, y); }
 

@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "aiuti.h"
-#include "campionatore.h"
-#include "tela.h"
-#include "geometria.h"
-#include "testinumerici.h"
-#include "piano.h"
+#include "tests/plot/aiuti.h"
+#include "plot/campionatore.h"
+#include "plot/tela.h"
+#include "plot/geometria.h"
+#include "plot/testinumerici.h"
+#include "plot/piano.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "aiuti.h"
-#include "tela.h"
-#include "colori.h"
+#include "tests/plot/aiuti.h"
+#include "plot/tela.h"
+#include "plot/colori.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "aiuti.h"
-#include "tela.h"
-#include "colori.h"
-#include "geometria.h"
-#include "campionatore.h"
-#include "piano.h"
+#include "tests/plot/aiuti.h"
+#include "plot/tela.h"
+#include "plot/colori.h"
+#include "plot/geometria.h"
+#include "plot/campionatore.h"
+#include "plot/piano.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 
 #include <QFontMetrics>
 
-#include "FCALCD.h"
-#include "aiuti.h"
-#include "tela.h"
-#include "colori.h"
-#include "errori.h"
-#include "geometria.h"
-#include "guasti.h"
-#include "piano.h"
+#include "engine/FCALCD.h"
+#include "tests/plot/aiuti.h"
+#include "plot/tela.h"
+#include "plot/colori.h"
+#include "plot/errori.h"
+#include "plot/geometria.h"
+#include "engine/guasti.h"
+#include "plot/piano.h"
 
 namespace {
 

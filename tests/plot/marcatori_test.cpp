@@ -9,10 +9,10 @@
 #include <QByteArray>
 #include <QImage>
 
-#include "colori.h"
-#include "geometria.h"
-#include "marcatori.h"
-#include "richiesta.h"
+#include "plot/colori.h"
+#include "plot/geometria.h"
+#include "plot/marcatori.h"
+#include "plot/richiesta.h"
 
 namespace {
 

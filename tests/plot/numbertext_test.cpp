@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "errori.h"
-#include "guasti.h"
-#include "testinumerici.h"
+#include "plot/errori.h"
+#include "engine/guasti.h"
+#include "plot/testinumerici.h"
 
 namespace {
 

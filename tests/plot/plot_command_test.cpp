@@ -15,13 +15,13 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include "aiuti.h"
-#include "tela.h"
-#include "colori.h"
-#include "geometria.h"
-#include "piano.h"
-#include "comando_grafico.h"
-#include "richiesta.h"
+#include "tests/plot/aiuti.h"
+#include "plot/tela.h"
+#include "plot/colori.h"
+#include "plot/geometria.h"
+#include "plot/piano.h"
+#include "tools/comando_grafico.h"
+#include "plot/richiesta.h"
 
 namespace {
 

@@ -15,13 +15,13 @@
 #include <QStringList>
 #include <QXmlStreamReader>
 
-#include "aiuti.h"
-#include "tela.h"
-#include "colori.h"
-#include "geometria.h"
-#include "piano.h"
-#include "campionatore.h"
-#include "richiesta.h"
+#include "tests/plot/aiuti.h"
+#include "plot/tela.h"
+#include "plot/colori.h"
+#include "plot/geometria.h"
+#include "plot/piano.h"
+#include "plot/campionatore.h"
+#include "plot/richiesta.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <cstring>
 
-#include "aiuti.h"
-#include "campionatore.h"
-#include "geometria.h"
-#include "guasti.h"
-#include "testinumerici.h"
-#include "piano.h"
-#include "vista.h"
+#include "tests/plot/aiuti.h"
+#include "plot/campionatore.h"
+#include "plot/geometria.h"
+#include "engine/guasti.h"
+#include "plot/testinumerici.h"
+#include "plot/piano.h"
+#include "plot/vista.h"
 
 namespace {
 

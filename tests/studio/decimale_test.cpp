@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "decimale.h"
+#include "studio/decimale.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "punti.h"
-#include "studio.h"
+#include "studio/punti.h"
+#include "studio/studio.h"
 
 using namespace FSTUDIO;
 

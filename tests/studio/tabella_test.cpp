@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tabella.h"
+#include "studio/tabella.h"
 
 namespace {
 

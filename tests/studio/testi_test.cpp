@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "punti.h"
-#include "studio.h"
+#include "studio/punti.h"
+#include "studio/studio.h"
 
 using namespace FSTUDIO;
 

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "studio.h"
+#include "studio/studio.h"
 
 using namespace FSTUDIO;
 
