@@ -3,8 +3,10 @@
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
+#include <algorithm>
 #include <map>
 #include <type_traits>
 #include <variant>
@@ -50,6 +52,17 @@ constexpr CarattereControllo Times12Grassetto{TimesNewRoman, Pt12, true, false};
 
 // The window's own font, which every control without a font of its own uses.
 constexpr CarattereControllo CarattereFinestra{MsSansSerif, Pt8, false, false};
+
+// Two controls beside the surface, in the free column right of it, as wide
+// as the column of function names: the note of what is not yet in use, as
+// tall as its lines, under the function names; and the list "Punti
+// notevoli", from under the function names to the foot of the surface's
+// neighbours. While the note shows, the list starts under it, and however
+// long the note, a few lines of the list stay in view.
+constexpr QRect PostoAvviso{720, 272, 313, 0};
+constexpr QRect PostoLista{720, 265, 313, 289};
+constexpr int DistanzaDallaNota = 4;
+constexpr int AltezzaMinimaLista = 60;
 
 }  // namespace
 
@@ -265,18 +278,42 @@ void TfrmFunzioni::ImpostaAspetto() {
   setFont(Carattere(CarattereFinestra));
 }
 
-// The note of AvvisoModifiche: in the free space right of the surface, under
-// the list of functions, as wide as that column; red on yellow like the
-// window's other call for attention. Hidden while nothing differs.
+// The note: red on yellow like the window's other call for attention.
+// Hidden while nothing is to be said.
 void TfrmFunzioni::CreaAvviso(QWidget* pannello) {
   lblAvviso = new QLabel(pannello);
   lblAvviso->setObjectName(QStringLiteral("lblAvviso"));
   lblAvviso->setTextFormat(Qt::PlainText);
   lblAvviso->setWordWrap(true);
   lblAvviso->setMargin(3);
-  lblAvviso->setGeometry(720, 272, 313, 0);
+  lblAvviso->setGeometry(PostoAvviso);
+  lblAvviso->hide();
   lblAvviso->setFont(Carattere(Sans8Grassetto));
   Colora(lblAvviso, QPalette::WindowText, clRed);
   Colora(lblAvviso, QPalette::Window, clYellow);
   lblAvviso->setAutoFillBackground(true);
+}
+
+// The list of the points of the study, hidden while "Punti notevoli" is off.
+void TfrmFunzioni::CreaPuntiNotevoli(QWidget* pannello) {
+  lstPuntiNotevoli = new QListWidget(pannello);
+  lstPuntiNotevoli->setObjectName(QStringLiteral("lstPuntiNotevoli"));
+  lstPuntiNotevoli->setAccessibleName(QStringLiteral("Punti notevoli"));
+  lstPuntiNotevoli->setGeometry(PostoLista);
+  lstPuntiNotevoli->setWordWrap(true);
+  lstPuntiNotevoli->setTextElideMode(Qt::ElideNone);
+  lstPuntiNotevoli->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  lstPuntiNotevoli->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+  // No stop of the tab order while hidden.
+  lstPuntiNotevoli->setFocusPolicy(Qt::NoFocus);
+  lstPuntiNotevoli->hide();
+}
+
+void TfrmFunzioni::PosizionaPuntiNotevoli() {
+  QRect posto = PostoLista;
+  if (lblAvviso->isVisibleTo(lblAvviso->parentWidget())) {
+    posto.setTop(std::min(lblAvviso->geometry().bottom() + 1 + DistanzaDallaNota,
+                          PostoLista.bottom() + 1 - AltezzaMinimaLista));
+  }
+  if (lstPuntiNotevoli->geometry() != posto) lstPuntiNotevoli->setGeometry(posto);
 }

@@ -13,11 +13,8 @@
 #include <optional>
 
 #include "app/collaboratori.h"
-#include "plot/geometria.h"
-#include "plot/campi.h"
-#include "plot/piano.h"
 #include "app/stato.h"
-#include "plot/vista.h"
+#include "app/superficie.h"
 
 class QAction;
 class QLabel;
@@ -26,9 +23,7 @@ class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class AreaScorrevole;
-class AvvisoModifiche;
 class DialogoTabella;
-class SuperficieDisegno;
 class TastiAccesso;
 
 class TfrmFunzioni : public QWidget {
@@ -41,7 +36,6 @@ class TfrmFunzioni : public QWidget {
  protected:
   void changeEvent(QEvent* evento) override;
   void resizeEvent(QResizeEvent* evento) override;
-  bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
  private:
   // The restored window, frame included.
@@ -93,82 +87,45 @@ class TfrmFunzioni : public QWidget {
   QLabel* lblFunzioni17 = nullptr;
   QLabel* lblFunzioni18 = nullptr;
 
-  // The handlers. Each computes the window's next state; one that stops on
-  // an error gives the error box's text, which Collega shows.
+  // The handlers: each hands its action to Esegui.
   void FormCreate(QObject* Sender);
-  std::optional<QString> btnInserisciFnClick(QObject* Sender);
-  std::optional<QString> btnInserisciXYClick(QObject* Sender);
-  std::optional<QString> btnDisegnaClick(QObject* Sender);
-  std::optional<QString> btnCancellaClick(QObject* Sender);
-  std::optional<QString> btnEsciClick(QObject* Sender);
-  std::optional<QString> btnAssiClick(QObject* Sender);
+  void btnInserisciFnClick(QObject* Sender);
+  void btnInserisciXYClick(QObject* Sender);
+  void btnDisegnaClick(QObject* Sender);
+  void btnCancellaClick(QObject* Sender);
+  void btnEsciClick(QObject* Sender);
+  void btnAssiClick(QObject* Sender);
 
   void ImpostaAspetto();
   void CreaControlli(QWidget* pannello);
   void OrdinaTabulazione();
   void CreaAvviso(QWidget* pannello);
-  void CollegaControlli();
-  void ApplicaLimitiNormali();
-  void Collega(QPushButton* pulsante, std::optional<QString> (TfrmFunzioni::*gestore)(QObject*),
-               Disegno disegno);
-  // After every drawing button and view step: the surface draws what the
-  // state now shows, says what it shows, and whoever watches is told.
-  // Gives the fault's message that stopped the curve, if one did.
-  std::optional<QString> Mostra();
-  void AggiornaAvviso();
-  // Whoever watches the state is told it as it now is.
-  void Annuncia();
-  std::array<QString, 4> TestiCoordinate() const;
-  // The fields' texts entered into the plot window as "I&nserisci   X , Y"
-  // enters them, the note told which of them are now in use.
-  Inserimento Inserisci(const std::array<QString, 4>& testi);
-
-  // Exploring the drawn curve (viste.cpp): the wheel, the drag and the view
-  // keys and items of the surface, which act only on a curve drawn on a view
-  // entered with "I&nserisci   X , Y" (or reached from one by these steps).
-  void CollegaViste();
-  void AggiornaAzioniViste();
-  // A new view: the one before it is kept for "Vista precedente".
-  void PassoVista(const FinestraGrafico& vista);
-  // The view into the four fields, then what "I&nserisci   X , Y" and
-  // "&Disegna" draw with them.
-  void ApplicaVista(const FinestraGrafico& vista);
-  void RotellaGirata(std::int64_t colonna, int scatti);
-  void SpostamentoChiesto(int passi);
-  // Whether a view step may act now: not while a box holds text not yet in
-  // use, which the note then asks to insert first.
-  bool PassoConsentito();
-  // Why a step was not taken, in the note.
-  void PassoNegato(LimitePasso limite);
-  void TrascinamentoIniziato();
-  void Trascinato(std::int64_t colonne, std::int64_t righe);
-  void TrascinamentoFinito();
-  void VistaIniziale();
-  void VistaPrecedente();
-  // "Adatta Y": a view step that writes into the Y field the half-range that
-  // fits the curve over the view's x range (plot/adatta.h), and 0 into the
-  // shift; the note says so when nothing fits.
-  void AdattaYChiesto();
-
-  // "Tabella dei valori…" (tabellavalori.h): the dialog, made at its first
-  // call and kept, is told the function after every check and the view
-  // after every drawing.
-  void CollegaTabella();
-  void MostraTabella();
-  // The view drawn, offered to the dialog.
-  void AggiornaTabella();
-
-  // "Punti notevoli" (punti.cpp): the toggle, in the surface's menu and on
-  // Ctrl+T, and the list of the points beside the surface, under the note
-  // while the note shows. Off, nothing of it shows.
   void CreaPuntiNotevoli(QWidget* pannello);
-  void CollegaPuntiNotevoli();
-  void PuntiNotevoliCambiati(bool attivi);
-  // The list anew from the state: the domain and the sign, then a line per
-  // point.
-  void AggiornaPuntiNotevoli();
+  void ApplicaLimitiNormali();
+  // The buttons, Enter, the boxes' typing, the surface's wheel, drag and
+  // keys, and the items of its menu (viste.cpp), each to its action.
+  void CollegaControlli();
+  void CollegaAzioni();
+
+  // Every action a person takes: the one transition (stato.h) gives the next
+  // state, and Mostra shows it.
+  void Esegui(const Azione& azione);
+  // The one show routine (mostra.cpp): each widget made to say what the
+  // state says, in one order; what is derived from the state (the study and
+  // its points, the picture and its fault, the note) computed here.
+  void Mostra(const StatoFinestra& prima, const Passaggio& passaggio);
+  // The study of the curve shown, kept while the request it studies stays.
+  std::shared_ptr<const StudioMostrato> StudioDi(const Richiesta& richiesta);
+  void MostraCampi(const StatoFinestra& prima);
+  void MostraVerdetto();
+  void MostraPuntiNotevoli();
+  void MostraNota();
+  void MostraTabella(const Passaggio& passaggio, bool disegnato);
   void PosizionaPuntiNotevoli();
   void PuntoScelto(QListWidgetItem* voce);
+  // Whoever watches the state is told it as it now is.
+  void Annuncia();
+  std::array<QLineEdit*, NumeroCampi> Campi() const;
 
   // The note of what is not yet in use; no entry of the layout table.
   QLabel* lblAvviso = nullptr;
@@ -177,20 +134,19 @@ class TfrmFunzioni : public QWidget {
 
   Collaboratori collaboratori_;
   AreaScorrevole* areaScorrevole_ = nullptr;
-  std::unique_ptr<AvvisoModifiche> avviso_;
   TastiAccesso* tastiAccesso_ = nullptr;
   bool limitiNormaliApplicati_ = false;
-  // The geometry of the layout's surface, 600 x 450 at any density: the view
-  // steps count its columns and rows.
-  GeometriaTela geometria_{};
 
-  // Everything the buttons and the steps have made, and the surface draws.
+  // Everything the actions have made: the one fact of each thing the
+  // window shows.
   StatoFinestra stato_;
-  // The view at the press of a drag, and whether the drag has made its step.
-  std::optional<FinestraGrafico> vistaAllaPressione_;
-  bool trascinamentoInCorso_ = false;
+  // Derived: the study of the request last studied.
+  std::optional<Richiesta> richiestaStudiata_;
+  std::shared_ptr<const StudioMostrato> studio_;
+
   QAction* azioneVistaIniziale_ = nullptr;
   QAction* azioneVistaPrecedente_ = nullptr;
   QAction* azioneAdattaY_ = nullptr;
+  QAction* azionePuntiNotevoli_ = nullptr;
   DialogoTabella* dlgTabellaValori = nullptr;
 };

@@ -1,33 +1,62 @@
-// The window's state as one value: what the buttons and the view steps have
-// made of it. A handler computes the next value from the one before; the
-// surface draws whatever the value says it shows, so that a redraw (another
-// screen's density) or a test can bring back any picture from the value alone.
+// The window's state as one value, the actions a person takes as values, and
+// the one function from a state and an action to the next state. Nothing
+// here knows a widget: the function runs as well without a window, and the
+// window's one show routine (mostra.cpp) makes the widgets say what a state
+// says. What is computed from a state (the picture, the study and its points,
+// the fault that stops a curve, the note's text) is never stored in it.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 
 #include "engine/FCALCD.h"
+#include "plot/geometria.h"
 #include "plot/piano.h"
-#include "studio/punti.h"
 #include "plot/richiesta.h"
-#include "studio/studio.h"
+#include "plot/vista.h"
 
-// Which kind of picture a button draws.
-enum class Disegno { Nessuno, Piano, Curva };
+// The four coordinate fields in the order of the entry: largest x, smallest
+// x, y, shift.
+inline constexpr std::size_t NumeroCampi = 4;
+using TestiCampi = std::array<QString, NumeroCampi>;
+
+// What the surface shows: nothing yet, the frame, or the frame and the curve,
+// for which plot window and function.
+struct Mostrata {
+  Contenuto contenuto = Contenuto::Nessuno;
+  FinestraGrafico finestra;
+  FCALCD::Funzione funzione;  // plotted when contenuto is Curva, whatever its verdict
+};
+
+// Why the last view step was not taken, for the note; a step or a button
+// taken forgets it.
+enum class Suggerimento { Nessuno, Ingrandimento, Riduzione, VistaSenzaAmpiezza, AdattaYSenzaValori };
 
 struct StatoFinestra {
-  // The decimal separator of the fields and the labels: the locale's.
+  // Fixed at start: the decimal separator of the fields and the labels (the
+  // locale's), and the layout surface's geometry, whose columns the view
+  // steps count whatever the screen's density.
   QChar separatore = u'.';
+  GeometriaTela geometria{};
+
+  // The boxes as they read now: the function box and the four fields.
+  QString casellaFunzione;
+  TestiCampi campi;
 
   // The function of the latest check, whatever its verdict: the text as
   // typed, the verdict, the prepared and compiled forms. Before the first
   // check, no text: what "&Disegna" plots then.
   FCALCD::Funzione funzione;
+  // The fields' texts last taken by an entry (before any, those at start).
+  TestiCampi campiInUso;
 
   // The plot window: the fields' values as last entered (also those an
   // entry took before the field that stopped it), or as a view step left them.
@@ -38,29 +67,121 @@ struct StatoFinestra {
   // The views left by the steps since the last frame button, latest last.
   std::vector<FinestraGrafico> vistePrecedenti;
 
-  // What the surface shows: nothing yet, the frame, or the frame and the
-  // curve, for which window, function and decimal separator.
-  Richiesta mostrata;
-  // The fault's message (without the error box's full stop) that stopped the
-  // curve shown; empty when it was drawn whole or none is shown.
-  std::string guasto;
+  Mostrata mostrata;
 
   // "Punti notevoli": every curve drawn gets the study of its view, marked on
   // it and listed beside it. Off at start.
   bool puntiNotevoli = false;
-  // The study of the curve shown while the points are on, and its points in
-  // ascending x; none and empty otherwise.
-  std::optional<FSTUDIO::Studio> studio;
-  std::vector<FSTUDIO::PuntoNotevole> punti;
+
+  // The note: a step refused while a box held text not yet in use asks to
+  // insert it first, until every box is in use; and why the last step was
+  // not taken.
+  bool primaInserire = false;
+  Suggerimento suggerimento = Suggerimento::Nessuno;
+
+  // A drag under way: the view at its press, and whether it has made its
+  // step. None while no drag pans.
+  struct Trascinamento {
+    FinestraGrafico allaPressione;
+    bool passoFatto = false;
+  };
+  std::optional<Trascinamento> trascinamento;
 
   // A curve drawn on a view entered with "I&nserisci   X , Y" (or reached
   // from one by the view steps) can be read, zoomed and panned.
   bool esplorabile() const {
     return mostrata.contenuto == Contenuto::Curva && vistaInserita.has_value();
   }
+  // Whether the function box and every field read what "&Disegna" uses:
+  // the text of the latest check (before any, none), the texts last entered.
+  bool funzioneInUso() const;
+  bool campoInUso(std::size_t campo) const { return campi[campo] == campiInUso[campo]; }
+  bool tuttoInUso() const;
 };
 
-// The surface's description for assistive technology, always of what it
-// shows: nothing, the frame or the curve of which function, the plot window
-// as the frame's labels write it, and whether a fault stopped the curve.
-QString DescrizioneGrafico(const StatoFinestra& stato);
+// The state at start: the fields read as the layout writes them, the
+// separator and the geometry as the screen gives them.
+StatoFinestra StatoIniziale(QChar separatore, const GeometriaTela& geometria, const TestiCampi& campi);
+
+// The picture of what a state shows, as the plot draws it: the separator of
+// the fields and, with a curve, the markers when "Punti notevoli" is on.
+Richiesta RichiestaMostrata(const StatoFinestra& stato);
+
+// Every action a person takes, as a value.
+namespace Azioni {
+// Typing in the function box, and in field `campo` (0 to 3, in the order of
+// the entry).
+struct ScriviFunzione { QString testo; };
+struct ScriviCampo { std::size_t campo; QString testo; };
+// "&Inserisci F(x)" (also Enter in the function box), "I&nserisci   X , Y"
+// (also Enter in a field), "&Disegna", "Disegna &Assi", "&Cancella", "&Esci".
+struct InserisciFunzione {};
+struct InserisciXY {};
+struct Disegna {};
+struct DisegnaAssi {};
+struct Cancella {};
+struct Esci {};
+// Whole notches of the wheel, or + and -, about a column of the layout: up
+// (positive) zooms in.
+struct Rotella { std::int64_t colonna; int scatti; };
+// Ctrl+arrow: whole grid steps, to larger x for positive ones.
+struct Sposta { int passi; };
+// A drag with the left button, in whole columns right and rows up since the
+// press.
+struct IniziaTrascinamento {};
+struct Trascina { std::int64_t colonne; std::int64_t righe; };
+struct FiniscaTrascinamento {};
+// Home, Backspace, Ctrl+Shift+Y and their items.
+struct VistaIniziale {};
+struct VistaPrecedente {};
+struct AdattaY {};
+// Ctrl+T and its item.
+struct PuntiNotevoli { bool attivi; };
+// Ctrl+L and its item.
+struct TabellaValori {};
+}  // namespace Azioni
+
+using Azione = std::variant<Azioni::ScriviFunzione, Azioni::ScriviCampo, Azioni::InserisciFunzione,
+                            Azioni::InserisciXY, Azioni::Disegna, Azioni::DisegnaAssi, Azioni::Cancella,
+                            Azioni::Esci, Azioni::Rotella, Azioni::Sposta, Azioni::IniziaTrascinamento,
+                            Azioni::Trascina, Azioni::FiniscaTrascinamento, Azioni::VistaIniziale,
+                            Azioni::VistaPrecedente, Azioni::AdattaY, Azioni::PuntiNotevoli,
+                            Azioni::TabellaValori>;
+
+// How the surface's picture comes from an action: not drawn again, drawn
+// for a view step (the exploring goes on), or drawn by a drawing button (the
+// exploring starts afresh: no trace, drag or wheel turn under way).
+enum class Ridisegno { Nessuno, Vista, Pulsante };
+
+// Which box an action gives the keyboard to, its text selected.
+enum class Fuoco { Nessuno, Funzione, AsseXmax };
+
+// The next state, and what the action asks of the window once: the error
+// box, a picture drawn anew, the focus, the table's dialog, the end.
+struct Passaggio {
+  StatoFinestra stato;
+  // The error box's text (with its full stop) for an entry that stopped.
+  std::optional<QString> errore;
+  Ridisegno ridisegno = Ridisegno::Nessuno;
+  // A drawing button's curve: a fault that stops it goes to the error box.
+  // A view step's fault shows in the readout and the description only.
+  bool guastoAllErrore = false;
+  // A check: the table's dialog takes the new function.
+  bool controllo = false;
+  Fuoco fuoco = Fuoco::Nessuno;
+  bool apriTabella = false;
+  std::optional<int> termina;
+};
+
+// The one transition: pure, no widget, no drawing, no study.
+Passaggio Transizione(const StatoFinestra& stato, const Azione& azione);
+
+// The note beside the surface, and each box's description for assistive
+// technology, as a state makes them: empty when nothing is to be said.
+struct Nota {
+  QString testo;
+  QString descrizioneFunzione;
+  TestiCampi descrizioniCampi;
+};
+// `nomiCampi` are the fields' names as assistive technology reads them.
+Nota NotaDelloStato(const StatoFinestra& stato, const TestiCampi& nomiCampi);

@@ -20,6 +20,7 @@
 #include "plot/geometria.h"
 #include "app/lettura.h"
 #include "plot/marcatori.h"
+#include "plot/testinumerici.h"
 
 namespace {
 
@@ -46,6 +47,26 @@ int Intero(double v) { return static_cast<int>(std::floor(v)); }
 
 }  // namespace
 
+QString DescrizioneGrafico(const Richiesta& mostrata, const std::string& guasto) {
+  if (mostrata.contenuto == Contenuto::Nessuno) return QStringLiteral("Nessun grafico disegnato");
+  const FinestraGrafico& w = mostrata.finestra;
+  const auto numero = [&mostrata](double valore) { return FloatToStr(valore, mostrata.separatore); };
+  QString descrizione;
+  if (mostrata.contenuto == Contenuto::Piano) {
+    descrizione = QStringLiteral("Piano cartesiano senza curva");
+  } else if (mostrata.funzione.testo().empty()) {
+    descrizione = QStringLiteral("Nessuna funzione inserita");
+  } else {
+    descrizione = QStringLiteral("Funzione ") + QString::fromStdString(mostrata.funzione.testo());
+  }
+  descrizione += QStringLiteral("; x da ") + numero(w.AsseXmin) + QStringLiteral(" a ") + numero(w.AsseXmax) +
+                 QStringLiteral("; y da ") + numero(w.AsseYmin) + QStringLiteral(" a ") + numero(w.AsseYmax) +
+                 QStringLiteral(", spostamento ") + numero(w.SpostamentoY) + QStringLiteral("; ");
+  descrizione += guasto.empty() ? QStringLiteral("disegno completo")
+                                : QStringLiteral("disegno interrotto: ") + GuastoItaliano(guasto);
+  return descrizione;
+}
+
 SuperficieDisegno::SuperficieDisegno(QSize dimensione, QWidget* parent)
     : QWidget(parent), dimensione_(dimensione) {
   static const bool accessibile = [] {
@@ -60,16 +81,26 @@ SuperficieDisegno::SuperficieDisegno(QSize dimensione, QWidget* parent)
   NuovaTela();
 }
 
-void SuperficieDisegno::Segui(const StatoFinestra& stato, std::function<double()> densita) {
-  stato_ = &stato;
+void SuperficieDisegno::ImpostaDensita(std::function<double()> densita) {
   densita_ = std::move(densita);
   SeguiDensita();
   Ricomincia();
+  Descrivi();
 }
 
-const Richiesta& SuperficieDisegno::richiesta() const {
-  static const Richiesta nessuna;
-  return stato_ != nullptr ? stato_->mostrata : nessuna;
+bool SuperficieDisegno::Mostra(const Quadro& quadro, Ridisegno ridisegno) {
+  const bool nuovo = ridisegno != Ridisegno::Nessuno || !StessaRichiesta(quadro.richiesta, quadro_.richiesta) ||
+                     quadro.studio != quadro_.studio;
+  quadro_ = quadro;
+  if (nuovo) Ridisegna();
+  if (ridisegno == Ridisegno::Pulsante) Ricomincia();
+  Descrivi();
+  return nuovo;
+}
+
+const std::vector<FSTUDIO::PuntoNotevole>& SuperficieDisegno::Punti() const {
+  static const std::vector<FSTUDIO::PuntoNotevole> nessuno;
+  return quadro_.studio ? quadro_.studio->punti : nessuno;
 }
 
 void SuperficieDisegno::NuovaTela() {
@@ -83,16 +114,15 @@ void SuperficieDisegno::NuovaTela() {
   });
 }
 
-std::string SuperficieDisegno::Ridisegna() {
+void SuperficieDisegno::Ridisegna() {
   campionamento_.reset();
-  std::string guasto;
+  guasto_.clear();
   if (richiesta().contenuto == Contenuto::Nessuno) {
     tela_->Repaint();
   } else {
-    guasto = DisegnaRichiesta(richiesta(), *tela_, stato_->studio ? &*stato_->studio : nullptr);
+    guasto_ = DisegnaRichiesta(richiesta(), *tela_, quadro_.studio ? &quadro_.studio->studio : nullptr);
   }
   AggiornaLettura();
-  return guasto;
 }
 
 void SuperficieDisegno::SeguiDensita() {
@@ -111,7 +141,6 @@ void SuperficieDisegno::SeguiDensita() {
 
 void SuperficieDisegno::Ricomincia() {
   const bool esplorabile = Esplorabile();
-  if (!esplorabile && trascinamento_) emit TrascinamentoFinito();
   pressione_.reset();
   trascinamento_.reset();
   rotella_ = 0;
@@ -131,9 +160,8 @@ void SuperficieDisegno::Ricomincia() {
 }
 
 void SuperficieDisegno::Descrivi() {
-  const QString descrizione = !lettura_.testo.isEmpty() ? lettura_.testo
-                              : stato_ != nullptr       ? DescrizioneGrafico(*stato_)
-                                                        : QString();
+  const QString descrizione =
+      !lettura_.testo.isEmpty() ? lettura_.testo : DescrizioneGrafico(richiesta(), guasto_);
   // Assistive technology is told of every change, so only real ones are made.
   if (accessibleDescription() != descrizione) setAccessibleDescription(descrizione);
 }
@@ -154,8 +182,8 @@ std::int64_t SuperficieDisegno::RigaTela(double y) const {
 }
 
 const FSTUDIO::PuntoNotevole* SuperficieDisegno::PuntoMostrato() const {
-  if (!punto_ || stato_ == nullptr) return nullptr;
-  for (const FSTUDIO::PuntoNotevole& punto : stato_->punti) {
+  if (!punto_) return nullptr;
+  for (const FSTUDIO::PuntoNotevole& punto : Punti()) {
     if (punto.tipo == punto_->tipo && std::memcmp(&punto.x, &punto_->x, sizeof punto.x) == 0) return &punto;
   }
   return nullptr;
@@ -192,7 +220,7 @@ void SuperficieDisegno::AggiornaLettura() {
   locale.setNumberOptions(QLocale::OmitGroupSeparator);
   const FSTUDIO::PuntoNotevole* punto = PuntoMostrato();
   if (punto != nullptr) {
-    nuova.testo = TestoPunto(*punto, stato_->separatore, true);
+    nuova.testo = TestoPunto(*punto, richiesta().separatore, true);
     if (const std::optional<QPointF> posto = PostoTela(*punto)) {
       const bool conRiga = punto->y && punto->tipo != FSTUDIO::TipoPunto::Asintoto;
       segna((posto->x() + 0.5) / scala_, conRiga ? std::optional<double>(posto->y()) : std::nullopt);
@@ -412,7 +440,7 @@ void SuperficieDisegno::MostraPunto(const FSTUDIO::PuntoNotevole& punto) {
 }
 
 void SuperficieDisegno::PassaAlPunto(int verso) {
-  const std::vector<FSTUDIO::PuntoNotevole>& punti = stato_->punti;
+  const std::vector<FSTUDIO::PuntoNotevole>& punti = Punti();
   if (punti.empty()) return;
   std::optional<std::size_t> prossimo;
   if (const FSTUDIO::PuntoNotevole* mostrato = PuntoMostrato()) {

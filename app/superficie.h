@@ -27,6 +27,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QPoint>
 #include <QPointF>
@@ -35,11 +36,34 @@
 #include <QSize>
 #include <QWidget>
 
-#include "plot/campionatore.h"
-#include "studio/punti.h"
-#include "plot/richiesta.h"
 #include "app/stato.h"
+#include "plot/campionatore.h"
+#include "plot/richiesta.h"
 #include "plot/tela.h"
+#include "studio/punti.h"
+#include "studio/studio.h"
+
+// The study of the curve on show, with its points in ascending x: studied
+// once for its view, for the markers, the list and the keys.
+struct StudioMostrato {
+  FSTUDIO::Studio studio;
+  std::vector<FSTUDIO::PuntoNotevole> punti;
+};
+
+// What the window gives the surface to show: the picture's request, the
+// study whose markers it carries (none without "Punti notevoli" or a curve,
+// or for a view of no width), and whether the curve can be explored.
+struct Quadro {
+  Richiesta richiesta;
+  std::shared_ptr<const StudioMostrato> studio;
+  bool esplorabile = false;
+};
+
+// The surface's description for assistive technology, always of what it
+// shows: nothing, the frame or the curve of which function, the plot window
+// as the frame's labels write it, and whether a fault (`guasto`, as raised)
+// stopped the curve.
+QString DescrizioneGrafico(const Richiesta& richiesta, const std::string& guasto);
 
 class SuperficieDisegno : public QWidget {
   Q_OBJECT
@@ -47,25 +71,21 @@ class SuperficieDisegno : public QWidget {
  public:
   explicit SuperficieDisegno(QSize dimensione, QWidget* parent = nullptr);
 
-  // The state the surface draws, kept by the window, and the density of the
-  // screen the surface is on (device pixels per layout pixel). Until then it
-  // shows the window's background.
-  void Segui(const StatoFinestra& stato, std::function<double()> densita);
+  // The density of the screen the surface is on (device pixels per layout
+  // pixel), asked at every paint and screen change.
+  void ImpostaDensita(std::function<double()> densita);
 
-  // Draws what the state says is shown, a fresh picture on the canvas, and
-  // gives the fault's message that stopped the curve (without the error
-  // box's full stop), empty when it was drawn whole.
-  std::string Ridisegna();
-  // After a drawing button: the exploring starts afresh (or ends) as the
-  // state allows it, without a trace, a drag or wheel turns under way.
-  void Ricomincia();
-  // The description for assistive technology anew from the state; while the
-  // readout shows, the description is the readout instead.
-  void Descrivi();
+  // Shows `quadro`: draws it afresh on the canvas when it is another
+  // picture or `ridisegno` asks for one, and after a drawing button starts
+  // the exploring afresh (or ends it). True when it drew.
+  bool Mostra(const Quadro& quadro, Ridisegno ridisegno);
 
-  // The picture as shown, in the screen's pixels, and the request that drew it.
+  // The picture as shown, in the screen's pixels, the request that drew it,
+  // and the fault's message that stopped its curve (without the error box's
+  // full stop), empty when it was drawn whole.
   const QImage& immagine() const { return tela_->immagine(); }
-  const Richiesta& richiesta() const;
+  const Richiesta& richiesta() const { return quadro_.richiesta; }
+  const std::string& guasto() const { return guasto_; }
 
   // Moves the trace to a column of the canvas, kept on the surface, while
   // the curve can be explored: as the arrow keys do.
@@ -115,6 +135,14 @@ class SuperficieDisegno : public QWidget {
     QRect zona;  // all of it, to repaint
   };
 
+  // A fresh picture on the canvas.
+  void Ridisegna();
+  // The exploring starts afresh (or ends) as the picture allows it, without
+  // a trace, a drag or wheel turns under way.
+  void Ricomincia();
+  // The description for assistive technology anew; while the readout shows,
+  // the description is the readout instead.
+  void Descrivi();
   // A canvas for the density the widget now has, if it is another.
   void SeguiDensita();
   void NuovaTela();
@@ -122,7 +150,8 @@ class SuperficieDisegno : public QWidget {
   const Campionamento& Campioni();
   // The readout anew for the trace and the pointer as they are.
   void AggiornaLettura();
-  bool Esplorabile() const { return stato_ != nullptr && stato_->esplorabile(); }
+  bool Esplorabile() const { return quadro_.esplorabile; }
+  const std::vector<FSTUDIO::PuntoNotevole>& Punti() const;
   // The point shown, while it is still one of the study of the curve on show.
   const FSTUDIO::PuntoNotevole* PuntoMostrato() const;
   // Where a point stands on the canvas, column and row unrounded.
@@ -137,7 +166,8 @@ class SuperficieDisegno : public QWidget {
   QSize dimensione_;
   double scala_ = 1.0;
   std::unique_ptr<Tela> tela_;
-  const StatoFinestra* stato_ = nullptr;
+  Quadro quadro_;
+  std::string guasto_;
   std::function<double()> densita_;
 
   std::optional<Campionamento> campionamento_;

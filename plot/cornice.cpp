@@ -1,9 +1,14 @@
 #include <cstdint>
+#include <cstring>
 
 #include "plot/colori.h"
 #include "engine/guasti.h"
 #include "plot/testinumerici.h"
 #include "plot/piano.h"
+
+bool StessaVista(const FinestraGrafico& a, const FinestraGrafico& b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 // In this order of operations, computed in the extended format and held as
 // a double. It lies between the two ends, so it cannot fault.

@@ -16,6 +16,10 @@ struct FinestraGrafico {
   double AsseXmax = 1.0, AsseYmax = 1.0, AsseXmin = 0.0, AsseYmin = 0.0, SpostamentoY = 0.0;
 };
 
+// Whether two plot windows are the same view, bit for bit: -0 is not 0, so
+// a step that changes no bit of any value is no step.
+bool StessaVista(const FinestraGrafico& a, const FinestraGrafico& b);
+
 // The value of grid line i, 0 to 10, on a scale from `minimo` to `massimo`
 // in ten steps: the frame's labels.
 double ValoreGriglia(double massimo, double minimo, int i);

@@ -63,6 +63,12 @@ QSize DimensioneScalata(double scala) {
   return {PixelScalati(LarghezzaSuperficie, scala), PixelScalati(AltezzaSuperficie, scala)};
 }
 
+bool StessaRichiesta(const Richiesta& a, const Richiesta& b) {
+  return a.contenuto == b.contenuto && StessaVista(a.finestra, b.finestra) &&
+         a.funzione.testo() == b.funzione.testo() && a.funzione.preparata() == b.funzione.preparata() &&
+         a.separatore == b.separatore && a.puntiNotevoli == b.puntiNotevoli;
+}
+
 std::optional<FSTUDIO::Studio> StudioDellaRichiesta(const Richiesta& richiesta) {
   if (richiesta.contenuto != Contenuto::Curva || !richiesta.puntiNotevoli) return std::nullopt;
   const double a = std::min(richiesta.finestra.AsseXmin, richiesta.finestra.AsseXmax);

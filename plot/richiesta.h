@@ -31,6 +31,11 @@ struct Richiesta {
   bool puntiNotevoli = false;
 };
 
+// Whether two requests draw the same picture: the same content, the same
+// view bit for bit, the same function (its text and prepared form: before
+// the first check there is none), separator and markers.
+bool StessaRichiesta(const Richiesta& a, const Richiesta& b);
+
 // The study whose points a request's markers show: of the function over the
 // view's x range, from its smaller end to its larger. None without a curve
 // with its points, or for a view of no width.

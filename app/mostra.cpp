@@ -1,0 +1,229 @@
+// The window's one show routine: after every action, each widget is made to
+// say what the state says, in one order, and what is derived from the state
+// is computed here: the picture and the fault that stops its curve (by the
+// surface), the study of the curve and its points (kept while the request
+// it studies stays), the note's text. A widget is touched only where what it
+// shows changes, so that typing keeps its cursor and a list its selection.
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalBlocker>
+
+#include "app/finestra.h"
+#include "app/lettura.h"
+#include "app/tabellavalori.h"
+#include "app/tastiera.h"
+#include "plot/errori.h"
+#include "studio/punti.h"
+
+namespace {
+
+// The point's index in the study's list, on each line that shows a point.
+constexpr int RuoloPunto = Qt::UserRole;
+
+QString Maiuscola(QString testo) {
+  if (!testo.isEmpty()) testo[0] = testo[0].toUpper();
+  return testo;
+}
+
+// Sets a box's description only when it changes: assistive technology is told
+// of every change.
+void Descrivi(QWidget* casella, const QString& descrizione) {
+  if (casella->accessibleDescription() != descrizione) casella->setAccessibleDescription(descrizione);
+}
+
+}  // namespace
+
+void TfrmFunzioni::Mostra(const StatoFinestra& prima, const Passaggio& passaggio) {
+  MostraCampi(prima);
+  if (passaggio.controllo) MostraVerdetto();
+  switch (passaggio.fuoco) {
+    case Fuoco::Funzione:
+      SpostaFuoco(txtFunzione);
+      break;
+    case Fuoco::AsseXmax:
+      SpostaFuoco(txtAsseXmax);
+      break;
+    case Fuoco::Nessuno:
+      break;
+  }
+
+  const Richiesta richiesta = RichiestaMostrata(stato_);
+  const bool disegnato =
+      pntPianoCartesiano->Mostra({richiesta, StudioDi(richiesta), stato_.esplorabile()}, passaggio.ridisegno);
+  if (disegnato || prima.puntiNotevoli != stato_.puntiNotevoli) MostraPuntiNotevoli();
+  MostraTabella(passaggio, disegnato);
+  if (disegnato && collaboratori_.DopoDisegno) collaboratori_.DopoDisegno(pntPianoCartesiano->immagine());
+
+  azioneVistaIniziale_->setEnabled(stato_.esplorabile());
+  azioneVistaPrecedente_->setEnabled(stato_.esplorabile() && !stato_.vistePrecedenti.empty());
+  azioneAdattaY_->setEnabled(stato_.esplorabile());
+  if (azionePuntiNotevoli_->isChecked() != stato_.puntiNotevoli) {
+    const QSignalBlocker bloccata(azionePuntiNotevoli_);
+    azionePuntiNotevoli_->setChecked(stato_.puntiNotevoli);
+  }
+  MostraNota();
+  Annuncia();
+
+  // Last, once everything shows the new state: the error box waits for the
+  // user, and the end of the program.
+  std::optional<QString> errore = passaggio.errore;
+  if (passaggio.guastoAllErrore && !pntPianoCartesiano->guasto().empty()) {
+    errore = QString::fromStdString(ConPuntoFinale(pntPianoCartesiano->guasto()));
+  }
+  if (errore) collaboratori_.MostraEccezione(this, *errore);
+  if (passaggio.termina) collaboratori_.Termina(*passaggio.termina);
+}
+
+// A view step's texts, as entered ones. A text longer than the field shows
+// from its start, sign and first digits.
+void TfrmFunzioni::MostraCampi(const StatoFinestra& prima) {
+  if (txtFunzione->text() != stato_.casellaFunzione) {
+    const QSignalBlocker bloccata(txtFunzione);
+    txtFunzione->setText(stato_.casellaFunzione);
+  }
+  const std::array<QLineEdit*, NumeroCampi> campi = Campi();
+  for (std::size_t i = 0; i < NumeroCampi; ++i) {
+    if (campi[i]->text() == stato_.campi[i] && prima.campi[i] == stato_.campi[i]) continue;
+    const QSignalBlocker bloccato(campi[i]);
+    if (campi[i]->text() != stato_.campi[i]) campi[i]->setText(stato_.campi[i]);
+    if (prima.campi[i] != stato_.campi[i]) campi[i]->setCursorPosition(0);
+  }
+}
+
+// Where and why a wrong text is wrong, for the pointer and for assistive
+// technology.
+void TfrmFunzioni::MostraVerdetto() {
+  const FCALCD::Funzione& f = stato_.funzione;
+  QString perche;
+  if (f.errata()) {
+    perche = QStringLiteral("Carattere ") + QString::number(f.diagnosi().posizione) + QStringLiteral(": ") +
+             QString::fromStdString(f.diagnosi().motivo);
+  }
+  txtValidita->setToolTip(perche);
+  txtValidita->setAccessibleDescription(perche);
+  txtValidita->setText(f.errata() ? QStringLiteral("F(x) errata") : QStringLiteral("F(x) esatta"));
+}
+
+std::shared_ptr<const StudioMostrato> TfrmFunzioni::StudioDi(const Richiesta& richiesta) {
+  if (!richiestaStudiata_ || !StessaRichiesta(*richiestaStudiata_, richiesta)) {
+    richiestaStudiata_ = richiesta;
+    studio_.reset();
+    if (std::optional<FSTUDIO::Studio> studio = StudioDellaRichiesta(richiesta)) {
+      auto mostrato = std::make_shared<StudioMostrato>();
+      mostrato->punti = FSTUDIO::PuntiNotevoli(*studio);
+      mostrato->studio = std::move(*studio);
+      studio_ = std::move(mostrato);
+    }
+  }
+  return studio_;
+}
+
+// The list anew: the domain and the sign, then a line per point. Off, it is
+// hidden and no stop of the tab order.
+void TfrmFunzioni::MostraPuntiNotevoli() {
+  if (!stato_.puntiNotevoli) {
+    lstPuntiNotevoli->setFocusPolicy(Qt::NoFocus);
+    lstPuntiNotevoli->hide();
+    lstPuntiNotevoli->clear();
+    return;
+  }
+  const std::string sep = QString(stato_.separatore).toStdString();
+  const auto riga = [this](const QString& testo, const QString& completo, int punto = -1) {
+    auto* voce = new QListWidgetItem(testo, lstPuntiNotevoli);
+    voce->setToolTip(completo);
+    if (punto >= 0) {
+      voce->setData(RuoloPunto, punto);
+    } else {
+      // Lines of no point can be read but not chosen.
+      voce->setFlags(Qt::ItemIsEnabled);
+    }
+  };
+  const auto testo = [](const std::string& t) { return QString::fromStdString(t); };
+  constexpr auto Lettura = FSTUDIO::Cifre::Lettura;
+  constexpr auto Completo = FSTUDIO::Cifre::Completo;
+
+  const QSignalBlocker bloccata(lstPuntiNotevoli);
+  lstPuntiNotevoli->clear();
+  if (stato_.mostrata.contenuto != Contenuto::Curva) {
+    riga(QStringLiteral("Nessuna curva disegnata: «Disegna» ne mostra qui i punti notevoli."), QString());
+  } else if (!studio_) {
+    riga(QStringLiteral("Vista senza ampiezza in x: nessun punto da studiare."), QString());
+  } else {
+    const FSTUDIO::Studio& studio = studio_->studio;
+    riga(testo(FSTUDIO::RigaDominio(studio, Lettura, sep)), testo(FSTUDIO::RigaDominio(studio, Completo, sep)));
+    if (const std::string segno = FSTUDIO::RigaSegno(studio, Lettura, sep); !segno.empty()) {
+      riga(testo(segno), testo(FSTUDIO::RigaSegno(studio, Completo, sep)));
+    }
+    const std::vector<std::string> zeri = FSTUDIO::RigheIntervalliZero(studio, Lettura, sep);
+    const std::vector<std::string> zeriCompleti = FSTUDIO::RigheIntervalliZero(studio, Completo, sep);
+    for (std::size_t i = 0; i < zeri.size(); ++i) riga(testo(zeri[i]), testo(zeriCompleti[i]));
+    if (const std::string irrisolti = FSTUDIO::RigaIrrisolti(studio); !irrisolti.empty()) {
+      riga(testo(irrisolti + "."), QString());
+    }
+    const std::vector<FSTUDIO::PuntoNotevole>& punti = studio_->punti;
+    for (std::size_t i = 0; i < punti.size(); ++i) {
+      riga(Maiuscola(TestoPunto(punti[i], stato_.separatore, false)),
+           Maiuscola(TestoPunto(punti[i], stato_.separatore, true)), static_cast<int>(i));
+    }
+    if (punti.empty() && studio.intervalliZero.empty()) {
+      riga(QStringLiteral("Nessun punto notevole nella vista."), QString());
+    }
+    if (studio.troncato) {
+      riga(QStringLiteral("e altri…: oltre %1 punti di un tipo lo studio si ferma.").arg(FSTUDIO::LimitePunti),
+           QString());
+    }
+  }
+  PosizionaPuntiNotevoli();
+  lstPuntiNotevoli->setFocusPolicy(Qt::StrongFocus);
+  lstPuntiNotevoli->show();
+}
+
+void TfrmFunzioni::PuntoScelto(QListWidgetItem* voce) {
+  if (voce == nullptr || !studio_) return;
+  const QVariant indice = voce->data(RuoloPunto);
+  if (!indice.isValid()) return;
+  const auto i = static_cast<std::size_t>(indice.toInt());
+  if (i < studio_->punti.size()) pntPianoCartesiano->MostraPunto(studio_->punti[i]);
+}
+
+// "Tabella dei valori…": the dialog, made at its first call and kept, beside
+// the window; it follows the function of every check and is told the view
+// of every drawing, which it offers without overwriting what the user typed.
+void TfrmFunzioni::MostraTabella(const Passaggio& passaggio, bool disegnato) {
+  if (passaggio.apriTabella && dlgTabellaValori == nullptr) {
+    dlgTabellaValori = new DialogoTabella(this, collaboratori_.ChiediFileCsv);
+    dlgTabellaValori->setObjectName(QStringLiteral("dlgTabellaValori"));
+    dlgTabellaValori->ImpostaFunzione(stato_.funzione);
+    dlgTabellaValori->ImpostaVista(stato_.finestra.AsseXmin, stato_.finestra.AsseXmax);
+  } else if (dlgTabellaValori != nullptr) {
+    if (passaggio.controllo) dlgTabellaValori->ImpostaFunzione(stato_.funzione);
+    if (disegnato) dlgTabellaValori->ImpostaVista(stato_.finestra.AsseXmin, stato_.finestra.AsseXmax);
+  }
+  if (passaggio.apriTabella) {
+    dlgTabellaValori->show();
+    dlgTabellaValori->raise();
+    dlgTabellaValori->activateWindow();
+  }
+}
+
+// The note as tall as its lines at its fixed width, in the free space beside
+// the surface: nothing else moves but the list under it.
+void TfrmFunzioni::MostraNota() {
+  TestiCampi nomi;
+  const std::array<QLineEdit*, NumeroCampi> campi = Campi();
+  for (std::size_t i = 0; i < NumeroCampi; ++i) nomi[i] = campi[i]->accessibleName();
+  const Nota nota = NotaDelloStato(stato_, nomi);
+  Descrivi(txtFunzione, nota.descrizioneFunzione);
+  for (std::size_t i = 0; i < NumeroCampi; ++i) Descrivi(campi[i], nota.descrizioniCampi[i]);
+  if (nota.testo == lblAvviso->text()) return;
+  lblAvviso->setText(nota.testo);
+  if (nota.testo.isEmpty()) {
+    lblAvviso->hide();
+  } else {
+    lblAvviso->resize(lblAvviso->width(), lblAvviso->heightForWidth(lblAvviso->width()));
+    lblAvviso->show();
+  }
+  if (stato_.puntiNotevoli) PosizionaPuntiNotevoli();
+}

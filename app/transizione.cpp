@@ -1,0 +1,285 @@
+// The window's one transition: from a state and an action to the next state
+// and what the action asks of the window once. Each action is one case of
+// Passi::Esegui below; the rules they share (a step allowed, a view applied)
+// are written once beside them.
+#include <cstdlib>
+#include <type_traits>
+
+#include "app/stato.h"
+#include "plot/adatta.h"
+#include "plot/campi.h"
+#include "plot/errori.h"
+#include "plot/testinumerici.h"
+
+bool StatoFinestra::funzioneInUso() const {
+  return casellaFunzione == QString::fromStdString(funzione.testo());
+}
+
+bool StatoFinestra::tuttoInUso() const {
+  if (!funzioneInUso()) return false;
+  for (std::size_t i = 0; i < NumeroCampi; ++i) {
+    if (!campoInUso(i)) return false;
+  }
+  return true;
+}
+
+StatoFinestra StatoIniziale(QChar separatore, const GeometriaTela& geometria, const TestiCampi& campi) {
+  StatoFinestra stato;
+  stato.separatore = separatore;
+  stato.geometria = geometria;
+  stato.campi = campi;
+  stato.campiInUso = campi;
+  return stato;
+}
+
+Richiesta RichiestaMostrata(const StatoFinestra& stato) {
+  const Mostrata& m = stato.mostrata;
+  return {m.contenuto, m.finestra, m.funzione, stato.separatore,
+          stato.puntiNotevoli && m.contenuto == Contenuto::Curva};
+}
+
+namespace {
+
+class Passi {
+ public:
+  explicit Passi(const StatoFinestra& stato) { p_.stato = stato; }
+
+  Passaggio Esegui(const Azione& azione) && {
+    std::visit([this](const auto& a) { Caso(a); }, azione);
+    // Once every box is in use, the steps act again and the request goes.
+    if (s().tuttoInUso()) s().primaInserire = false;
+    return std::move(p_);
+  }
+
+ private:
+  Passaggio p_;
+  StatoFinestra& s() { return p_.stato; }
+
+  void Caso(const Azioni::ScriviFunzione& a) { s().casellaFunzione = a.testo; }
+  void Caso(const Azioni::ScriviCampo& a) { s().campi.at(a.campo) = a.testo; }
+
+  // The verdict is the function's own; a wrong text takes the keyboard
+  // back to its box.
+  void Caso(const Azioni::InserisciFunzione&) {
+    Pulsante();
+    s().funzione = FCALCD::Funzione(s().casellaFunzione.toStdString());
+    p_.controllo = true;
+    if (s().funzione.errata()) p_.fuoco = Fuoco::Funzione;
+  }
+
+  // An entry that stops draws nothing new and leaves no view to go back to;
+  // the fields before the one at fault are taken all the same.
+  void Caso(const Azioni::InserisciXY&) {
+    Pulsante();
+    const Inserimento esito = Inserisci(s().campi);
+    s().vistePrecedenti.clear();
+    s().vistaInserita.reset();
+    Disegnato();
+    if (!esito.riuscito()) {
+      p_.errore = QString::fromStdString(ConPuntoFinale(esito.messaggio));
+      return;
+    }
+    s().vistaInserita = s().finestra;
+    Mostra(Contenuto::Piano);
+  }
+
+  // The verdict is not looked at: a wrong text is plotted all the same.
+  void Caso(const Azioni::Disegna&) {
+    Pulsante();
+    Mostra(Contenuto::Curva);
+    Disegnato();
+    p_.guastoAllErrore = true;
+  }
+
+  // A fresh frame over whatever was drawn; the view steps are forgotten.
+  void Caso(const Azioni::DisegnaAssi&) {
+    Pulsante();
+    s().vistePrecedenti.clear();
+    Mostra(Contenuto::Piano);
+    Disegnato();
+  }
+
+  void Caso(const Azioni::Cancella&) {
+    Caso(Azioni::DisegnaAssi{});
+    p_.fuoco = Fuoco::AsseXmax;
+  }
+
+  // Ends the program at once with exit code 0.
+  void Caso(const Azioni::Esci&) {
+    Pulsante();
+    p_.termina = 0;
+  }
+
+  // Each notch is a step of its own; one the frame could not draw truthfully
+  // stops the turn, and the note says why.
+  void Caso(const Azioni::Rotella& a) {
+    if (!Consentito()) return;
+    s().suggerimento = Suggerimento::Nessuno;
+    for (int i = 0; i < std::abs(a.scatti); ++i) {
+      if (!PassoVerso(Ingrandita(s().finestra, a.colonna, s().geometria, a.scatti > 0))) return;
+    }
+  }
+
+  void Caso(const Azioni::Sposta& a) {
+    if (!Consentito()) return;
+    s().suggerimento = Suggerimento::Nessuno;
+    PassoVerso(Spostata(s().finestra, s().geometria, a.passi));
+  }
+
+  void Caso(const Azioni::IniziaTrascinamento&) {
+    if (!Consentito()) return;
+    s().suggerimento = Suggerimento::Nessuno;
+    s().trascinamento = StatoFinestra::Trascinamento{s().finestra, false};
+  }
+
+  // Every move is measured from the press; the whole drag is one step. Only
+  // x moves: rows alone leave the view at the press, and the shift is the
+  // user's.
+  void Caso(const Azioni::Trascina& a) {
+    if (!s().esplorabile() || !s().trascinamento) return;
+    const FinestraGrafico allaPressione = s().trascinamento->allaPressione;
+    FinestraGrafico vista = allaPressione;
+    if (a.colonne != 0) {
+      const Passo passo = Trascinata(allaPressione, s().geometria, a.colonne);
+      if (!passo.vista) {
+        Negato(passo.limite);
+        return;
+      }
+      vista = *passo.vista;
+    }
+    if (StessaVista(vista, s().finestra)) return;
+    if (!s().trascinamento->passoFatto) {
+      s().trascinamento->passoFatto = true;
+      s().vistePrecedenti.push_back(allaPressione);
+    }
+    Applica(vista);
+  }
+
+  // A drag that ends where it began leaves no step behind.
+  void Caso(const Azioni::FiniscaTrascinamento&) {
+    const std::optional<StatoFinestra::Trascinamento> t = s().trascinamento;
+    s().trascinamento.reset();
+    if (t && t->passoFatto && StessaVista(t->allaPressione, s().finestra) && !s().vistePrecedenti.empty()) {
+      s().vistePrecedenti.pop_back();
+    }
+  }
+
+  void Caso(const Azioni::VistaIniziale&) {
+    if (!Consentito()) return;
+    s().suggerimento = Suggerimento::Nessuno;
+    PassoA(*s().vistaInserita);
+  }
+
+  void Caso(const Azioni::VistaPrecedente&) {
+    if (!s().esplorabile() || s().vistePrecedenti.empty() || !Consentito()) return;
+    s().suggerimento = Suggerimento::Nessuno;
+    const FinestraGrafico vista = s().vistePrecedenti.back();
+    s().vistePrecedenti.pop_back();
+    Applica(vista);
+  }
+
+  // The one step that sets the shift: at 0, so that the labels stay true.
+  void Caso(const Azioni::AdattaY&) {
+    if (!Consentito()) return;
+    s().suggerimento = Suggerimento::Nessuno;
+    const std::optional<double> semiampiezza = ::AdattaY(s().funzione, s().finestra.AsseXmin, s().finestra.AsseXmax);
+    if (!semiampiezza) {
+      s().suggerimento = Suggerimento::AdattaYSenzaValori;
+      return;
+    }
+    FinestraGrafico vista = s().finestra;
+    vista.AsseYmax = *semiampiezza;
+    vista.AsseYmin = -*semiampiezza;
+    vista.SpostamentoY = 0;
+    PassoA(vista);
+  }
+
+  // What is shown is drawn again with or without the markers: no view and
+  // no box changes, so it acts whatever the boxes hold.
+  void Caso(const Azioni::PuntiNotevoli& a) { s().puntiNotevoli = a.attivi; }
+
+  void Caso(const Azioni::TabellaValori&) { p_.apriTabella = true; }
+
+  // Every button's press forgets why a step was not taken.
+  void Pulsante() { s().suggerimento = Suggerimento::Nessuno; }
+
+  // A drawing button draws afresh: a drag under way ends with no step.
+  void Disegnato() {
+    p_.ridisegno = Ridisegno::Pulsante;
+    s().trascinamento.reset();
+  }
+
+  void Mostra(Contenuto contenuto) { s().mostrata = {contenuto, s().finestra, s().funzione}; }
+
+  // The fields' texts into the plot window as "I&nserisci   X , Y" enters
+  // them: the fields before the one at fault are in use.
+  Inserimento Inserisci(const TestiCampi& testi) {
+    const Inserimento esito =
+        InserisciCampi({testi[0], testi[1], testi[2], testi[3]}, s().separatore, s().finestra);
+    for (int i = 0; i < esito.inseriti(); ++i) s().campiInUso[std::size_t(i)] = testi[std::size_t(i)];
+    s().finestra = esito.finestra;
+    return esito;
+  }
+
+  // A view step acts only on a curve that can be explored, and not while a
+  // box holds text not yet in use, which the note then asks to insert first:
+  // nothing typed is lost.
+  bool Consentito() {
+    if (!s().esplorabile()) return false;
+    if (s().tuttoInUso()) return true;
+    s().primaInserire = true;
+    return false;
+  }
+
+  void Negato(LimitePasso limite) {
+    switch (limite) {
+      case LimitePasso::Ingrandimento:
+        s().suggerimento = Suggerimento::Ingrandimento;
+        break;
+      case LimitePasso::Riduzione:
+        s().suggerimento = Suggerimento::Riduzione;
+        break;
+      case LimitePasso::VistaSenzaAmpiezza:
+        s().suggerimento = Suggerimento::VistaSenzaAmpiezza;
+        break;
+      case LimitePasso::Nessuno:
+        break;
+    }
+  }
+
+  // A step computed by the view's rules; false when it was refused.
+  bool PassoVerso(const Passo& passo) {
+    if (!passo.vista) {
+      Negato(passo.limite);
+      return false;
+    }
+    PassoA(*passo.vista);
+    return true;
+  }
+
+  // A new view: the one before it is kept for "Vista precedente". A step
+  // that changes no value is no step.
+  void PassoA(const FinestraGrafico& vista) {
+    if (StessaVista(vista, s().finestra)) return;
+    s().vistePrecedenti.push_back(s().finestra);
+    Applica(vista);
+  }
+
+  // The view into the four fields as the shortest texts that read back as
+  // its very values, all in use, and the curve drawn on it.
+  void Applica(const FinestraGrafico& vista) {
+    const QChar sep = s().separatore;
+    s().campi = {TestoPiuBreve(vista.AsseXmax, sep), TestoPiuBreve(vista.AsseXmin, sep),
+                 TestoPiuBreve(vista.AsseYmax, sep), TestoPiuBreve(vista.SpostamentoY, sep)};
+    s().campiInUso = s().campi;
+    s().finestra = vista;
+    Mostra(Contenuto::Curva);
+    p_.ridisegno = Ridisegno::Vista;
+  }
+};
+
+}  // namespace
+
+Passaggio Transizione(const StatoFinestra& stato, const Azione& azione) {
+  return Passi(stato).Esegui(azione);
+}
