@@ -116,7 +116,7 @@ class TfrmFunzioni : public QWidget {
   void Mostra(const StatoFinestra& prima, const Passaggio& passaggio);
   // The study of the curve shown, kept while the request it studies stays.
   std::shared_ptr<const StudioMostrato> StudioDi(const Richiesta& richiesta);
-  void MostraCampi(const StatoFinestra& prima);
+  void MostraCampi();
   void MostraVerdetto();
   void MostraPuntiNotevoli();
   void MostraNota();

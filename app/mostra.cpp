@@ -36,7 +36,7 @@ void Descrivi(QWidget* casella, const QString& descrizione) {
 }  // namespace
 
 void TfrmFunzioni::Mostra(const StatoFinestra& prima, const Passaggio& passaggio) {
-  MostraCampi(prima);
+  MostraCampi();
   if (passaggio.controllo) MostraVerdetto();
   switch (passaggio.fuoco) {
     case Fuoco::Funzione:
@@ -76,19 +76,20 @@ void TfrmFunzioni::Mostra(const StatoFinestra& prima, const Passaggio& passaggio
   if (passaggio.termina) collaboratori_.Termina(*passaggio.termina);
 }
 
-// A view step's texts, as entered ones. A text longer than the field shows
-// from its start, sign and first digits.
-void TfrmFunzioni::MostraCampi(const StatoFinestra& prima) {
+// A text longer than the field shows from its start, sign and first digits.
+// The boxes read what the state says; typing has put it there already, so
+// only a view step's texts are written here.
+void TfrmFunzioni::MostraCampi() {
   if (txtFunzione->text() != stato_.casellaFunzione) {
     const QSignalBlocker bloccata(txtFunzione);
     txtFunzione->setText(stato_.casellaFunzione);
   }
   const std::array<QLineEdit*, NumeroCampi> campi = Campi();
   for (std::size_t i = 0; i < NumeroCampi; ++i) {
-    if (campi[i]->text() == stato_.campi[i] && prima.campi[i] == stato_.campi[i]) continue;
+    if (campi[i]->text() == stato_.campi[i]) continue;
     const QSignalBlocker bloccato(campi[i]);
-    if (campi[i]->text() != stato_.campi[i]) campi[i]->setText(stato_.campi[i]);
-    if (prima.campi[i] != stato_.campi[i]) campi[i]->setCursorPosition(0);
+    campi[i]->setText(stato_.campi[i]);
+    campi[i]->setCursorPosition(0);
   }
 }
 
