@@ -50,6 +50,7 @@
 #include "plot/richiesta.h"
 #include "plot/testinumerici.h"
 #include "plot/vista.h"
+#include "app/stato.h"
 
 namespace {
 
@@ -63,15 +64,6 @@ constexpr int Scatto = 120;
 
 QImage ComeRgb(const QImage& immagine) { return immagine.convertToFormat(QImage::Format_RGB32); }
 
-// Bit for bit, as the window tells one view from another: -0 is not 0.
-bool StessiBit(const FinestraGrafico& a, const FinestraGrafico& b) {
-  const std::array<double, 5> x{a.AsseXmax, a.AsseYmax, a.AsseXmin, a.AsseYmin, a.SpostamentoY};
-  const std::array<double, 5> y{b.AsseXmax, b.AsseYmax, b.AsseXmin, b.AsseYmin, b.SpostamentoY};
-  for (std::size_t i = 0; i < x.size(); ++i) {
-    if (std::bit_cast<std::uint64_t>(x[i]) != std::bit_cast<std::uint64_t>(y[i])) return false;
-  }
-  return true;
-}
 
 // A view for the report, every bit of each value told.
 QString Testo(const FinestraGrafico& f) {
@@ -171,8 +163,13 @@ struct Modello {
     mostrata.puntiNotevoli = puntiNotevoli && mostrata.contenuto == Contenuto::Curva;
   }
 
+  // Whether a drawing button's fault is looked for: the run of the
+  // transition alone draws nothing, and leaves the faults to the window's run.
+  bool cercaGuasti = true;
+
   // The fault that stops the curve of a request on the surface as it is now.
   std::string Guasto(const Richiesta& richiesta) const {
+    if (!cercaGuasti) return {};
     std::string guasto;
     ImmagineRichiesta(richiesta, densita, &guasto);
     return guasto;
@@ -244,7 +241,7 @@ struct Modello {
 
   // A step to a new view; one that changes nothing is none.
   void Passo(const FinestraGrafico& vista) {
-    if (StessiBit(vista, finestra)) return;
+    if (StessaVista(vista, finestra)) return;
     vistePrecedenti.push_back(finestra);
     Applica(vista);
   }
@@ -284,6 +281,18 @@ struct Modello {
     vista.AsseYmin = -*semiampiezza;
     vista.SpostamentoY = 0;
     Passo(vista);
+  }
+
+  // Ctrl+← and Ctrl+→: the view panned by whole grid steps.
+  void Sposta(int passi) {
+    if (!PassoConsentito()) return;
+    suggerimento = false;
+    const ::Passo passo = Spostata(finestra, Geometria(), passi);
+    if (!passo.vista) {
+      suggerimento = true;
+      return;
+    }
+    Passo(*passo.vista);
   }
 
   static GeometriaTela Geometria() { return CalcolaGeometria(LarghezzaSuperficie, AltezzaSuperficie); }
@@ -348,7 +357,7 @@ struct Modello {
       }
       vista = *p.vista;
     }
-    if (StessiBit(vista, finestra)) return;
+    if (StessaVista(vista, finestra)) return;
     if (!t.passoFatto) {
       t.passoFatto = true;
       vistePrecedenti.push_back(*t.allaPressione);
@@ -360,7 +369,7 @@ struct Modello {
     const Trascinamento t = trascinamento;
     trascinamento = {};
     if (!t.premuto || !t.ultimo) return;
-    if (t.passoFatto && t.allaPressione && StessiBit(*t.allaPressione, finestra) && !vistePrecedenti.empty()) {
+    if (t.passoFatto && t.allaPressione && StessaVista(*t.allaPressione, finestra) && !vistePrecedenti.empty()) {
       vistePrecedenti.pop_back();
     }
   }
@@ -368,11 +377,8 @@ struct Modello {
   // The surface's picture: the window's background until something is drawn.
   // Drawn again only when the request or the density has changed.
   const QImage& Immagine() {
-    const bool stessa = disegnata.has_value() && disegnata->contenuto == mostrata.contenuto &&
-                        StessiBit(disegnata->finestra, mostrata.finestra) &&
-                        disegnata->funzione.testo() == mostrata.funzione.testo() &&
-                        disegnata->separatore == mostrata.separatore &&
-                        disegnata->puntiNotevoli == mostrata.puntiNotevoli && densitaDisegnata == densita;
+    const bool stessa =
+        disegnata.has_value() && StessaRichiesta(*disegnata, mostrata) && densitaDisegnata == densita;
     if (stessa) return immagine;
     if (mostrata.contenuto == Contenuto::Nessuno) {
       immagine = QImage(DimensioneScalata(densita), QImage::Format_RGB32);
@@ -438,6 +444,8 @@ class SequenzeTest : public QObject, protected FinestraInProva {
 
   void sequenzeCasuali_data();
   void sequenzeCasuali();
+  void transizioni_data();
+  void transizioni();
 
  private:
   // Random choices from the seed alone.
@@ -476,6 +484,23 @@ class SequenzeTest : public QObject, protected FinestraInProva {
 
   // Everything the model says against the window; the first difference, if any.
   std::optional<QString> Verifica();
+
+  // The run of the transition alone: one random action given to Transizione
+  // and to the model, and the state against the model.
+  void AzioneDiretta(StatoFinestra& corrente, const TestiCampi& nomi);
+  // The state is compared once the model has done the same: a drag's start
+  // and first move are one move of the model's.
+  void Esegui(StatoFinestra& corrente, const ::Azione& azione, const TestiCampi& nomi, bool confronta = true);
+  std::optional<QString> Confronta(const StatoFinestra& corrente, const TestiCampi& nomi) const;
+  QString TestoFunzioneCasuale();
+  // The surface's part of a drag: the press, the whole columns and rows
+  // since it, the drag passed on once it has moved.
+  struct SuperficieSimulata {
+    std::optional<QPoint> pressione;
+    std::optional<QPoint> trascinamento;
+  };
+  SuperficieSimulata superficieSimulata_;
+  std::optional<QString> differenza_;
 
   std::mt19937_64 generatore_;
   std::uint64_t seme_ = 0;
@@ -698,13 +723,18 @@ QString SequenzeTest::ValoreCampo() {
   }
 }
 
-void SequenzeTest::ScriviFunzione() {
+QString SequenzeTest::TestoFunzioneCasuale() {
   QString testo;
   if (Moneta(0.75)) {
     testo = Uno(testiFunzione_);
   } else {
     for (int i = Intero(1, 10); i > 0; --i) testo += Uno(PezziFunzione);
   }
+  return testo;
+}
+
+void SequenzeTest::ScriviFunzione() {
+  const QString testo = TestoFunzioneCasuale();
   // Short texts of plain characters key by key, as a person types them
   // over the selected text; the rest pasted whole.
   bool aTasti = testo.size() <= 24 && Moneta(0.5);
@@ -936,18 +966,18 @@ std::optional<QString> SequenzeTest::Verifica() {
   }
 
   // The window's state as it last told it.
-  if (!StessiBit(stato.finestra, m_.finestra)) {
+  if (!StessaVista(stato.finestra, m_.finestra)) {
     return QStringLiteral("the plot window is %1, expected %2").arg(Testo(stato.finestra), Testo(m_.finestra));
   }
   if (stato.vistaInserita.has_value() != m_.vistaInserita.has_value() ||
-      (m_.vistaInserita && !StessiBit(*stato.vistaInserita, *m_.vistaInserita))) {
+      (m_.vistaInserita && !StessaVista(*stato.vistaInserita, *m_.vistaInserita))) {
     return QStringLiteral("the view last entered is %1, expected %2")
         .arg(stato.vistaInserita ? Testo(*stato.vistaInserita) : QStringLiteral("none"),
              m_.vistaInserita ? Testo(*m_.vistaInserita) : QStringLiteral("none"));
   }
   bool stessePrecedenti = stato.vistePrecedenti.size() == m_.vistePrecedenti.size();
   for (std::size_t i = 0; stessePrecedenti && i < m_.vistePrecedenti.size(); ++i) {
-    stessePrecedenti = StessiBit(stato.vistePrecedenti[i], m_.vistePrecedenti[i]);
+    stessePrecedenti = StessaVista(stato.vistePrecedenti[i], m_.vistePrecedenti[i]);
   }
   if (!stessePrecedenti) {
     return QStringLiteral("%1 previous views, expected %2")
@@ -955,12 +985,219 @@ std::optional<QString> SequenzeTest::Verifica() {
         .arg(m_.vistePrecedenti.size());
   }
   if (stato.funzione.testo() != m_.funzione.testo() || stato.mostrata.contenuto != m_.mostrata.contenuto ||
-      !StessiBit(stato.mostrata.finestra, m_.mostrata.finestra) ||
+      !StessaVista(stato.mostrata.finestra, m_.mostrata.finestra) ||
       stato.mostrata.funzione.testo() != m_.mostrata.funzione.testo()) {
     return QStringLiteral("the window shows %1 on %2 of «%3», expected %4 on %5 of «%6»")
         .arg(NomeContenuto(stato.mostrata.contenuto), Testo(stato.mostrata.finestra),
              QString::fromStdString(stato.mostrata.funzione.testo()), NomeContenuto(m_.mostrata.contenuto),
              Testo(m_.mostrata.finestra), QString::fromStdString(m_.mostrata.funzione.testo()));
+  }
+  return std::nullopt;
+}
+
+// A million steps of the transition alone, from the state at start with the
+// layout's texts in the fields: each step's state against the model's. The
+// model takes a view step's texts back through the fields' entry, so this
+// also holds the step's view to the one its texts read as.
+void SequenzeTest::transizioni_data() {
+  QTest::addColumn<quint64>("seme");
+  QTest::addColumn<int>("passi");
+  QTest::addRow("seme 20261218") << quint64(20261218) << 1'000'000;
+}
+
+void SequenzeTest::transizioni() {
+  QFETCH(quint64, seme);
+  QFETCH(int, passi);
+  seme_ = seme;
+  generatore_.seed(seme);
+  ultimeAzioni_.clear();
+  TestiCampi nomi;
+  TestiCampi testi;
+  for (std::size_t i = 0; i < NumeroCampi; ++i) {
+    nomi[i] = Campi()[i]->accessibleName();
+    testi[i] = Campi()[i]->text();
+  }
+  m_ = Modello{};
+  m_.cercaGuasti = false;
+  m_.separatore = SeparatoreDecimale();
+  m_.mostrata.separatore = m_.separatore;
+  m_.campi = m_.inUso = testi;
+  StatoFinestra corrente = StatoIniziale(m_.separatore, Modello::Geometria(), testi);
+  superficieSimulata_ = {};
+
+  for (passo_ = 1; passo_ <= passi; ++passo_) {
+    m_.errori.clear();
+    differenza_.reset();
+    AzioneDiretta(corrente, nomi);
+    if (!differenza_) differenza_ = Confronta(corrente, nomi);
+    if (differenza_) QFAIL(qPrintable(Rapporto(*differenza_)));
+    if (m_.Esplorabile()) ++m_.conteggi.esplorabili;
+  }
+  qInfo("seme %llu: %d transitions, %d of them leaving a curve to explore, %d views shown by steps",
+        static_cast<unsigned long long>(seme), passi, m_.conteggi.esplorabili, m_.conteggi.viste);
+}
+
+// One action through the transition; its error box against the model's.
+void SequenzeTest::Esegui(StatoFinestra& corrente, const ::Azione& azione, const TestiCampi& nomi, bool confronta) {
+  Passaggio passaggio = Transizione(corrente, azione);
+  corrente = std::move(passaggio.stato);
+  const QStringList detti = passaggio.errore ? QStringList{*passaggio.errore} : QStringList{};
+  if (!differenza_ && detti != m_.errori) {
+    differenza_ = QStringLiteral("the error box says «%1», the model «%2»")
+                      .arg(detti.join(u'|'), m_.errori.join(u'|'));
+  }
+  if (!differenza_ && confronta) differenza_ = Confronta(corrente, nomi);
+}
+
+void SequenzeTest::AzioneDiretta(StatoFinestra& corrente, const TestiCampi& nomi) {
+  const int dado = Intero(0, 9999);
+  int soglia = 0;
+  const auto tocca = [&](int peso) { return dado < (soglia += peso); };
+  // The model first, then the same action as a value.
+  const auto esegui = [&](const QString& nome, const auto& azioneModello, const ::Azione& azione) {
+    Annota(nome);
+    azioneModello();
+    Esegui(corrente, azione, nomi);
+  };
+
+  if (tocca(1000)) {
+    const QString testo = TestoFunzioneCasuale();
+    esegui(QStringLiteral("«%1» nella casella della funzione").arg(testo), [&] { m_.casellaFunzione = testo; },
+           Azioni::ScriviFunzione{testo});
+  } else if (tocca(900)) {
+    esegui(QStringLiteral("Inserisci F(x)"), [&] { m_.ControllaFunzione(); }, Azioni::InserisciFunzione{});
+  } else if (tocca(1500)) {
+    const auto quale = std::size_t(Intero(0, 3));
+    const QString testo = ValoreCampo();
+    esegui(QStringLiteral("«%1» nel campo %2").arg(testo).arg(quale), [&] { m_.campi[quale] = testo; },
+           Azioni::ScriviCampo{quale, testo});
+  } else if (tocca(400)) {
+    // The whole form, mostly with sensible values.
+    for (std::size_t i = 0; i < NumeroCampi && !differenza_; ++i) {
+      QString valore;
+      if (Moneta(0.8)) {
+        const double v = std::array{Reale(0.5, 20), Reale(-20, -0.5), Reale(0.5, 10), Reale(-3, 3)}[i];
+        valore = TestoPiuBreve(std::round(v * 100) / 100, m_.separatore);
+      } else {
+        valore = ValoreCampo();
+      }
+      esegui(QStringLiteral("«%1» nel campo %2").arg(valore).arg(i), [&] { m_.campi[i] = valore; },
+             Azioni::ScriviCampo{i, valore});
+    }
+  } else if (tocca(1000)) {
+    esegui(QStringLiteral("Inserisci X , Y"), [&] { m_.InserisciXY(); }, Azioni::InserisciXY{});
+  } else if (tocca(1100)) {
+    esegui(QStringLiteral("Disegna"), [&] { m_.Disegna(); }, Azioni::Disegna{});
+  } else if (tocca(200)) {
+    esegui(QStringLiteral("Disegna Assi"), [&] { m_.Cornice(); }, Azioni::DisegnaAssi{});
+  } else if (tocca(200)) {
+    esegui(QStringLiteral("Cancella"), [&] { m_.Cornice(); }, Azioni::Cancella{});
+  } else if (tocca(1500)) {
+    const std::int64_t colonna = Intero(0, 599);
+    const int scatti = Moneta(0.5) ? Intero(1, 3) : -Intero(1, 3);
+    esegui(QStringLiteral("rotella %1 alla colonna %2").arg(scatti).arg(colonna),
+           [&] {
+             if (m_.Esplorabile()) m_.Rotella(colonna, scatti * Scatto);
+           },
+           Azioni::Rotella{colonna, scatti});
+  } else if (tocca(500)) {
+    const int passi = Moneta(0.5) ? 1 : -1;
+    esegui(QStringLiteral("Ctrl+freccia %1").arg(passi), [&] { m_.Sposta(passi); }, Azioni::Sposta{passi});
+  } else if (tocca(800)) {
+    // A drag: the model takes the pointer's places, the transition the
+    // whole columns and rows that the surface passes on.
+    SuperficieSimulata& sup = superficieSimulata_;
+    const auto cella = [](QPointF p) { return QPoint(int(std::floor(p.x())), int(std::floor(p.y()))); };
+    const QPointF pressione(Reale(0, 600), Reale(0, 450));
+    Annota(QStringLiteral("premi a (%1, %2)").arg(pressione.x()).arg(pressione.y()));
+    m_.Premi(pressione);
+    sup = {};
+    if (corrente.esplorabile()) sup.pressione = cella(pressione);
+    QPointF punto = pressione;
+    for (int mossa = Intero(0, 6); mossa > 0 && !differenza_; --mossa) {
+      if (Moneta(0.15)) {
+        punto = pressione;
+      } else if (Moneta(0.1)) {
+        punto = QPointF(Reale(-100, 700), Reale(-100, 550));
+      } else {
+        punto += QPointF(Reale(-120, 120), Reale(-90, 90));
+      }
+      Annota(QStringLiteral("trascina per (%1, %2)").arg(punto.x()).arg(punto.y()));
+      m_.Trascina(punto);
+      if (!corrente.esplorabile() || !sup.pressione) continue;
+      const QPoint passo(cella(punto).x() - sup.pressione->x(), sup.pressione->y() - cella(punto).y());
+      if (!sup.trascinamento && passo != QPoint()) {
+        sup.trascinamento = QPoint();
+        Esegui(corrente, Azioni::IniziaTrascinamento{}, nomi, false);
+      }
+      if (!differenza_ && sup.trascinamento && *sup.trascinamento != passo) {
+        sup.trascinamento = passo;
+        Esegui(corrente, Azioni::Trascina{passo.x(), passo.y()}, nomi);
+      }
+    }
+    Annota(QStringLiteral("rilascia"));
+    m_.Rilascia();
+    const bool trascinato = sup.pressione && sup.trascinamento;
+    sup = {};
+    if (trascinato && !differenza_) Esegui(corrente, Azioni::FiniscaTrascinamento{}, nomi);
+  } else if (tocca(300)) {
+    esegui(QStringLiteral("Home"), [&] { m_.VistaIniziale(); }, Azioni::VistaIniziale{});
+  } else if (tocca(400)) {
+    esegui(QStringLiteral("Backspace"), [&] { m_.VistaPrecedente(); }, Azioni::VistaPrecedente{});
+  } else if (tocca(150)) {
+    esegui(QStringLiteral("Ctrl+T"), [&] { m_.CambiaPunti(); }, Azioni::PuntiNotevoli{!corrente.puntiNotevoli});
+  } else if (tocca(50)) {
+    // The dialog opens beside the window: the state does not change.
+    esegui(QStringLiteral("Ctrl+L"), [] {}, Azioni::TabellaValori{});
+  } else if (tocca(5)) {
+    esegui(QStringLiteral("Ctrl+Maiusc+Y"), [&] { m_.AdattaY(); }, Azioni::AdattaY{});
+  } else {
+    esegui(QStringLiteral("Esci"), [] {}, Azioni::Esci{});
+  }
+}
+
+std::optional<QString> SequenzeTest::Confronta(const StatoFinestra& corrente, const TestiCampi& nomi) const {
+  if (corrente.casellaFunzione != m_.casellaFunzione) return QStringLiteral("the function box differs");
+  if (corrente.funzione.testo() != m_.funzione.testo() || corrente.funzione.preparata() != m_.funzione.preparata()) {
+    return QStringLiteral("the function checked differs");
+  }
+  for (std::size_t i = 0; i < NumeroCampi; ++i) {
+    if (corrente.campi[i] != m_.campi[i]) {
+      return QStringLiteral("field %1 reads «%2», the model «%3»").arg(i).arg(corrente.campi[i], m_.campi[i]);
+    }
+    if (corrente.campiInUso[i] != m_.inUso[i]) {
+      return QStringLiteral("field %1 has «%2» in use, the model «%3»").arg(i).arg(corrente.campiInUso[i], m_.inUso[i]);
+    }
+  }
+  if (!StessaVista(corrente.finestra, m_.finestra)) {
+    return QStringLiteral("the plot window is %1, the model's %2").arg(Testo(corrente.finestra), Testo(m_.finestra));
+  }
+  if (corrente.vistaInserita.has_value() != m_.vistaInserita.has_value() ||
+      (corrente.vistaInserita && !StessaVista(*corrente.vistaInserita, *m_.vistaInserita))) {
+    return QStringLiteral("the view entered differs");
+  }
+  bool stessePrecedenti = corrente.vistePrecedenti.size() == m_.vistePrecedenti.size();
+  for (std::size_t i = 0; stessePrecedenti && i < m_.vistePrecedenti.size(); ++i) {
+    stessePrecedenti = StessaVista(corrente.vistePrecedenti[i], m_.vistePrecedenti[i]);
+  }
+  if (!stessePrecedenti) {
+    return QStringLiteral("%1 views to go back to, the model %2")
+        .arg(corrente.vistePrecedenti.size())
+        .arg(m_.vistePrecedenti.size());
+  }
+  if (!StessaRichiesta(RichiestaMostrata(corrente), m_.mostrata)) {
+    return QStringLiteral("the picture shown is %1 of %2, the model's %3 of %4")
+        .arg(NomeContenuto(corrente.mostrata.contenuto), Testo(corrente.mostrata.finestra),
+             NomeContenuto(m_.mostrata.contenuto), Testo(m_.mostrata.finestra));
+  }
+  if (corrente.esplorabile() != m_.Esplorabile()) return QStringLiteral("whether the curve can be explored differs");
+  if ((corrente.suggerimento != Suggerimento::Nessuno) != m_.suggerimento) {
+    return QStringLiteral("why a step was not taken differs");
+  }
+  if (NotaDelloStato(corrente, nomi).testo.isEmpty() == m_.Avviso()) {
+    return QStringLiteral("the note %1, the model's %2")
+        .arg(NotaDelloStato(corrente, nomi).testo.isEmpty() ? "is hidden" : "shows",
+             m_.Avviso() ? "shows" : "is hidden");
   }
   return std::nullopt;
 }
