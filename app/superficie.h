@@ -6,19 +6,20 @@
 // copied or printed is the canvas image, never what this widget paints on
 // top of it.
 //
-// The surface draws what the window's state (stato.h) says it shows, and
+// The surface draws what the window's show routine gives it (a Quadro: the
+// request, its study, whether it can be explored), keeps its own copy, and
 // nothing else touches its canvas. The canvas has the screen's own pixels:
 // on a screen of twice the density the 600 x 450 surface is a canvas of
 // 1200 x 900, on which the frame and the curve are drawn by their rules at
 // that scale. When the window moves to a screen of another density, the
-// picture is drawn again for it from the state.
+// picture is drawn again for it from that copy.
 //
 // Once the window lets the curve on show be explored, the surface reads it:
 // the readout and the trace marker are painted on top of the canvas, near the
 // pointer, and told to assistive technology as the surface's description.
 // The wheel, a drag with the left button, + and - and Ctrl+arrows are passed
-// on to the window as steps in the layout's columns; the arrows move the
-// trace. While the curve can be explored the surface is a stop of the tab
+// on to the window as steps in the layout's columns, which it makes actions;
+// the arrows, Page Up and Page Down move the trace, the surface's own. While the curve can be explored the surface is a stop of the tab
 // order, with a focus frame painted over the picture.
 #pragma once
 
