@@ -966,33 +966,9 @@ std::optional<QString> SequenzeTest::Verifica() {
   }
 
   // The window's state as it last told it.
-  if (!StessaVista(stato.finestra, m_.finestra)) {
-    return QStringLiteral("the plot window is %1, expected %2").arg(Testo(stato.finestra), Testo(m_.finestra));
-  }
-  if (stato.vistaInserita.has_value() != m_.vistaInserita.has_value() ||
-      (m_.vistaInserita && !StessaVista(*stato.vistaInserita, *m_.vistaInserita))) {
-    return QStringLiteral("the view last entered is %1, expected %2")
-        .arg(stato.vistaInserita ? Testo(*stato.vistaInserita) : QStringLiteral("none"),
-             m_.vistaInserita ? Testo(*m_.vistaInserita) : QStringLiteral("none"));
-  }
-  bool stessePrecedenti = stato.vistePrecedenti.size() == m_.vistePrecedenti.size();
-  for (std::size_t i = 0; stessePrecedenti && i < m_.vistePrecedenti.size(); ++i) {
-    stessePrecedenti = StessaVista(stato.vistePrecedenti[i], m_.vistePrecedenti[i]);
-  }
-  if (!stessePrecedenti) {
-    return QStringLiteral("%1 previous views, expected %2")
-        .arg(stato.vistePrecedenti.size())
-        .arg(m_.vistePrecedenti.size());
-  }
-  if (stato.funzione.testo() != m_.funzione.testo() || stato.mostrata.contenuto != m_.mostrata.contenuto ||
-      !StessaVista(stato.mostrata.finestra, m_.mostrata.finestra) ||
-      stato.mostrata.funzione.testo() != m_.mostrata.funzione.testo()) {
-    return QStringLiteral("the window shows %1 on %2 of «%3», expected %4 on %5 of «%6»")
-        .arg(NomeContenuto(stato.mostrata.contenuto), Testo(stato.mostrata.finestra),
-             QString::fromStdString(stato.mostrata.funzione.testo()), NomeContenuto(m_.mostrata.contenuto),
-             Testo(m_.mostrata.finestra), QString::fromStdString(m_.mostrata.funzione.testo()));
-  }
-  return std::nullopt;
+  TestiCampi nomi;
+  for (std::size_t i = 0; i < NumeroCampi; ++i) nomi[i] = campi[i]->accessibleName();
+  return Confronta(stato, nomi);
 }
 
 // A million steps of the transition alone, from the state at start with the
