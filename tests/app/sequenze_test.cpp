@@ -464,6 +464,7 @@ class SequenzeTest : public QObject, protected FinestraInProva {
   QAction* Azione(const char* nome) const { return f->findChild<QAction*>(QString::fromLatin1(nome)); }
   SuperficieDisegno* Superficie() const { return c->pntPianoCartesiano; }
 
+  void NuovaSequenza(quint64 seme);
   void Annota(const QString& azione);
   QString Rapporto(const QString& cosa) const;
   void AggiornaRapportoArresto();
@@ -554,11 +555,8 @@ void SequenzeTest::sequenzeCasuali_data() {
   }
 }
 
-// From a fresh window, the seed's sequence of actions; after each, the
-// window is what the model says.
-void SequenzeTest::sequenzeCasuali() {
-  QFETCH(quint64, seme);
-  QFETCH(int, passi);
+// The seed's sequence from its start, the model as the fresh window is.
+void SequenzeTest::NuovaSequenza(quint64 seme) {
   seme_ = seme;
   generatore_.seed(seme);
   ultimeAzioni_.clear();
@@ -568,6 +566,14 @@ void SequenzeTest::sequenzeCasuali() {
   for (std::size_t i = 0; i < m_.campi.size(); ++i) m_.campi[i] = m_.inUso[i] = Campi()[i]->text();
   m_.casellaFunzione = c->txtFunzione->text();
   m_.verdetto = c->txtValidita->text();
+}
+
+// From a fresh window, the seed's sequence of actions; after each, the
+// window is what the model says.
+void SequenzeTest::sequenzeCasuali() {
+  QFETCH(quint64, seme);
+  QFETCH(int, passi);
+  NuovaSequenza(seme);
 
   passo_ = 0;
   AggiornaRapportoArresto();
@@ -984,21 +990,11 @@ void SequenzeTest::transizioni_data() {
 void SequenzeTest::transizioni() {
   QFETCH(quint64, seme);
   QFETCH(int, passi);
-  seme_ = seme;
-  generatore_.seed(seme);
-  ultimeAzioni_.clear();
-  TestiCampi nomi;
-  TestiCampi testi;
-  for (std::size_t i = 0; i < NumeroCampi; ++i) {
-    nomi[i] = Campi()[i]->accessibleName();
-    testi[i] = Campi()[i]->text();
-  }
-  m_ = Modello{};
+  NuovaSequenza(seme);
   m_.cercaGuasti = false;
-  m_.separatore = SeparatoreDecimale();
-  m_.mostrata.separatore = m_.separatore;
-  m_.campi = m_.inUso = testi;
-  StatoFinestra corrente = StatoIniziale(m_.separatore, Modello::Geometria(), testi);
+  TestiCampi nomi;
+  for (std::size_t i = 0; i < NumeroCampi; ++i) nomi[i] = Campi()[i]->accessibleName();
+  StatoFinestra corrente = StatoIniziale(m_.separatore, Modello::Geometria(), m_.campi);
   superficieSimulata_ = {};
 
   for (passo_ = 1; passo_ <= passi; ++passo_) {
