@@ -5,6 +5,8 @@
 
 #include <QChar>
 #include <QString>
+#include <bit>
+#include <cstdint>
 
 #include "engine/FCALCD.h"
 #include "plot/tela.h"
@@ -15,6 +17,18 @@
 struct FinestraGrafico {
   double AsseXmax = 1.0, AsseYmax = 1.0, AsseXmin = 0.0, AsseYmin = 0.0, SpostamentoY = 0.0;
 };
+
+// Whether a and b are the same view, bit for bit: -0 is not 0, since a
+// field shows "-0" and the frame is another one; a NaN is the same as itself.
+// Called as any function; a template only in form, so that a file that still
+// has its own function of this name and signature keeps using that one.
+template <typename = void>
+bool StessaVista(const FinestraGrafico& a, const FinestraGrafico& b) {
+  const auto bit = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+  return bit(a.AsseXmax) == bit(b.AsseXmax) && bit(a.AsseYmax) == bit(b.AsseYmax) &&
+         bit(a.AsseXmin) == bit(b.AsseXmin) && bit(a.AsseYmin) == bit(b.AsseYmin) &&
+         bit(a.SpostamentoY) == bit(b.SpostamentoY);
+}
 
 // The value of grid line i, 0 to 10, on a scale from `minimo` to `massimo`
 // in ten steps: the frame's labels.

@@ -145,11 +145,6 @@ Costruzione Costruisci(long long a, long long q, int s, Gradino griglia, double 
   return {FinestraGrafico{*massimo, y, *minimo, -y, spostamento}};
 }
 
-bool Uguali(const FinestraGrafico& a, const FinestraGrafico& b) {
-  return a.AsseXmax == b.AsseXmax && a.AsseXmin == b.AsseXmin && a.AsseYmax == b.AsseYmax &&
-         a.AsseYmin == b.AsseYmin && a.SpostamentoY == b.SpostamentoY;
-}
-
 // The nearest grid step to `bersaglio` (in steps), then its neighbours, the
 // one on the target's side first.
 std::array<long long, 3> Candidati(long double bersaglio) {
@@ -216,7 +211,7 @@ Passo Ingrandita(const FinestraGrafico& finestra, std::int64_t colonna, const Ge
     if (!avvicina) return {c.vista};
     if (!primo) primo = c.vista;
     const Passo indietro = Ingrandita(*c.vista, colonna, geometria, false);
-    if (indietro.vista && Uguali(*indietro.vista, finestra)) return {c.vista};
+    if (indietro.vista && StessaVista(*indietro.vista, finestra)) return {c.vista};
   }
   if (primo) return {primo};
   return {std::nullopt, limite};
