@@ -11,6 +11,7 @@
 #include <string_view>
 #include <utility>
 
+#include "app/esporta.h"
 #include "app/finestra.h"
 #include "app/traduzioni.h"
 #include "generato/versione.h"
@@ -70,6 +71,7 @@ int main(int argc, char* argv[]) {
   // The window is Italian: so are the toolkit's own dialogs, whatever the
   // locale, which still gives the numbers their decimal separator.
   CaricaTraduzioniQt(applicazione);
+  SenzaImpostazioni();
   // Desktops match the window with its desktop entry, and so with its icon.
   QGuiApplication::setDesktopFileName(QString::fromLatin1(IdDesktop));
   Collaboratori collaboratori;
