@@ -1,6 +1,7 @@
 #include "app/esporta.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -15,6 +16,7 @@
 #include <QPrinter>
 #include <QSettings>
 #include <QStringList>
+#include <cstdio>
 #include <exception>
 #include <stdexcept>
 #include <utility>
@@ -131,6 +133,18 @@ bool ChiediStampanteConDialogo(QPrinter& stampante, QWidget* genitore) {
 void SenzaImpostazioni() {
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                      QStringLiteral("/dev/null/nessuna-impostazione"));
+}
+
+std::function<void(const QImage&)> ScriviSuperficie(const QString& percorso) {
+  return [percorso](const QImage& immagine) {
+    QByteArray png;
+    QBuffer memoria(&png);
+    memoria.open(QIODevice::WriteOnly);
+    const std::optional<QString> motivo = immagine.save(&memoria, "PNG")
+                                              ? ScriviFile(percorso, png)
+                                              : QStringLiteral("the picture could not be encoded as PNG");
+    if (motivo) std::fprintf(stderr, "funzioni: cannot write %s: %s\n", qPrintable(percorso), qPrintable(*motivo));
+  };
 }
 
 void PreparaDialogoSalva(QFileDialog& dialogo, const QString& suffisso) {

@@ -81,5 +81,10 @@ void PreparaDialogoSalva(QFileDialog& dialogo, const QString& suffisso);
 // dialogs read nothing and write nothing there.
 void SenzaImpostazioni();
 
+// What the option --surface-png FILE asks: the surface's picture written to
+// `percorso` as PNG after every drawing, the file replaced whole each time,
+// so a reader never sees half of it. A write that fails says why on stderr.
+std::function<void(const QImage& immagine)> ScriviSuperficie(const QString& percorso);
+
 // Qt's print dialog for `stampante`; false when the user cancels.
 bool ChiediStampanteConDialogo(QPrinter& stampante, QWidget* genitore);
