@@ -26,7 +26,7 @@ struct Collaboratori {
 
   // Where to save the picture; an empty text when the user cancels. The
   // dialog opens in the folder last chosen in it through these
-  // collaborators, so each window remembers its own, in memory only.
+  // collaborators: the folder is theirs, in memory only, not the process's.
   std::function<QString(QWidget* finestra)> ChiediFileImmagine = [cartella = QString()](QWidget* finestra) mutable {
     return ChiediFileConDialogo(finestra, cartella);
   };

@@ -65,10 +65,11 @@ class EsportaImmagine : public QObject {
 
 // The save dialog: PNG first, then SVG and PDF, other formats by the suffix
 // typed; the cursor in the file-name field, so that a path and Enter are enough.
-// It opens in `cartella` (the working folder while that is empty or no
-// longer a folder) and, once a file is chosen, leaves that file's folder
-// there; a cancelled dialog changes nothing. Whoever keeps `cartella`
-// remembers it, in memory only.
+// It opens in `cartella` (while that is empty or no longer a folder, where
+// the toolkit's file dialogs last were in this run, the working folder at
+// first) and, once a file is chosen, leaves that file's folder there; a
+// cancelled dialog changes nothing. Whoever keeps `cartella` remembers it,
+// in memory only.
 QString ChiediFileConDialogo(QWidget* genitore, QString& cartella);
 
 // Makes the toolkit's file dialog a save dialog in Italian that adds
