@@ -24,8 +24,12 @@ struct Collaboratori {
   std::function<void(QWidget* finestra, const QString& messaggio)> MostraEccezione =
       MostraEccezioneStandard;
 
-  // Where to save the picture; an empty text when the user cancels.
-  std::function<QString(QWidget* finestra)> ChiediFileImmagine = ChiediFileConDialogo;
+  // Where to save the picture; an empty text when the user cancels. The
+  // dialog opens in the folder last chosen in it through these
+  // collaborators: the folder is theirs, in memory only, not the process's.
+  std::function<QString(QWidget* finestra)> ChiediFileImmagine = [cartella = QString()](QWidget* finestra) mutable {
+    return ChiediFileConDialogo(finestra, cartella);
+  };
 
   // Where "Tabella dei valori" saves its CSV; an empty text when the user
   // cancels.

@@ -1,6 +1,7 @@
 #include "app/esporta.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -15,6 +16,7 @@
 #include <QPrinter>
 #include <QSettings>
 #include <QStringList>
+#include <cstdio>
 #include <exception>
 #include <stdexcept>
 #include <utility>
@@ -30,11 +32,6 @@ namespace {
                                .arg(QDir::toNativeSeparators(percorso), motivo)
                                .toStdString());
 }
-
-// The folder of the file last chosen in the save dialog in this run, where
-// the next dialog opens; empty before the first. Kept in memory only, as the
-// program writes no settings: a new run starts in the working folder again.
-QString cartellaUltimoSalvataggio;
 
 }  // namespace
 
@@ -133,12 +130,24 @@ bool ChiediStampanteConDialogo(QPrinter& stampante, QWidget* genitore) {
   return dialogo.exec() == QDialog::Accepted;
 }
 
-void PreparaDialogoSalva(QFileDialog& dialogo, const QString& suffisso) {
-  // The toolkit's dialog reads and writes its last folder and its view in the
-  // user's settings file. The program keeps no settings, so the dialog's go to
-  // a place where no file can be: it reads nothing and writes nothing there.
+void SenzaImpostazioni() {
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                      QStringLiteral("/dev/null/nessuna-impostazione"));
+}
+
+std::function<void(const QImage&)> ScriviSuperficie(const QString& percorso) {
+  return [percorso](const QImage& immagine) {
+    QByteArray png;
+    QBuffer memoria(&png);
+    memoria.open(QIODevice::WriteOnly);
+    const std::optional<QString> motivo = immagine.save(&memoria, "PNG")
+                                              ? ScriviFile(percorso, png)
+                                              : QStringLiteral("the picture could not be encoded as PNG");
+    if (motivo) std::fprintf(stderr, "funzioni: cannot write %s: %s\n", qPrintable(percorso), qPrintable(*motivo));
+  };
+}
+
+void PreparaDialogoSalva(QFileDialog& dialogo, const QString& suffisso) {
   dialogo.setAcceptMode(QFileDialog::AcceptSave);
   dialogo.setFileMode(QFileDialog::AnyFile);
   dialogo.setDefaultSuffix(suffisso);
@@ -149,7 +158,7 @@ void PreparaDialogoSalva(QFileDialog& dialogo, const QString& suffisso) {
   dialogo.setLabelText(QFileDialog::Reject, QStringLiteral("Annulla"));
 }
 
-QString ChiediFileConDialogo(QWidget* genitore) {
+QString ChiediFileConDialogo(QWidget* genitore, QString& cartella) {
   QFileDialog dialogo(genitore, QStringLiteral("Salva immagine"));
   PreparaDialogoSalva(dialogo, QStringLiteral("png"));
   QStringList altri;
@@ -167,12 +176,10 @@ QString ChiediFileConDialogo(QWidget* genitore) {
     dialogo.setDefaultSuffix(filtro.mid(inizio, fine - inizio));
   });
   // A folder removed since is no place to open in.
-  if (!cartellaUltimoSalvataggio.isEmpty() && QFileInfo(cartellaUltimoSalvataggio).isDir()) {
-    dialogo.setDirectory(cartellaUltimoSalvataggio);
-  }
+  if (!cartella.isEmpty() && QFileInfo(cartella).isDir()) dialogo.setDirectory(cartella);
   if (dialogo.exec() != QDialog::Accepted) return {};
   const QStringList scelti = dialogo.selectedFiles();
   if (scelti.isEmpty()) return {};
-  cartellaUltimoSalvataggio = QFileInfo(scelti.front()).absolutePath();
+  cartella = QFileInfo(scelti.front()).absolutePath();
   return scelti.front();
 }

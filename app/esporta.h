@@ -65,13 +65,27 @@ class EsportaImmagine : public QObject {
 
 // The save dialog: PNG first, then SVG and PDF, other formats by the suffix
 // typed; the cursor in the file-name field, so that a path and Enter are enough.
-// It opens in the folder of the file last chosen in it during this run (the
-// working folder at first); a cancelled dialog changes nothing.
-QString ChiediFileConDialogo(QWidget* genitore);
+// It opens in `cartella` (while that is empty or no longer a folder, where
+// the toolkit's file dialogs last were in this run, the working folder at
+// first) and, once a file is chosen, leaves that file's folder there; a
+// cancelled dialog changes nothing. Whoever keeps `cartella` remembers it,
+// in memory only.
+QString ChiediFileConDialogo(QWidget* genitore, QString& cartella);
 
 // Makes the toolkit's file dialog a save dialog in Italian that adds
-// `suffisso` to a bare name and reads and writes no settings.
+// `suffisso` to a bare name.
 void PreparaDialogoSalva(QFileDialog& dialogo, const QString& suffisso);
+
+// The toolkit's file dialog reads and writes its last folder and its view in
+// the user's settings file. The program keeps no settings, so, once at
+// start, before any dialog, the settings are put where no file can be: the
+// dialogs read nothing and write nothing there.
+void SenzaImpostazioni();
+
+// What the option --surface-png FILE asks: the surface's picture written to
+// `percorso` as PNG after every drawing, the file replaced whole each time,
+// so a reader never sees half of it. A write that fails says why on stderr.
+std::function<void(const QImage& immagine)> ScriviSuperficie(const QString& percorso);
 
 // Qt's print dialog for `stampante`; false when the user cancels.
 bool ChiediStampanteConDialogo(QPrinter& stampante, QWidget* genitore);

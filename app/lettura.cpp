@@ -25,24 +25,11 @@ int Esponente(double valore) {
   return esponente;
 }
 
-// The words of a limit of the computation, after "oltre i limiti di calcolo".
-QString Limite(FCALCD::Motivo motivo, const QLocale& locale) {
-  switch (motivo) {
-    case FCALCD::Motivo::LogaritmoMinimo:
-      return QStringLiteral("logaritmo di un numero minore di ") + locale.toString(1e-11, 'g');
-    case FCALCD::Motivo::Tangente:
-      return QStringLiteral("tangente oltre ±25");
-    case FCALCD::Motivo::AngoloEnorme:
-      return QStringLiteral("tangente di un angolo oltre 2^63");
-    case FCALCD::Motivo::Esponenziale:
-      return QStringLiteral("esponenziale di un numero oltre ±25");
-    case FCALCD::Motivo::Potenza:
-      return QStringLiteral("potenza oltre e^±50");
-    case FCALCD::Motivo::Annidamento:
-    default:
-      return QStringLiteral("parentesi annidate oltre ") + QString::number(FCALCD::ProfonditaMassima);
-  }
-}
+// "oltre i limiti di calcolo (…)" with the limit's words.
+QString OltreLimite(const QString& limite) { return QStringLiteral("oltre i limiti di calcolo (") + limite + u')'; }
+
+// A limit the words write in plain digits, whatever the locale: 25, 50.
+QString Limite(long double limite) { return QString::number(static_cast<double>(limite)); }
 
 }  // namespace
 
@@ -61,20 +48,32 @@ QString GuastoItaliano(const std::string& messaggio) {
 QString MotivoCampione(const FCALCD::Funzione& funzione, double x, const QLocale& locale) {
   // A wrong text is what the user has to mend, whatever guard it then meets.
   if (funzione.errata()) return QStringLiteral("F(x) errata: ") + QString::fromStdString(funzione.diagnosi().motivo);
-  const FCALCD::Motivo motivo = funzione.MotivoErrore(x);
-  if (FCALCD::OltreLimiti(motivo)) {
-    return QStringLiteral("oltre i limiti di calcolo (") + Limite(motivo, locale) + u')';
-  }
-  switch (motivo) {
-    case FCALCD::Motivo::Polo:
+  using FCALCD::Motivo;
+  switch (funzione.MotivoErrore(x)) {
+    case Motivo::Polo:
       return QStringLiteral("vicino a un polo");
-    case FCALCD::Motivo::NessunTesto:
+    case Motivo::NessunTesto:
       return QStringLiteral("nessuna funzione inserita");
-    case FCALCD::Motivo::NumeroIlleggibile:  // only in a wrong text, answered above
-    case FCALCD::Motivo::FuoriDominio:
-    default:
-      return QStringLiteral("fuori dominio");
+    case Motivo::LogaritmoMinimo:
+      return OltreLimite(QStringLiteral("logaritmo di un numero minore di ") +
+                         locale.toString(static_cast<double>(FCALCD::MinimoLogaritmo), 'g'));
+    case Motivo::Tangente:
+      return OltreLimite(QStringLiteral("tangente oltre ±") + Limite(FCALCD::TangenteMassima));
+    case Motivo::AngoloEnorme:
+      return OltreLimite(QStringLiteral("tangente di un angolo oltre 2^") + QString::number(FCALCD::BitInteri));
+    case Motivo::Esponenziale:
+      return OltreLimite(QStringLiteral("esponenziale di un numero oltre ±") + Limite(FCALCD::MassimoEsponente));
+    case Motivo::Potenza:
+      return OltreLimite(QStringLiteral("potenza oltre e^±") + Limite(FCALCD::LimitePotenza));
+    case Motivo::Annidamento:  // only in a wrong text, answered above
+      return OltreLimite(QStringLiteral("parentesi annidate oltre ") +
+                         QString::number(FCALCD::ProfonditaMassima));
+    case Motivo::NumeroIlleggibile:  // only in a wrong text, answered above
+    case Motivo::FuoriDominio:
+    case Motivo::Nessuno:  // no guard: the readout asks only where the plot found none
+      break;
   }
+  return QStringLiteral("fuori dominio");
 }
 
 QString NumeroLettura(double valore, double passo, const QLocale& locale) {

@@ -27,11 +27,10 @@ namespace {
 // finished picture, as a second press of the button does.
 struct Piano {
   Tela tela{QSize(LarghezzaSuperficie, AltezzaSuperficie), clBtnFace};
-  PianoCartesiano piano{tela, CalcolaGeometria(LarghezzaSuperficie, AltezzaSuperficie), u'.',
-                        InserisciCampi({QStringLiteral("2"), QStringLiteral("-2"), QStringLiteral("4"),
-                                        QStringLiteral("0")},
-                                       u'.', {})
-                            .finestra};
+  FinestraGrafico finestra =
+      InserisciCampi({QStringLiteral("2"), QStringLiteral("-2"), QStringLiteral("4"), QStringLiteral("0")}, u'.', {})
+          .finestra;
+  PianoCartesiano piano{tela, CalcolaGeometria(LarghezzaSuperficie, AltezzaSuperficie), u'.', finestra};
 
   FCALCD::Funzione funzione;
 
@@ -54,9 +53,9 @@ void Disegna(benchmark::State& stato, const char* testo) {
 // a whole "Disegna".
 void Valutazioni(benchmark::State& stato, const char* testo) {
   Piano p(testo);
-  const Campionatore campionatore(p.piano.finestra(), CalcolaGeometria(LarghezzaSuperficie, AltezzaSuperficie));
+  const Campionatore campionatore(p.finestra, CalcolaGeometria(LarghezzaSuperficie, AltezzaSuperficie));
   std::vector<double> valoriX;
-  double x = p.piano.finestra().AsseXmin;
+  double x = p.finestra.AsseXmin;
   for (std::int64_t i = 0; i < campionatore.colonne(); ++i) {
     x = FCALCD::Memorizza(static_cast<long double>(x) + campionatore.incrementoX());
     valoriX.push_back(x);
@@ -74,7 +73,7 @@ void Valutazioni(benchmark::State& stato, const char* testo) {
 void Studia(benchmark::State& stato, const char* testo) {
   Piano p(testo);
   for (auto _ : stato) {
-    const FSTUDIO::Studio studio = FSTUDIO::StudiaFunzione(p.funzione, p.piano.finestra().AsseXmin, p.piano.finestra().AsseXmax, LarghezzaSuperficie);
+    const FSTUDIO::Studio studio = FSTUDIO::StudiaFunzione(p.funzione, p.finestra.AsseXmin, p.finestra.AsseXmax, LarghezzaSuperficie);
     benchmark::DoNotOptimize(studio.zeri.data());
   }
 }
@@ -86,9 +85,10 @@ void CorniceNuova(benchmark::State& stato) {
   const FinestraGrafico finestre[] = {{2, 4, -2, -4, 0}, {1.6, 3.2, -1.6, -3.2, 0}};
   int turno = 0;
   for (auto _ : stato) {
-    p.piano.ImpostaFinestra(finestre[turno]);
+    // A plane for each picture, as every request of the window makes one.
+    PianoCartesiano(p.tela, CalcolaGeometria(LarghezzaSuperficie, AltezzaSuperficie), u'.', finestre[turno])
+        .DisegnaPiano();
     turno = 1 - turno;
-    p.piano.DisegnaPiano();
     benchmark::DoNotOptimize(p.tela.immagine().constBits());
   }
 }

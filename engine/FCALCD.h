@@ -20,6 +20,24 @@ namespace FCALCD {
 // no text can exhaust the stack.
 inline constexpr int ProfonditaMassima = 1000;
 
+// The limits of the computation: where a value exists but the program's
+// guards refuse it before it grows too large to draw. The guards use these,
+// and the readout writes them, so that the two cannot part.
+//
+// LN, LOG and LOGDUE of a positive number below this.
+inline constexpr long double MinimoLogaritmo = 0.00000000001L;
+// TAN where |cos| <= 1 / TangenteMassima, so that |tan| would pass about it.
+inline constexpr long double TangenteMassima = 25.0L;
+inline constexpr long double MinimoCoseno = 1.0L / TangenteMassima;
+static_assert(MinimoCoseno == 0.04L, "the cosine's guard is 0.04 in extended precision");
+// EXP of an argument of this magnitude or more.
+inline constexpr double MassimoEsponente = 25.0;
+// A power beyond e^-LimitePotenza .. e^LimitePotenza (about 1.93e-22 .. 5.18e21).
+inline constexpr long double LimitePotenza = 50.0L;
+// SIN and COS give 0, and TAN fails its guard, from DueAllaBitInteri (2^63,
+// engine/guasti.h) on: there neighbouring extended values lie 1 or more
+// apart, a good part of a period, and the sine says nothing about the curve.
+
 // Why an evaluation has no value: the first guard that set the flag, in the
 // order the evaluation meets them. Only the readout asks; the plot never does.
 enum class Motivo : std::uint8_t {
@@ -34,21 +52,16 @@ enum class Motivo : std::uint8_t {
   FuoriDominio,
   // Beyond the limits of the computation, where the value exists but the
   // program refuses it:
-  LogaritmoMinimo,  // LN, LOG or LOGDUE of a positive number below 1e-11
-  Tangente,         // TAN where |cos| <= 0.04, so |tan| would pass about 25
-  AngoloEnorme,     // TAN of an angle of magnitude 2^63 or more, where the sine says nothing
-  Esponenziale,     // EXP of an argument of magnitude 25 or more
-  Potenza,          // a power beyond e^-50 .. e^50
+  LogaritmoMinimo,  // LN, LOG or LOGDUE of a positive number below MinimoLogaritmo
+  Tangente,         // TAN where |cos| <= MinimoCoseno
+  AngoloEnorme,     // TAN of an angle of magnitude DueAllaBitInteri or more
+  Esponenziale,     // EXP of an argument of magnitude MassimoEsponente or more
+  Potenza,          // a power beyond e^-LimitePotenza .. e^LimitePotenza
   Annidamento,      // groups nested deeper than ProfonditaMassima (wrong texts only)
   // No value in the text itself:
   NumeroIlleggibile,  // a literal that is no number, such as "1.5.2" (wrong texts only)
   NessunTesto,       // no check yet: there is no text at all
 };
-
-// Whether `motivo` is one of the limits of the computation.
-constexpr bool OltreLimiti(Motivo motivo) {
-  return motivo >= Motivo::LogaritmoMinimo && motivo <= Motivo::Annidamento;
-}
 
 // A function text after its check: the text as typed, its verdict, its
 // prepared form (upper case, "0" in front of a leading "-(", "$" at both

@@ -22,9 +22,6 @@ inline constexpr double SogliaDivisoreDoppia = 1e-6;
 static_assert(SogliaDivisoreDoppia < SogliaDivisore && 0x1.0c6f7a0b5ed8ep-20 > SogliaDivisore,
               "1e-6 in extended precision lies between the double nearest it and the next one");
 
-// Powers are confined to e^-50 .. e^50 (about 1.93e-22 .. 5.18e21).
-inline constexpr long double LimitePotenza = 50.0L;
-
 // Which rules an evaluation follows: the program's own, whose guards refuse a
 // value before it grows too large to draw (a divisor within 1e-6 of 0, TAN
 // where |cos| <= 0.04, EXP from 25 on, a power beyond e^50, a logarithm below

@@ -20,24 +20,19 @@ ErroreVirgolaMobile::ErroreVirgolaMobile(Guasto g)
 
 void Solleva(Guasto g) { throw ErroreVirgolaMobile(g); }
 
-namespace {
-// 2^63 exactly: the first magnitude a signed 64-bit integer cannot hold.
-constexpr long double DueAlla63 = 9223372036854775808.0L;
-}  // namespace
-
 std::int64_t ArrotondaPari(long double v) {
   // rint follows the current rounding mode: round to nearest, halves to even.
   // Unlike nearbyint it may raise the inexact flag, which nothing here reads,
   // and so it is the one x87 instruction instead of a library call that saves
   // and restores the floating-point environment around it.
   const long double r = std::rint(v);
-  if (!(r >= -DueAlla63 && r < DueAlla63)) Solleva(Guasto::OperazioneNonValida);
+  if (!(r >= -DueAllaBitInteri && r < DueAllaBitInteri)) Solleva(Guasto::OperazioneNonValida);
   return static_cast<std::int64_t>(r);
 }
 
 std::int64_t TroncaIntero(long double v) {
   const long double r = std::trunc(v);
-  if (!(r >= -DueAlla63 && r < DueAlla63)) Solleva(Guasto::OperazioneNonValida);
+  if (!(r >= -DueAllaBitInteri && r < DueAllaBitInteri)) Solleva(Guasto::OperazioneNonValida);
   return static_cast<std::int64_t>(r);
 }
 

@@ -22,6 +22,14 @@ enum class Guasto : std::uint8_t {
 
 const char* MessaggioGuasto(Guasto g) noexcept;
 
+// 2^63 exactly: the first magnitude a signed 64-bit integer cannot hold, and
+// the first from which neighbouring extended values (a 64-bit significand)
+// lie 1 or more apart.
+inline constexpr int BitInteri = std::numeric_limits<std::int64_t>::digits;
+inline constexpr long double DueAllaBitInteri = static_cast<long double>(std::uint64_t{1} << BitInteri);
+static_assert(BitInteri == std::numeric_limits<long double>::digits - 1,
+              "the integers and the spacing of the extended values part at the same power of two");
+
 // Raised when a computation overflows the double range, has no value (an
 // invalid operation) or divides by zero, where no guard of the engine
 // prevents it. The evaluation ends there. what() is exactly the message the

@@ -22,13 +22,10 @@ constexpr long double SogliaArcSin = 0.999999L;
 constexpr long double SogliaArcCos = 0.000001L;
 constexpr double QuasiPiMezzi = 1.570796;              // the substitute, not pi/2
 constexpr long double QuasiPi = 3.141592654L;          // added by ARCCOS for v <= 0, not pi
-constexpr long double MinimoLogaritmo = 0.00000000001L;
-constexpr long double MinimoCoseno = 0.04L;            // |tan| stays below about 25
-constexpr double MassimoEsponente = 25.0;
-// From 2^63 on, neighbouring extended values lie 1 or more apart, a good part
-// of a period: the sine of such an argument says nothing about the curve, so
-// SIN and COS give 0 there and TAN fails its guard.
-constexpr long double LimiteTrigonometrico = 9223372036854775808.0L;
+// The limits of the computation (MinimoLogaritmo, MinimoCoseno,
+// MassimoEsponente, and DueAllaBitInteri for the trigonometric functions) are
+// the engine's public ones, in FCALCD.h and guasti.h, since the readout writes
+// them.
 
 // Natural logarithm in extended precision for the unguarded formulas: the
 // logarithm of 0 is the division-by-zero fault, of a negative number the
@@ -46,8 +43,8 @@ long double Esp(long double a) {
   return e;
 }
 
-long double Seno(long double v) { return std::fabs(v) >= LimiteTrigonometrico ? 0.0L : std::sin(v); }
-long double Coseno(long double v) { return std::fabs(v) >= LimiteTrigonometrico ? 0.0L : std::cos(v); }
+long double Seno(long double v) { return std::fabs(v) >= DueAllaBitInteri ? 0.0L : std::sin(v); }
+long double Coseno(long double v) { return std::fabs(v) >= DueAllaBitInteri ? 0.0L : std::cos(v); }
 
 }  // namespace
 
@@ -159,7 +156,7 @@ Motivo MotivoFunzione(Nome nome, double v) {
       return e > 0.0L ? Motivo::LogaritmoMinimo : Motivo::FuoriDominio;
     case Nome::TAN:
       // Beyond 2^63 the cosine is taken as 0, which the guard refuses.
-      if (std::fabs(e) >= LimiteTrigonometrico) return Motivo::AngoloEnorme;
+      if (std::fabs(e) >= DueAllaBitInteri) return Motivo::AngoloEnorme;
       return std::fabs(Coseno(e)) <= MinimoCoseno ? Motivo::Tangente : Motivo::Nessuno;
     case Nome::EXP:
       return std::fabs(v) >= MassimoEsponente ? Motivo::Esponenziale : Motivo::Nessuno;

@@ -74,16 +74,3 @@ void PianoCartesiano::DisegnaPiano() {
   tela_.LineTo(g.CentroX, g.Altezza);
   tela_.ConservaCornice(chiave);
 }
-
-// The first rectangle uses whatever pen the last drawing left (red after a
-// shifted curve); the frame then draws it again in black.
-void PianoCartesiano::Assi() {
-  tela_.Rectangle(0, 0, geometria_.Larghezza, geometria_.Altezza);
-  DisegnaPiano();
-}
-
-void PianoCartesiano::Cancella() {
-  tela_.Repaint();
-  tela_.Rectangle(0, 0, geometria_.Larghezza, geometria_.Altezza);
-  DisegnaPiano();
-}

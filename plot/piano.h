@@ -1,6 +1,8 @@
-// The Cartesian plane: the plot window, the frame with its grid, labels and
-// axes, and the curve, drawn on a canvas with the window's geometry. The
-// four drawing buttons' logic lives here; the window only wires it.
+// The Cartesian plane: the plot window and when two are the same view, the
+// value of a grid line, and the plane that draws one plot window on a canvas
+// with the window's geometry: the frame with its grid, labels and axes, and
+// the curve over it. A request (plot/richiesta.h) makes one plane for each
+// picture it draws.
 #pragma once
 
 #include <QChar>
@@ -32,20 +34,9 @@ class PianoCartesiano {
   PianoCartesiano(TelaBase& tela, GeometriaTela geometria, QChar separatoreDecimale,
                   const FinestraGrafico& finestra = {});
 
-  // The plot window that the drawings below use.
-  const FinestraGrafico& finestra() const { return finestra_; }
-  void ImpostaFinestra(const FinestraGrafico& finestra) { finestra_ = finestra; }
-  QChar separatore() const { return separatore_; }
-
   // The white frame with the light blue grid, the labels and the black axes
-  // for the current plot window. Leaves the pen black.
+  // for the plane's plot window, over whatever was drawn. Leaves the pen black.
   void DisegnaPiano();
-
-  // A fresh frame over whatever was drawn ("Disegna Assi").
-  void Assi();
-
-  // The surface cleared to the window's colour, then a fresh frame.
-  void Cancella();
 
   // A fresh frame, then the curve of `funzione` sampled at every column and
   // the closing line at its zero row. The verdict is not looked at: a wrong

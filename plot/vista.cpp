@@ -5,11 +5,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <string>
-#include <system_error>
 
 #include "engine/guasti.h"
 #include "plot/testinumerici.h"
+#include "studio/decimale.h"
 
 using FCALCD::Memorizza;
 
@@ -66,16 +65,6 @@ Gradino Sopra(Gradino g) {
   return {g.m == 1 ? 2 : 5, g.e};
 }
 
-// The double nearest to intero x 10^esponente, read from its decimal text so
-// that the field shows exactly that text; none beyond the doubles.
-std::optional<double> Decimale(long long intero, int esponente) {
-  const std::string testo = std::to_string(intero) + 'e' + std::to_string(esponente);
-  double valore = 0;
-  const auto [fine, errore] = std::from_chars(testo.data(), testo.data() + testo.size(), valore);
-  if (errore != std::errc() || fine != testo.data() + testo.size() || !std::isfinite(valore)) return std::nullopt;
-  return valore;
-}
-
 // Five significant digits, so that a fifth of it, a y label, needs at most six.
 std::optional<double> CinqueCifre(long double valore) {
   const double memorizzato = static_cast<double>(valore);
@@ -127,8 +116,10 @@ struct Costruzione {
 Costruzione Costruisci(long long a, long long q, int s, Gradino griglia, double y, double spostamento,
                        const GeometriaTela& geometria, LimitePasso troppoVicino) {
   if (!EtichetteBrevi(a, q, s, griglia.m)) return {std::nullopt, troppoVicino};
-  const std::optional<double> minimo = Decimale(a * griglia.m, griglia.e);
-  const std::optional<double> massimo = Decimale((a + s * q) * griglia.m, griglia.e);
+  // The ends are the doubles their decimal texts read, so that the fields
+  // show exactly those texts.
+  const std::optional<double> minimo = DoppioDi(a * griglia.m, griglia.e);
+  const std::optional<double> massimo = DoppioDi((a + s * q) * griglia.m, griglia.e);
   if (!minimo || !massimo || std::fabs(*minimo) > EstremoDisegnabile || std::fabs(*massimo) > EstremoDisegnabile) {
     return {std::nullopt, LimitePasso::Riduzione};
   }
@@ -143,11 +134,6 @@ Costruzione Costruisci(long long a, long long q, int s, Gradino griglia, double 
     if (std::fabs(spostamento / scalaY) >= RigheMassime) return {std::nullopt, troppoVicino};
   }
   return {FinestraGrafico{*massimo, y, *minimo, -y, spostamento}};
-}
-
-bool Uguali(const FinestraGrafico& a, const FinestraGrafico& b) {
-  return a.AsseXmax == b.AsseXmax && a.AsseXmin == b.AsseXmin && a.AsseYmax == b.AsseYmax &&
-         a.AsseYmin == b.AsseYmin && a.SpostamentoY == b.SpostamentoY;
 }
 
 // The nearest grid step to `bersaglio` (in steps), then its neighbours, the
@@ -216,7 +202,7 @@ Passo Ingrandita(const FinestraGrafico& finestra, std::int64_t colonna, const Ge
     if (!avvicina) return {c.vista};
     if (!primo) primo = c.vista;
     const Passo indietro = Ingrandita(*c.vista, colonna, geometria, false);
-    if (indietro.vista && Uguali(*indietro.vista, finestra)) return {c.vista};
+    if (indietro.vista && StessaVista(*indietro.vista, finestra)) return {c.vista};
   }
   if (primo) return {primo};
   return {std::nullopt, limite};

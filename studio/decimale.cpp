@@ -230,6 +230,18 @@ double Arrotonda(const Decimale& d) {
   return valore;
 }
 
+std::optional<double> DoppioDi(std::int64_t intero, std::int64_t esponente) {
+  // Two 64-bit integers and the "e" between them fit with room to spare.
+  char testo[48];
+  char* fine = std::to_chars(testo, testo + 24, intero).ptr;
+  *fine++ = 'e';
+  fine = std::to_chars(fine, testo + sizeof testo, esponente).ptr;
+  double valore = 0;
+  const auto [letto, errore] = std::from_chars(testo, fine, valore);
+  if (errore != std::errc() || letto != fine || !std::isfinite(valore)) return std::nullopt;
+  return valore;
+}
+
 double ArrotondaSomma(const Decimale& a, const Decimale& b) {
   if (a.Zero()) return Arrotonda(b);
   if (b.Zero()) return Arrotonda(a);

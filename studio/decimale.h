@@ -62,6 +62,11 @@ int SegnoSomma(std::span<const Decimale> termini);
 // d's sign.
 double Arrotonda(const Decimale& d);
 
+// The double nearest intero x 10^esponente, read from its decimal text
+// ("1234e-5") as std::from_chars reads it, ties to the even one; none where
+// that reading finds it beyond the doubles. Allocates nothing.
+std::optional<double> DoppioDi(std::int64_t intero, std::int64_t esponente);
+
 // The double nearest the exact sum a + b, whatever their exponents, with no
 // rounding before the last: 9007199254740993 + 1e-30 rounds up, where the
 // first term alone is a tie and rounds down.

@@ -62,15 +62,9 @@ double Tabella::X(std::int64_t i) const {
                        : m * PotenzeDieci[static_cast<std::size_t>(scala)];
     }
     // More digits than a double holds, as a view's edges of 17 digits give:
-    // the whole number and its power of ten written out and converted once,
-    // with no allocation.
-    char testo[48];
-    char* fine = std::to_chars(testo, testo + 24, intero).ptr;
-    *fine++ = 'e';
-    fine = std::to_chars(fine, testo + sizeof testo, scala).ptr;
-    double x = 0;
-    std::from_chars(testo, fine, x);
-    return x;
+    // the whole number and its power of ten converted once, with no
+    // allocation. Every row lies between two finite ends.
+    return DoppioDi(intero, scala).value_or(0.0);
   }
   return ArrotondaSomma(da, Prodotto(passo, i));
 }

@@ -37,7 +37,7 @@ std::string MotivoRifiuto(ErroreTabella errore) {
     case ErroreTabella::PassoContrario:
       return "--step: points away from --to";
     case ErroreTabella::TroppeRighe:
-      return "--step: more than 1,000,001 rows from --from to --to";
+      return "--step: more than " + RigheMassimeInCifre() + " rows from --from to --to";
     case ErroreTabella::NonFinito:  // the fields give finite numbers only
     case ErroreTabella::Nessuno:
       break;
@@ -46,6 +46,12 @@ std::string MotivoRifiuto(ErroreTabella errore) {
 }
 
 }  // namespace
+
+std::string RigheMassimeInCifre() {
+  std::string cifre = std::to_string(RigheMassime);
+  for (std::size_t fine = cifre.size(); fine > 3; fine -= 3) cifre.insert(fine - 3, 1, ',');
+  return cifre;
+}
 
 int EseguiTabella(int argc, char** argv) { return EseguiTabella(argc, argv, QLocale::system()); }
 

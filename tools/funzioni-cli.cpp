@@ -115,7 +115,7 @@ constexpr Sottocomando Sottocomandi[] = {
      "      same double; rows outside the domain or stopped by a fault leave the\n"
      "      exit code 0. A, B and H are read as plot reads its numbers; a step of\n"
      "      0, a step pointing away from B, a number the window would refuse or\n"
-     "      more than 1,000,001 rows is a usage error. A wrong text is tabulated\n"
+     "      more than @RIGHE@ rows is a usage error. A wrong text is tabulated\n"
      "      all the same, its fault on stderr, and the exit code is 1.\n",
      "  --from A     the first x\n"
      "  --to B       where the rows stop\n"
@@ -165,6 +165,19 @@ constexpr std::string_view Conclusione =
     "\n"
     "  funzioni-cli table 'SIN(X)' --from 0 --to 3.2 --step 0.1 --csv > seno.csv\n";
 
+// A help text with the limits it names written from the code's own: the
+// table's most rows stand as @RIGHE@ in the texts above.
+std::string ConLimiti(std::string_view aiuto) {
+  std::string testo(aiuto);
+#ifdef FUNZIONI_CON_PLOT
+  constexpr std::string_view Righe = "@RIGHE@";
+  for (std::size_t i = testo.find(Righe); i != std::string::npos; i = testo.find(Righe, i)) {
+    testo.replace(i, Righe.size(), RigheMassimeInCifre());
+  }
+#endif
+  return testo;
+}
+
 void ScriviAiuto() {
   std::string testo = "Usage: funzioni-cli SUBCOMMAND ARGUMENTS...\n";
   testo += "  or:  funzioni-cli SUBCOMMAND --help\n";
@@ -174,7 +187,7 @@ void ScriviAiuto() {
     testo += "  funzioni-cli ";
     testo += s.sintassi;
     testo += '\n';
-    testo += s.aiuto;
+    testo += ConLimiti(s.aiuto);
     testo += '\n';
   }
   for (const Sottocomando& s : Sottocomandi) {
@@ -193,7 +206,7 @@ void ScriviAiuto(const Sottocomando& s) {
   std::string testo = "Usage: funzioni-cli ";
   testo += s.sintassi;
   testo += '\n';
-  testo += s.aiuto;
+  testo += ConLimiti(s.aiuto);
   if (!s.opzioni.empty()) {
     testo += "\nOptions:\n";
     testo += s.opzioni;

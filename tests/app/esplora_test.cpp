@@ -75,6 +75,8 @@ class EsploraTest : public QObject, protected FinestraInProva {
   void letturaComeLaTela();
   void numeriConLeCifreCheServono_data();
   void numeriConLeCifreCheServono();
+  void soloILimitiSonoOltreICalcoli_data();
+  void soloILimitiSonoOltreICalcoli();
   void frecceSpostanoLaTraccia();
   void tabulazioneSullaSuperficie();
   void tastiIngrandisconoESpostano();
@@ -269,6 +271,38 @@ void EsploraTest::letturaDiceIlMotivo() {
   QCOMPARE(Traccia(), std::optional<std::int64_t>(colonna));
   QCOMPARE(Lettura(), Locale(testo));
   QCOMPARE(Superficie()->accessibleDescription(), Locale(testo));
+}
+
+// Every reason the engine gives for a missing value, read at one x: the
+// limits of the computation, and only they, are "oltre i limiti di calcolo",
+// each with the engine's own limit; the reasons of wrong texts never show,
+// since the check's reason comes first.
+void EsploraTest::soloILimitiSonoOltreICalcoli_data() {
+  QTest::addColumn<QString>("funzione");
+  QTest::addColumn<double>("x");
+  QTest::addColumn<QString>("testo");  // with "." for the locale's separator
+  const QString oltre = QStringLiteral("oltre i limiti di calcolo ");
+  QTest::newRow("polo") << "1/X" << 0.0 << "vicino a un polo";
+  QTest::newRow("fuori dominio") << "SQRT(X)" << -1.0 << "fuori dominio";
+  QTest::newRow("nessun testo") << "" << 1.0 << "nessuna funzione inserita";
+  QTest::newRow("logaritmo") << "LN(X)" << 1e-12 << oltre + "(logaritmo di un numero minore di 1e-11)";
+  QTest::newRow("tangente") << "TAN(X)" << 1.5533 << oltre + "(tangente oltre ±25)";
+  QTest::newRow("angolo enorme") << "TAN(X)" << 1e19 << oltre + "(tangente di un angolo oltre 2^63)";
+  QTest::newRow("esponenziale") << "EXP(X)" << 30.0 << oltre + "(esponenziale di un numero oltre ±25)";
+  QTest::newRow("potenza") << "(2)^(100*X)" << 1.0 << oltre + "(potenza oltre e^±50)";
+  QTest::newRow("annidamento") << QString(1001, u'(') + u'X' + QString(1001, u')') << 1.0 << "F(x) errata: MOTIVO";
+  QTest::newRow("numero illeggibile") << "1.5.2" << 1.0 << "F(x) errata: MOTIVO";
+}
+
+void EsploraTest::soloILimitiSonoOltreICalcoli() {
+  QFETCH(QString, funzione);
+  QFETCH(double, x);
+  QFETCH(QString, testo);
+  // The empty text: no check at all, as before the first.
+  const FCALCD::Funzione controllata =
+      funzione.isEmpty() ? FCALCD::Funzione() : FCALCD::Funzione(funzione.toStdString());
+  testo.replace(QStringLiteral("MOTIVO"), QString::fromStdString(controllata.diagnosi().motivo));
+  QCOMPARE(MotivoCampione(controllata, x, QLocale::system()), Locale(testo));
 }
 
 // The faults' messages as the user reads them in the readout; the error

@@ -125,8 +125,9 @@ class EsportaTest : public QObject {
 void EsportaTest::initTestCase() {
   QVERIFY(impostazioni.isValid());
   qputenv("XDG_CONFIG_HOME", impostazioni.path().toLocal8Bit());
-  // As the program does at start: Qt's own texts in Italian.
+  // As the program does at start: Qt's own texts in Italian, and no settings.
   QVERIFY(CaricaTraduzioniQt(*QCoreApplication::instance()));
+  SenzaImpostazioni();
 }
 
 void EsportaTest::init() {
@@ -139,8 +140,8 @@ void EsportaTest::init() {
   collaboratori.MostraEccezione = [this](QWidget*, const QString& messaggio) {
     errori << messaggio;
   };
-  collaboratori.ChiediFileImmagine = [this](QWidget* finestra) {
-    if (!risposta) return ChiediFileConDialogo(finestra);
+  collaboratori.ChiediFileImmagine = [this, dialogo = collaboratori.ChiediFileImmagine](QWidget* finestra) {
+    if (!risposta) return dialogo(finestra);
     ++domande;
     return *risposta;
   };

@@ -54,7 +54,7 @@ attendi_file() {
 # process) and `finestra` (the X window).
 # Usage: avvia_programma FUNZIONI SUPERFICIE
 avvia_programma() {
-  QT_QPA_PLATFORM=xcb FUNZIONI_DUMP_SURFACE=$2 "$1" &
+  QT_QPA_PLATFORM=xcb "$1" --surface-png "$2" &
   programma=$!
   # Without a window manager nothing activates the window: focus it by hand.
   finestra=$(timeout 30 xdotool search --sync --name 'Grafici di funzioni' | head -n 1)

@@ -95,17 +95,6 @@ TEST(Motivo, WithoutACheckThereIsNoText) {
   EXPECT_EQ(FCALCD::Funzione().MotivoErrore(1), Motivo::NessunTesto);
 }
 
-TEST(Motivo, LimitsAreTheOnesBeyondTheComputation) {
-  for (Motivo m : {Motivo::LogaritmoMinimo, Motivo::Tangente, Motivo::AngoloEnorme, Motivo::Esponenziale,
-                   Motivo::Potenza, Motivo::Annidamento}) {
-    EXPECT_TRUE(FCALCD::OltreLimiti(m)) << static_cast<int>(m);
-  }
-  for (Motivo m : {Motivo::Nessuno, Motivo::Polo, Motivo::FuoriDominio, Motivo::NumeroIlleggibile,
-                   Motivo::NessunTesto}) {
-    EXPECT_FALSE(FCALCD::OltreLimiti(m)) << static_cast<int>(m);
-  }
-}
-
 // CalcolaYConMotivo against CalcolaY on `testo` at every x of `xs`, with the
 // flag clear and set on entry: the same value, flag and fault, and a reason
 // exactly when the flag went from 0 to 1. False after the first difference.

@@ -16,6 +16,7 @@
 #include "engine/FCALCD.h"
 #include "plot/campi.h"
 #include "plot/colori.h"
+#include "plot/geometria.h"
 #include "plot/piano.h"
 #include "plot/tela.h"
 
@@ -99,16 +100,28 @@ inline int ColonnaDopoTesto(Tela& tela, int riga) {
   return inizio;
 }
 
-// "I&nserisci   X , Y" on a plane: the fields entered into its plot window,
+// A stock canvas with what the window keeps for it between presses: the
+// plot window entered so far and the decimal separator. Each drawing is a
+// plane made for it, as each of the window's pictures is.
+struct Superficie {
+  Tela tela{QSize(Larghezza, Altezza), clBtnFace};
+  QChar separatore;
+  FinestraGrafico finestra;
+
+  explicit Superficie(QChar separatoreDecimale = u'.') : separatore(separatoreDecimale) {}
+  PianoCartesiano Piano() { return PianoCartesiano(tela, CalcolaGeometria(Larghezza, Altezza), separatore, finestra); }
+};
+
+// "I&nserisci   X , Y" on a surface: the fields entered into its plot window,
 // the frame drawn once all of them are in.
-inline Inserimento InserisciXY(PianoCartesiano& piano, const CampiXY& campi) {
-  const Inserimento esito = InserisciCampi(campi, piano.separatore(), piano.finestra());
-  piano.ImpostaFinestra(esito.finestra);
-  if (esito.riuscito()) piano.DisegnaPiano();
+inline Inserimento InserisciXY(Superficie& superficie, const CampiXY& campi) {
+  const Inserimento esito = InserisciCampi(campi, superficie.separatore, superficie.finestra);
+  superficie.finestra = esito.finestra;
+  if (esito.riuscito()) superficie.Piano().DisegnaPiano();
   return esito;
 }
 
-// What the window's buttons leave on a plane in turn: the function checked,
+// What the window's buttons leave on a surface in turn: the function checked,
 // the fields entered (a null pointer keeps the plot window as it is), the
 // curve drawn. A wrong text is plotted all the same. The message of the
 // error that stopped the work (empty when none did), and the field that
@@ -118,14 +131,14 @@ struct EsitoPulsanti {
   CampoErrato campo = CampoErrato::Nessuno;
 };
 
-inline EsitoPulsanti Pulsanti(PianoCartesiano& piano, std::string_view funzione, const CampiXY* campi) {
+inline EsitoPulsanti Pulsanti(Superficie& superficie, std::string_view funzione, const CampiXY* campi) {
   const FCALCD::Funzione controllata(funzione);
   if (campi != nullptr) {
-    const Inserimento esito = InserisciXY(piano, *campi);
+    const Inserimento esito = InserisciXY(superficie, *campi);
     if (!esito.riuscito()) return {esito.messaggio, esito.campo};
   }
   try {
-    piano.Disegna(controllata);
+    superficie.Piano().Disegna(controllata);
   } catch (const std::exception& e) {
     return {e.what(), CampoErrato::Nessuno};
   }

@@ -17,8 +17,8 @@ namespace {
 const GeometriaTela Stock = CalcolaGeometria(Larghezza, Altezza);
 
 struct Grafico {
-  Tela tela{QSize(Larghezza, Altezza), clBtnFace};
-  PianoCartesiano piano{tela, CalcolaGeometria(Larghezza, Altezza), u'.'};
+  Superficie superficie;
+  Tela& tela = superficie.tela;
   std::string messaggio;  // of the fault that stopped the plot, if any
 
   // Checks the function, enters the fields (unless xmax is null, which keeps
@@ -26,7 +26,7 @@ struct Grafico {
   Grafico(const char* funzione, const char* xmax, const char* xmin, const char* y,
           const char* spostamento) {
     const CampiXY campi{xmax, xmin, y, spostamento};
-    messaggio = Pulsanti(piano, funzione, xmax != nullptr ? &campi : nullptr).messaggio;
+    messaggio = Pulsanti(superficie, funzione, xmax != nullptr ? &campi : nullptr).messaggio;
   }
 
   // The rows of a column in a colour.
@@ -41,10 +41,9 @@ struct Grafico {
 
 // The frame alone for the same fields.
 QImage SoloCornice(const char* xmax, const char* xmin, const char* y, const char* spostamento) {
-  Tela tela(QSize(Larghezza, Altezza), clBtnFace);
-  PianoCartesiano piano(tela, CalcolaGeometria(Larghezza, Altezza), u'.');
-  InserisciXY(piano, {xmax, xmin, y, spostamento});
-  return tela.immagine();
+  Superficie superficie;
+  InserisciXY(superficie, {xmax, xmin, y, spostamento});
+  return superficie.tela.immagine();
 }
 
 TEST(Disegna, TheParabolaOfTheWorkedExample) {
@@ -63,7 +62,7 @@ TEST(Disegna, TheParabolaOfTheWorkedExample) {
   EXPECT_EQ(g.Righe(449, clBlack), (std::set<int>{0, 169, 225, 449}));
   // The first stroke runs up the left edge from the zero row; the last
   // sample lies one column past the right edge.
-  const Campione ultimo = CampionaCurva(g.piano.finestra(), Stock, FCALCD::Funzione("X*X")).campioni.back();
+  const Campione ultimo = CampionaCurva(g.superficie.finestra, Stock, FCALCD::Funzione("X*X")).campioni.back();
   EXPECT_NEAR(ultimo.x, 2.0 + 4.0 / 600, 1e-12);
   EXPECT_DOUBLE_EQ(ultimo.y, ultimo.x * ultimo.x);
 }
@@ -145,9 +144,9 @@ TEST(Disegna, AnXThatLeavesTheDoubleRangeStopsTheLastSample) {
   // Samples up to column 599 are drawn, the closing red line is not.
   EXPECT_TRUE(Di(g.tela, 598, 113, clBlack));
   EXPECT_TRUE(Di(g.tela, 598, 169, clWhite));
-  const Campionamento campioni = CampionaCurva(g.piano.finestra(), Stock, FCALCD::Funzione("1"));
+  const Campionamento campioni = CampionaCurva(g.superficie.finestra, Stock, FCALCD::Funzione("1"));
   EXPECT_EQ(campioni.guasto, "Floating point overflow");
-  EXPECT_NEAR(campioni.campioni.back().x / g.piano.finestra().AsseXmax, 1.0, 1e-12);
+  EXPECT_NEAR(campioni.campioni.back().x / g.superficie.finestra.AsseXmax, 1.0, 1e-12);
 }
 
 // A shift beyond 32 bits keeps every row far above the surface: only the frame shows.

@@ -14,6 +14,7 @@
 #include "plot/geometria.h"
 #include "engine/guasti.h"
 #include "plot/piano.h"
+#include "plot/richiesta.h"
 
 namespace {
 
@@ -39,14 +40,16 @@ TEST(CalcolaGeometria, RoundsTheStepsHalfEvenAndTruncatesTheCentres) {
   }
 }
 
-struct Piano {
-  Tela tela{QSize(Larghezza, Altezza), clBtnFace};
-  PianoCartesiano piano;
-  explicit Piano(QChar separatore = u'.')
-      : piano(tela, CalcolaGeometria(Larghezza, Altezza), separatore) {
-    tela.setConservaCornici(true);
-  }
+// A surface whose canvas keeps its frames, as the window's does.
+struct Schermo : Superficie {
+  explicit Schermo(QChar separatoreDecimale = u'.') : Superficie(separatoreDecimale) { tela.setConservaCornici(true); }
 };
+
+// The picture of a drawing button's request over whatever the surface shows,
+// as the window draws it.
+void DisegnaComeLaFinestra(Schermo& p, Contenuto contenuto) {
+  EXPECT_EQ(DisegnaRichiesta({contenuto, p.finestra, {}, p.separatore}, p.tela), "");
+}
 
 struct Etichetta {
   int x, y;
@@ -75,8 +78,8 @@ void ControllaEtichette(const Tela& tela, const std::vector<Etichetta>& etichett
 }
 
 TEST(DisegnaPiano, DrawsTheGridTheAxesAndTheOutline) {
-  Piano p;
-  InserisciXY(p.piano, {"2", "-2", "4", "0"});
+  Schermo p;
+  InserisciXY(p, {"2", "-2", "4", "0"});
   const Tela& t = p.tela;
   // Rows and columns clear of every label.
   for (int y : {20, 100, 300, 420}) {
@@ -129,15 +132,15 @@ TEST(DisegnaPiano, WritesTheLabelsWhereTheyStand) {
         {302, 45, "-0,4"}, {302, 405, "0,4"}, {302, 2, "-0,5"}, {302, 436, "0,5"}}},
   };
   for (const auto& c : casi) {
-    Piano p(c.separatore);
-    InserisciXY(p.piano, {c.xmax, c.xmin, c.y, "0"});
+    Schermo p(c.separatore);
+    InserisciXY(p, {c.xmax, c.xmin, c.y, "0"});
     ControllaEtichette(p.tela, c.etichette);
   }
 }
 
 TEST(DisegnaPiano, BeforeAnyEntryShowsTheStartWindow) {
-  Piano p;
-  p.piano.Assi();
+  Schermo p;
+  DisegnaComeLaFinestra(p, Contenuto::Piano);
   ControllaEtichette(p.tela, {{60, 227, "0.1"}, {300, 227, "0.5"}, {540, 227, "0.9"},
                               {2, 212, "0"}, {580, 212, "1"}, {302, 45, "-0.1"},
                               {302, 180, "-0.4"}, {302, 270, "-0.6"}, {302, 405, "-0.9"},
@@ -145,29 +148,32 @@ TEST(DisegnaPiano, BeforeAnyEntryShowsTheStartWindow) {
 }
 
 TEST(DisegnaPiano, LeavesThePenBlack) {
-  Piano p;
+  Schermo p;
   p.tela.ImpostaPenna(clRed);
-  p.piano.DisegnaPiano();
+  p.Piano().DisegnaPiano();
   // A line drawn next, over white, comes out black.
   p.tela.MoveTo(10, 400);
   p.tela.LineTo(50, 400);
   for (int x = 10; x < 50; ++x) ASSERT_TRUE(Di(p.tela, x, 400, clBlack)) << x;
 }
 
-// Assi and Cancella put a fresh frame over whatever was drawn.
-TEST(Assi, AndCancellaDrawAFreshFrameOverAnything) {
-  Piano riferimento;
-  InserisciXY(riferimento.piano, {"3", "-1", "2", "0"});
-  for (bool cancella : {false, true}) {
-    Piano p;
-    InserisciXY(p.piano, {"3", "-1", "2", "0"});
+// "Disegna Assi" and "&Cancella" put a fresh frame over whatever was drawn,
+// on a canvas that keeps the frame and on one that does not, and the whole
+// surface is to be shown again.
+TEST(DisegnaPiano, AFreshFrameOverAnything) {
+  Schermo riferimento;
+  InserisciXY(riferimento, {"3", "-1", "2", "0"});
+  for (bool conserva : {true, false}) {
+    Schermo p;
+    p.tela.setConservaCornici(conserva);
+    InserisciXY(p, {"3", "-1", "2", "0"});
     p.tela.ImpostaPenna(clRed);
     p.tela.MoveTo(0, 0);
     p.tela.LineTo(Larghezza, Altezza);
     std::vector<QRect> aree;
     p.tela.setAggiornamento([&aree](const QRect& area) { aree.push_back(area); });
-    cancella ? p.piano.Cancella() : p.piano.Assi();
-    EXPECT_EQ(p.tela.immagine(), riferimento.tela.immagine()) << cancella;
+    DisegnaComeLaFinestra(p, Contenuto::Piano);
+    EXPECT_EQ(p.tela.immagine(), riferimento.tela.immagine()) << conserva;
     ASSERT_FALSE(aree.empty());
     EXPECT_EQ(aree.front(), QRect(0, 0, Larghezza, Altezza));
   }
@@ -179,21 +185,21 @@ TEST(Assi, AndCancellaDrawAFreshFrameOverAnything) {
 // of a frame drawn afresh, and a frame that differs in any value is drawn anew.
 TEST(DisegnaPiano, AKeptFrameIsTheFrameDrawnAfresh) {
   const auto Fresca = [](const char* xmax, const char* xmin, const char* y, QChar separatore) {
-    Piano p(separatore);
-    InserisciXY(p.piano, {xmax, xmin, y, "0"});
+    Schermo p(separatore);
+    InserisciXY(p, {xmax, xmin, y, "0"});
     return p.tela.immagine();
   };
-  Piano p;
+  Schermo p;
   const FCALCD::Funzione curva("SIN(X)*5");
-  InserisciXY(p.piano, {"2", "-2", "4", "0"});
-  p.piano.Disegna(curva);
-  InserisciXY(p.piano, {"3", "-1", "2", "1"});
-  p.piano.Disegna(curva);
+  InserisciXY(p, {"2", "-2", "4", "0"});
+  p.Piano().Disegna(curva);
+  InserisciXY(p, {"3", "-1", "2", "1"});
+  p.Piano().Disegna(curva);
   const auto Ripristina = [&p] {
     p.tela.Repaint();
     p.tela.ImpostaPenna(clRed);
     p.tela.MoveTo(5, 5);
-    InserisciXY(p.piano, {"3", "-1", "2", "1"});
+    InserisciXY(p, {"3", "-1", "2", "1"});
   };
   Ripristina();
   EXPECT_EQ(p.tela.immagine(), Fresca("3", "-1", "2", u'.'));
@@ -209,20 +215,20 @@ TEST(DisegnaPiano, AKeptFrameIsTheFrameDrawnAfresh) {
     EXPECT_TRUE(LineaDa(p.tela, 300, Altezza, 300 + versoX, Altezza - 1000, clRed)) << versoX;
   }
   // -0 is written as 0, yet it is another plot window.
-  InserisciXY(p.piano, {"-0", "-1", "2", "1"});
+  InserisciXY(p, {"-0", "-1", "2", "1"});
   EXPECT_EQ(p.tela.immagine(), Fresca("-0", "-1", "2", u'.'));
-  InserisciXY(p.piano, {"2", "-2", "4", "0"});
+  InserisciXY(p, {"2", "-2", "4", "0"});
   EXPECT_EQ(p.tela.immagine(), Fresca("2", "-2", "4", u'.'));
   // Whatever was drawn over the frame since, it comes back whole.
-  p.piano.Disegna(curva);
+  p.Piano().Disegna(curva);
   p.tela.TextOut(590, 440, QStringLiteral("-123,456"));
   p.tela.Rectangle(-5, 400, 20, 500);
   p.tela.MoveTo(-100000, 3);
   p.tela.LineTo(100000, 400);
-  p.piano.DisegnaPiano();
+  p.Piano().DisegnaPiano();
   EXPECT_EQ(p.tela.immagine(), Fresca("2", "-2", "4", u'.'));
-  Piano virgola(u',');
-  InserisciXY(virgola.piano, {"0,5", "-2", "4", "0"});
+  Schermo virgola(u',');
+  InserisciXY(virgola, {"0,5", "-2", "4", "0"});
   EXPECT_EQ(virgola.tela.immagine(), Fresca("0,5", "-2", "4", u','));
 }
 
@@ -241,10 +247,10 @@ TEST(InserisciCampi, StoresEachValueAsSoonAsItIsRead) {
       {"1", "3", "-0.5", "0", "", {1, -0.5, 3, 0.5, 0}},
   };
   for (const auto& c : casi) {
-    Piano p;
-    const std::string messaggio = InserisciXY(p.piano, {c.xmax, c.xmin, c.y, c.spostamento}).messaggio;
+    Schermo p;
+    const std::string messaggio = InserisciXY(p, {c.xmax, c.xmin, c.y, c.spostamento}).messaggio;
     EXPECT_EQ(messaggio, c.messaggio);
-    const FinestraGrafico& f = p.piano.finestra();
+    const FinestraGrafico& f = p.finestra;
     EXPECT_EQ(f.AsseXmax, c.attesa.AsseXmax) << c.xmax;
     EXPECT_EQ(f.AsseYmax, c.attesa.AsseYmax) << c.y;
     EXPECT_EQ(f.AsseXmin, c.attesa.AsseXmin) << c.xmin;

@@ -67,11 +67,10 @@ Esecuzione Esegui(QStringList argomenti, const QString& suffisso = QStringLitera
 // with the field texts and the labels in `separatore`.
 QImage InProcesso(const char* funzione, const char* xmax, const char* xmin, const char* y,
                   const char* spostamento, QChar separatore = u'.') {
-  Tela tela(QSize(LarghezzaSuperficie, AltezzaSuperficie), clBtnFace);
-  PianoCartesiano piano(tela, CalcolaGeometria(LarghezzaSuperficie, AltezzaSuperficie), separatore);
+  Superficie superficie(separatore);
   const CampiXY campi{xmax, xmin, y, spostamento};
-  Pulsanti(piano, funzione, &campi);
-  return tela.immagine();
+  Pulsanti(superficie, funzione, &campi);
+  return superficie.tela.immagine();
 }
 
 TEST(ComandoPlot, DrawsTheSamePictureAsTheWindow) {
@@ -408,10 +407,9 @@ TEST(InserisciCampi, NamesTheFieldAtFault) {
       {"2", "-2", "0", "0", CampoErrato::Nessuno},  // the curve's fault
   };
   for (const auto& c : casi) {
-    Tela tela(QSize(LarghezzaSuperficie, AltezzaSuperficie), clBtnFace);
-    PianoCartesiano piano(tela, CalcolaGeometria(LarghezzaSuperficie, AltezzaSuperficie), u'.');
+    Superficie superficie;
     const CampiXY campi{c.xmax, c.xmin, c.y, c.spostamento};
-    EXPECT_EQ(Pulsanti(piano, "X", &campi).campo, c.campo) << c.xmax << c.xmin << c.y << c.spostamento;
+    EXPECT_EQ(Pulsanti(superficie, "X", &campi).campo, c.campo) << c.xmax << c.xmin << c.y << c.spostamento;
   }
 }
 

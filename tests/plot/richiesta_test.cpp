@@ -34,10 +34,9 @@ const FinestraGrafico Esempio{2, 4, -2, -4, 0};
 
 // The picture the buttons leave: check, enter the fields, draw.
 QImage ComeIPulsanti(const char* funzione, const CampiXY& campi, QChar separatore = u'.') {
-  Tela tela(QSize(Larghezza, Altezza), clBtnFace);
-  PianoCartesiano piano(tela, CalcolaGeometria(Larghezza, Altezza), separatore);
-  Pulsanti(piano, funzione, &campi);
-  return tela.immagine();
+  Superficie superficie(separatore);
+  Pulsanti(superficie, funzione, &campi);
+  return superficie.tela.immagine();
 }
 
 TEST(Richiesta, AtScaleOneIsThePictureOfTheButtons) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 
 #include "tests/plot/aiuti.h"
 #include "plot/campionatore.h"
@@ -49,10 +48,6 @@ void ControllaBreve(const FinestraGrafico& f) {
   }
 }
 
-bool Uguali(const FinestraGrafico& a, const FinestraGrafico& b) {
-  return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
 // From a view on the ladder, N notches in and then N out at one column come
 // back to that very view, bit for bit: its fields and its picture.
 TEST(Ingrandita, NotchesInAndOutComeBack) {
@@ -74,7 +69,7 @@ TEST(Ingrandita, NotchesInAndOutComeBack) {
           ASSERT_TRUE(p.vista.has_value()) << colonna << " " << scatti;
           f = *p.vista;
         }
-        EXPECT_TRUE(Uguali(f, inizio)) << "column " << colonna << ", " << scatti << " notches: " << f.AsseXmin
+        EXPECT_TRUE(StessaVista(f, inizio)) << "column " << colonna << ", " << scatti << " notches: " << f.AsseXmin
                                        << " ... " << f.AsseXmax << " y " << f.AsseYmax;
       }
     }
@@ -233,12 +228,12 @@ TEST(Spostata, AGridStepEitherWay) {
     ControllaBreve(*destra.vista);
     f = *destra.vista;
   }
-  for (int i = 0; i < 30 && !Uguali(f, seno); ++i) {
+  for (int i = 0; i < 30 && !StessaVista(f, seno); ++i) {
     const Passo sinistra = Spostata(f, Stock, -1);
     ASSERT_TRUE(sinistra.vista.has_value());
     f = *sinistra.vista;
   }
-  EXPECT_TRUE(Uguali(f, seno));
+  EXPECT_TRUE(StessaVista(f, seno));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -190,6 +191,33 @@ TEST(Decimale, RoundsToTheNearestDouble) {
       {"-1e400", -std::numeric_limits<double>::infinity()},
   };
   for (const auto& c : casi) EXPECT_TRUE(Identici(Arrotonda(D(c.testo)), c.atteso)) << c.testo;
+}
+
+// intero x 10^esponente as its decimal text reads: one rounding, ties to the
+// even neighbour; nothing beyond the doubles.
+TEST(Decimale, AWholeNumberTimesAPowerOfTenReadsAsItsText) {
+  const struct {
+    std::int64_t intero, esponente;
+    std::optional<double> atteso;
+  } casi[] = {
+      {1234, -5, 0.01234},
+      {-3, -1, -0.3},
+      {5, 0, 5.0},
+      {0, 7, 0.0},
+      {25, 298, 2.5e299},
+      {9007199254740993, 0, 0x1p53},
+      {std::numeric_limits<std::int64_t>::max(), -17, 92.23372036854775807},
+      {17976931348623157, 292, 1.7976931348623157e308},
+      {18, 307, std::nullopt},
+      {-1, 400, std::nullopt},
+  };
+  for (const auto& c : casi) {
+    const std::optional<double> letto = DoppioDi(c.intero, c.esponente);
+    ASSERT_EQ(letto.has_value(), c.atteso.has_value()) << c.intero << "e" << c.esponente;
+    if (letto) {
+      EXPECT_TRUE(Identici(*letto, *c.atteso)) << c.intero << "e" << c.esponente;
+    }
+  }
 }
 
 // One rounding of the exact sum, also with a term far below the other.
