@@ -5,11 +5,13 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <cstring>
 #include <map>
 #include <type_traits>
 #include <variant>
 
 #include "plot/colori.h"
+#include "app/disposizione.h"
 #include "app/finestra.h"
 #include "app/superficie.h"
 #include "app/tastiera.h"
@@ -146,6 +148,13 @@ const std::array<TfrmFunzioni::VoceDisposizione, 39> TfrmFunzioni::Disposizione{
   {&TfrmFunzioni::lblFunzioni18, "lblFunzioni18", {16, 80, 73, 20}, "Y = ----->", &Sans12Grassetto},
 }};
 // clang-format on
+
+std::optional<QRect> PostoNellaDisposizione(const char* nome) {
+  for (const TfrmFunzioni::VoceDisposizione& voce : TfrmFunzioni::Disposizione) {
+    if (std::strcmp(voce.nome, nome) == 0) return voce.posto;
+  }
+  return std::nullopt;
+}
 
 namespace {
 
