@@ -4,6 +4,7 @@
 #include "engine/guasti.h"
 #include "plot/testinumerici.h"
 #include "plot/piano.h"
+#include "plot/tela.h"
 
 // In this order of operations, computed in the extended format and held as
 // a double. It lies between the two ends, so it cannot fault.
