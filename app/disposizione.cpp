@@ -7,11 +7,13 @@
 #include <QPalette>
 #include <QPushButton>
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <type_traits>
 #include <variant>
 
 #include "plot/colori.h"
+#include "app/disposizione.h"
 #include "app/finestra.h"
 #include "app/superficie.h"
 #include "app/tastiera.h"
@@ -159,6 +161,17 @@ const std::array<TfrmFunzioni::VoceDisposizione, 39> TfrmFunzioni::Disposizione{
   {&TfrmFunzioni::lblFunzioni18, "lblFunzioni18", {16, 80, 73, 20}, "Y = ----->", &Sans12Grassetto},
 }};
 // clang-format on
+
+std::optional<QRect> PostoNellaDisposizione(const char* nome) {
+  for (const TfrmFunzioni::VoceDisposizione& voce : TfrmFunzioni::Disposizione) {
+    if (std::strcmp(voce.nome, nome) == 0) return voce.posto;
+  }
+  // The two controls beside the surface, at their places while the other
+  // is hidden.
+  if (std::strcmp(nome, "lblAvviso") == 0) return PostoAvviso;
+  if (std::strcmp(nome, "lstPuntiNotevoli") == 0) return PostoLista;
+  return std::nullopt;
+}
 
 namespace {
 

@@ -45,6 +45,8 @@ class TfrmFunzioni : public QWidget {
   struct VoceDisposizione;
   // The 39 controls in declaration order; CreaControlli creates them from it.
   static const std::array<VoceDisposizione, 39> Disposizione;
+  // Reads a control's place from it (disposizione.h).
+  friend std::optional<QRect> PostoNellaDisposizione(const char* nome);
 
   // The controls, in the order in which they are created.
   QPushButton* btnEsci = nullptr;

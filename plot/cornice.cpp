@@ -5,6 +5,7 @@
 #include "engine/guasti.h"
 #include "plot/testinumerici.h"
 #include "plot/piano.h"
+#include "plot/tela.h"
 
 bool StessaVista(const FinestraGrafico& a, const FinestraGrafico& b) {
   return std::memcmp(&a, &b, sizeof a) == 0;

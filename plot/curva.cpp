@@ -2,6 +2,7 @@
 #include "plot/campionatore.h"
 #include "plot/colori.h"
 #include "plot/piano.h"
+#include "plot/tela.h"
 
 void PianoCartesiano::Disegna(const FCALCD::Funzione& funzione) {
   DisegnaPiano();

@@ -9,7 +9,6 @@
 #include <QString>
 
 #include "engine/FCALCD.h"
-#include "plot/tela.h"
 #include "plot/geometria.h"
 
 // The range the picture shows. AsseYmin is -AsseYmax after every entry, but

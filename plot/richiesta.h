@@ -14,7 +14,6 @@
 #include <QSize>
 
 #include "engine/FCALCD.h"
-#include "plot/tela.h"
 #include "plot/piano.h"
 #include "studio/studio.h"
 

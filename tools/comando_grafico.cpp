@@ -24,7 +24,6 @@
 #include "plot/adatta.h"
 #include "tools/valori_opzioni.h"
 #include "tools/opzioni.h"
-#include "plot/tela.h"
 #include "plot/colori.h"
 #include "tools/comune.h"
 #include "plot/errori.h"

@@ -13,11 +13,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QProcess>
 #include <QTableView>
 #include <QtTest>
 
 #include "tests/app/aiuti.h"
+#include "tests/funzioni_cli.h"
 #include "app/finestra.h"
 #include "app/superficie.h"
 #include "app/tabellavalori.h"
@@ -70,16 +70,6 @@ class AdattaTest : public QObject, protected FinestraInProva {
     QTest::mouseClick(c->btnInserisciXY, Qt::LeftButton);
     QTest::mouseClick(c->btnDisegna, Qt::LeftButton);
   }
-  // funzioni-cli with these arguments; its standard output, or the file's
-  // bytes when `file` is given.
-  QByteArray FunzioniCli(const QStringList& argomenti, const QString& file = {}) {
-    QProcess cli;
-    cli.start(QStringLiteral(FUNZIONI_CLI), argomenti);
-    if (!cli.waitForFinished() || cli.exitCode() != 0) return {};
-    if (file.isEmpty()) return cli.readAllStandardOutput();
-    QFile letto(file);
-    return letto.open(QIODevice::ReadOnly) ? letto.readAll() : QByteArray();
-  }
 };
 
 void AdattaTest::init() {
@@ -122,13 +112,13 @@ void AdattaTest::comePlotYAuto() {
   QCOMPARE(dopo[2], Campo(adattata));
   QCOMPARE(dopo[3], QStringLiteral("0"));
   const QString file = cartella->filePath(QStringLiteral("auto.png"));
-  const QByteArray attesa =
-      FunzioniCli({QStringLiteral("plot"), funzione, QStringLiteral("--xmax"), campi[0], QStringLiteral("--xmin"),
-                   campi[1], QStringLiteral("--y"), QStringLiteral("auto"), QStringLiteral("--scale"),
-                   QString::number(Scala()), QStringLiteral("-o"), file},
-                  file);
-  QVERIFY(!attesa.isEmpty());
-  QCOMPARE(Immagine(), ComeRgb(QImage::fromData(attesa)));
+  const QImage attesa =
+      ImmagineFunzioniCli({QStringLiteral("plot"), funzione, QStringLiteral("--xmax"), campi[0], QStringLiteral("--xmin"),
+                           campi[1], QStringLiteral("--y"), QStringLiteral("auto"), QStringLiteral("--scale"),
+                           QString::number(Scala())},
+                          file);
+  QVERIFY(!attesa.isNull());
+  QCOMPARE(Immagine(), ComeRgb(attesa));
   QCOMPARE(errori, QStringList());
 }
 
@@ -206,9 +196,11 @@ void AdattaTest::tabellaAccantoAllaFinestra() {
   dialogo->findChild<QPushButton*>(QStringLiteral("btnSalvaCsv"))->click();
   QFile salvata(risposta);
   QVERIFY(salvata.open(QIODevice::ReadOnly));
-  const QByteArray attesa = FunzioniCli({QStringLiteral("table"), QStringLiteral("X*X*X"), QStringLiteral("--from"),
-                                         QStringLiteral("-2"), QStringLiteral("--to"), QStringLiteral("2"),
-                                         QStringLiteral("--step"), QStringLiteral("0.4"), QStringLiteral("--csv")});
+  const EsitoCli cli = EseguiFunzioniCli({QStringLiteral("table"), QStringLiteral("X*X*X"), QStringLiteral("--from"),
+                                          QStringLiteral("-2"), QStringLiteral("--to"), QStringLiteral("2"),
+                                          QStringLiteral("--step"), QStringLiteral("0.4"), QStringLiteral("--csv")});
+  QCOMPARE(cli.codice, 0);
+  const QByteArray attesa = cli.uscita;
   QVERIFY(!attesa.isEmpty());
   QCOMPARE(salvata.readAll(), attesa);
   QCOMPARE(errori, QStringList());

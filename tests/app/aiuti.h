@@ -68,8 +68,9 @@ inline void Compila(const Controlli& c, const QString& xmax, const QString& xmin
 // A window shown for a test, with a folder of the test's own: its error box
 // records the messages in `errori`, its save dialogs answer `risposta`, and
 // `stato` is its state as it last told it. With `densita` set, the window
-// takes the screen's density from it. A test class inherits it and calls
-// Apri in init and Chiudi in cleanup.
+// takes the screen's density from it; with `opzioni` set, that is given the
+// collaborators last and may put a test's own in place of any of them. A
+// test class inherits it and calls Apri in init and Chiudi in cleanup.
 struct FinestraInProva {
   std::unique_ptr<QTemporaryDir> cartella;
   std::unique_ptr<TfrmFunzioni> f;
@@ -79,9 +80,12 @@ struct FinestraInProva {
   StatoFinestra stato;
   int statiAggiornati = 0;
   std::function<double()> densita;
+  std::function<void(Collaboratori&)> opzioni;
 
-  // A fresh window, shown and exposed; false when it could not be.
+  // A fresh window in the place of any before, shown and exposed; false when
+  // it could not be.
   bool Apri() {
+    ChiudiFinestra();
     cartella = std::make_unique<QTemporaryDir>();
     errori.clear();
     risposta.clear();
@@ -94,6 +98,7 @@ struct FinestraInProva {
       ++statiAggiornati;
     };
     if (densita) collaboratori.Densita = [this](const QWidget*) { return densita(); };
+    if (opzioni) opzioni(collaboratori);
     stato = {};
     statiAggiornati = 0;
     f = std::make_unique<TfrmFunzioni>(collaboratori);
@@ -102,9 +107,14 @@ struct FinestraInProva {
     return cartella->isValid() && QTest::qWaitForWindowExposed(f.get());
   }
 
-  void Chiudi() {
+  // The window gone, its folder kept.
+  void ChiudiFinestra() {
     c.reset();
     f.reset();
+  }
+
+  void Chiudi() {
+    ChiudiFinestra();
     cartella.reset();
   }
 };

@@ -4,13 +4,13 @@
 // what funzioni-cli plot --scale writes for the same request, and nothing of
 // the layout moves. A surface whose screen changes density draws its picture
 // again for the new one.
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
 #include <memory>
 
 #include "tests/app/aiuti.h"
+#include "tests/funzioni_cli.h"
 #include "plot/colori.h"
 #include "app/esporta.h"
 #include "app/finestra.h"
@@ -77,12 +77,10 @@ void DensitaTest::salvataUgualeAScala() {
   QCOMPARE(salvata.size(), DimensioneScalata(s));
 
   const QString file = cartella->filePath(QStringLiteral("funzioni-cli.png"));
-  QProcess cli;
-  cli.start(QStringLiteral(FUNZIONI_CLI), {"plot", "X*X", "--xmax", "2", "--xmin", "-2", "--y", "4",
-                                           "--scale", QString::number(s), "-o", file});
-  QVERIFY(cli.waitForFinished());
-  QCOMPARE(cli.exitCode(), 0);
-  QCOMPARE(ComeRgb(QImage(file)), ComeRgb(salvata));
+  const QImage attesa =
+      ImmagineFunzioniCli({"plot", "X*X", "--xmax", "2", "--xmin", "-2", "--y", "4", "--scale", QString::number(s)}, file);
+  QVERIFY(!attesa.isNull());
+  QCOMPARE(ComeRgb(attesa), ComeRgb(salvata));
 }
 
 // The layout is in the layout's pixels at any density: the surface stands at

@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QWheelEvent>
@@ -22,6 +21,7 @@
 #include <memory>
 
 #include "tests/app/aiuti.h"
+#include "tests/funzioni_cli.h"
 #include "plot/campionatore.h"
 #include "plot/colori.h"
 #include "plot/geometria.h"
@@ -183,13 +183,12 @@ QImage EsploraTest::InserisciEDisegna() {
 
 QImage EsploraTest::FunzioniCli(const QString& funzione, const QStringList& campi) {
   const QString file = cartella->filePath(QStringLiteral("funzioni-cli.png"));
-  QProcess cli;
-  cli.start(QStringLiteral(FUNZIONI_CLI),
-            {QStringLiteral("plot"), funzione, QStringLiteral("--xmax"), campi[0], QStringLiteral("--xmin"), campi[1],
-             QStringLiteral("--y"), campi[2], QStringLiteral("--shift"), campi[3], QStringLiteral("--scale"),
-             QString::number(Scala()), QStringLiteral("-o"), file});
-  if (!cli.waitForFinished() || cli.exitCode() != 0) return {};
-  return ComeRgb(QImage(file));
+  const QImage immagine = ImmagineFunzioniCli(
+      {QStringLiteral("plot"), funzione, QStringLiteral("--xmax"), campi[0], QStringLiteral("--xmin"), campi[1],
+       QStringLiteral("--y"), campi[2], QStringLiteral("--shift"), campi[3], QStringLiteral("--scale"),
+       QString::number(Scala())},
+      file);
+  return immagine.isNull() ? QImage() : ComeRgb(immagine);
 }
 
 void EsploraTest::letturaAColonneNote_data() {

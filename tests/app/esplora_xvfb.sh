@@ -7,16 +7,17 @@
 # the picture and the fields, which (read back through the clipboard) make
 # funzioni-cli draw the very picture shown; a click on the surface and Home
 # must bring back the entered view, and Backspace the dragged one.
-# Usage: esplora_xvfb.sh FUNZIONI FUNZIONI_CLI CONFRONTA_IMMAGINI
+# Usage: esplora_xvfb.sh FUNZIONI FUNZIONI_CLI CONFRONTA_IMMAGINI POSTI_DISPOSIZIONE
 # Exit code 77 (skipped) when there is no Xvfb on this machine.
 set -euo pipefail
 
-funzioni=$1 cli=$2 confronta=$3
+funzioni=$1 cli=$2 confronta=$3 posti=$4
 comune=$(cd "$(dirname "$0")" && pwd)/xvfb_comune.sh
 source "$comune"
 richiedi_xvfb xclip
 
 prepara_lavoro
+scrivi_posti "$posti" pntPianoCartesiano txtAsseXmax txtAsseXmin txtAsseY txtSpostamentoY
 
 riferimento_parabola "$cli" "$lavoro/riferimento.png"
 "$cli" plot 'X*X' --xmax 1 --xmin -1 --y 2 -o "$lavoro/ingrandita.png"
@@ -25,6 +26,7 @@ cat > "$lavoro/guida.sh" <<'GUIDA'
 set -euo pipefail
 funzioni=$1 lavoro=$2
 source "$3"
+source "$lavoro/posti.sh"
 superficie=$lavoro/superficie.png
 
 # Waits for the picture of the next step and keeps it as NAME.png.
@@ -39,8 +41,8 @@ inserisci_parabola "$superficie" Return Return
 xdotool key alt+d
 conserva disegnata
 
-# The surface's top left corner stands at 112, 104 in the window.
-xdotool mousemove --window "$finestra" 412 329
+# Surface column 300, row 225.
+xdotool mousemove --window "$finestra" $((pntPianoCartesiano_x + 300)) $((pntPianoCartesiano_y + 225))
 sleep 0.2
 xdotool click 4
 conserva rotella
@@ -48,16 +50,17 @@ conserva rotella
 # 150 columns to the right and 45 rows up.
 xdotool mousedown 1
 sleep 0.2
-xdotool mousemove --window "$finestra" 562 284
+xdotool mousemove --window "$finestra" $((pntPianoCartesiano_x + 450)) $((pntPianoCartesiano_y + 180))
 sleep 0.3
 xdotool mouseup 1
 conserva trascinata
 
-# Each coordinate field's text through the clipboard.
+# Each coordinate field's text through the clipboard, clicked in its middle.
 riga=0
-for y in 242 282 322 362; do
+for campo in txtAsseXmax txtAsseXmin txtAsseY txtSpostamentoY; do
   riga=$((riga + 1))
-  xdotool mousemove --window "$finestra" 56 "$y" click 1
+  xdotool mousemove --window "$finestra" $((${campo}_x + ${campo}_larghezza / 2)) \
+    $((${campo}_y + ${campo}_altezza / 2)) click 1
   xdotool key ctrl+a ctrl+c
   for _ in $(seq 50); do
     xclip -selection clipboard -o > "$lavoro/campo$riga.txt" 2>/dev/null && break
@@ -66,7 +69,7 @@ for y in 242 282 322 362; do
 done
 
 # A click gives the surface the keyboard without a step of its own.
-xdotool mousemove --window "$finestra" 412 329 click 1
+xdotool mousemove --window "$finestra" $((pntPianoCartesiano_x + 300)) $((pntPianoCartesiano_y + 225)) click 1
 sleep 0.3
 [ ! -e "$superficie" ]
 xdotool key Home

@@ -30,6 +30,7 @@
 #include <unistd.h>
 
 #include "tests/app/aiuti.h"
+#include "tests/funzioni_cli.h"
 #include "plot/colori.h"
 #include "app/esporta.h"
 #include "app/finestra.h"
@@ -59,7 +60,7 @@ void QuandoSiApre(Azione azione) {
 
 }  // namespace
 
-class EsportaTest : public QObject {
+class EsportaTest : public QObject, protected FinestraInProva {
   Q_OBJECT
 
  private slots:
@@ -105,13 +106,9 @@ class EsportaTest : public QObject {
   bool Monta(const QString& percorso);
 
   QTemporaryDir impostazioni;
-  std::unique_ptr<QTemporaryDir> cartella;
-  std::unique_ptr<TfrmFunzioni> f;
   QStringList montati;
-  std::unique_ptr<Controlli> c;
-  QStringList errori;
   // What the user answers when asked where to save; none: the real dialog.
-  std::optional<QString> risposta;
+  std::optional<QString> rispostaDialogo;
   int domande = 0;
   // The PDF file the print dialog sends the page to; empty: cancelled.
   QString stampaSu;
@@ -130,33 +127,28 @@ void EsportaTest::initTestCase() {
   SenzaImpostazioni();
 }
 
+// The save dialog is the real one until a test gives the user's answer; the
+// print dialog sends the page to `stampaSu`.
 void EsportaTest::init() {
-  cartella = std::make_unique<QTemporaryDir>();
-  QVERIFY(cartella->isValid());
-  errori.clear();
-  risposta.reset();
+  rispostaDialogo.reset();
   domande = 0;
-  Collaboratori collaboratori;
-  collaboratori.MostraEccezione = [this](QWidget*, const QString& messaggio) {
-    errori << messaggio;
-  };
-  collaboratori.ChiediFileImmagine = [this, dialogo = collaboratori.ChiediFileImmagine](QWidget* finestra) {
-    if (!risposta) return dialogo(finestra);
-    ++domande;
-    return *risposta;
-  };
   stampaSu.clear();
   stampe = 0;
-  collaboratori.ChiediStampante = [this](QPrinter& stampante, QWidget*) {
-    ++stampe;
-    if (stampaSu.isEmpty()) return false;
-    stampante.setOutputFormat(QPrinter::PdfFormat);
-    stampante.setOutputFileName(stampaSu);
-    return true;
+  opzioni = [this](Collaboratori& collaboratori) {
+    collaboratori.ChiediFileImmagine = [this, dialogo = collaboratori.ChiediFileImmagine](QWidget* finestra) {
+      if (!rispostaDialogo) return dialogo(finestra);
+      ++domande;
+      return *rispostaDialogo;
+    };
+    collaboratori.ChiediStampante = [this](QPrinter& stampante, QWidget*) {
+      ++stampe;
+      if (stampaSu.isEmpty()) return false;
+      stampante.setOutputFormat(QPrinter::PdfFormat);
+      stampante.setOutputFileName(stampaSu);
+      return true;
+    };
   };
-  f = std::make_unique<TfrmFunzioni>(collaboratori);
-  c = std::make_unique<Controlli>(*f);
-  f->show();
+  QVERIFY(Apri());
   QVERIFY(QTest::qWaitForWindowActive(f.get()));
 }
 
@@ -168,14 +160,13 @@ QString EsportaTest::TestoPdf(const QString& file) {
 }
 
 void EsportaTest::cleanup() {
-  c.reset();
-  f.reset();
+  ChiudiFinestra();
   for (const QString& m : montati) QProcess::execute(QStringLiteral("umount"), {m});
   montati.clear();
   // A folder made unwritable by its mode is given back, to be removed.
   QFile::setPermissions(Percorso(QStringLiteral("sola lettura")),
                         QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  cartella.reset();
+  Chiudi();
 }
 
 bool EsportaTest::Monta(const QString& percorso) {
@@ -202,7 +193,7 @@ void EsportaTest::DisegnaParabola() {
 }
 
 void EsportaTest::Salva(const QString& percorso) {
-  risposta = percorso;
+  rispostaDialogo = percorso;
   Azione("azioneSalva")->trigger();
   QCOMPARE(domande, 1);
 }
@@ -430,13 +421,10 @@ void EsportaTest::ugualeAFunzioniCli() {
 
   // The child inherits this run's locale from the environment.
   const QString file = Percorso(QStringLiteral("funzioni-cli.png"));
-  QProcess cli;
-  cli.start(QStringLiteral(FUNZIONI_CLI), {"plot", "SIN(X)", "--xmax", xmax, "--xmin", xmin,
-                                           "--y", "2", "-o", file});
-  QVERIFY(cli.waitForFinished());
-  QCOMPARE(cli.exitCode(), 0);
-  QCOMPARE(ComeRgb(QImage(file)), ComeRgb(QImage(Percorso(QStringLiteral("finestra.png")))));
-  QCOMPARE(ComeRgb(QImage(file)), ComeRgb(Immagine()));
+  const QImage attesa = ImmagineFunzioniCli({"plot", "SIN(X)", "--xmax", xmax, "--xmin", xmin, "--y", "2"}, file);
+  QVERIFY(!attesa.isNull());
+  QCOMPARE(ComeRgb(attesa), ComeRgb(QImage(Percorso(QStringLiteral("finestra.png")))));
+  QCOMPARE(ComeRgb(attesa), ComeRgb(Immagine()));
 }
 
 void EsportaTest::annullatoNonScriveNulla() {
@@ -498,7 +486,7 @@ void EsportaTest::ctrlSDaOgniControllo() {
   auto* casella = qobject_cast<QLineEdit*>(partenza);
   const QString testo = casella ? casella->text() : QString();
   const QString percorso = Percorso(QStringLiteral("tasti.png"));
-  risposta = percorso;
+  rispostaDialogo = percorso;
 
   QTest::keyClick(partenza, Qt::Key_S, Qt::ControlModifier);
 
@@ -603,18 +591,16 @@ void EsportaTest::dialogoNellUltimaCartella() {
 void EsportaTest::salvaSvgEPdf() {
   DisegnaParabola();
   Salva(Percorso(QStringLiteral("parabola.svg")));
-  risposta = Percorso(QStringLiteral("parabola.pdf"));
+  rispostaDialogo = Percorso(QStringLiteral("parabola.pdf"));
   Azione("azioneSalva")->trigger();
   QCOMPARE(errori, QStringList());
 
   const QString file = Percorso(QStringLiteral("funzioni-cli.svg"));
-  QProcess cli;
-  cli.start(QStringLiteral(FUNZIONI_CLI), {"plot", "X*X", "--xmax", "2", "--xmin", "-2", "--y", "4", "-o", file});
-  QVERIFY(cli.waitForFinished());
-  QCOMPARE(cli.exitCode(), 0);
-  QFile finestra(Percorso(QStringLiteral("parabola.svg"))), riga(file);
-  QVERIFY(finestra.open(QIODevice::ReadOnly) && riga.open(QIODevice::ReadOnly));
-  QCOMPARE(finestra.readAll(), riga.readAll());
+  const QByteArray attesa = FileFunzioniCli({"plot", "X*X", "--xmax", "2", "--xmin", "-2", "--y", "4"}, file);
+  QVERIFY(!attesa.isEmpty());
+  QFile finestra(Percorso(QStringLiteral("parabola.svg")));
+  QVERIFY(finestra.open(QIODevice::ReadOnly));
+  QCOMPARE(finestra.readAll(), attesa);
 
   QFile pdf(Percorso(QStringLiteral("parabola.pdf")));
   QVERIFY(pdf.open(QIODevice::ReadOnly));

@@ -176,7 +176,7 @@ const QStringList OrdineTabulazione{
 
 }  // namespace
 
-class FinestraTest : public QObject {
+class FinestraTest : public QObject, protected FinestraInProva {
   Q_OBJECT
 
  private slots:
@@ -246,39 +246,28 @@ class FinestraTest : public QObject {
   // fits; of an edit box, the text cursor.
   bool Visibile(QWidget* controllo) const;
 
-  std::unique_ptr<TfrmFunzioni> f;
-  std::unique_ptr<Controlli> c;
-  QStringList errori;
+  // The exit codes the window asked for.
   QList<int> uscite;
-  // The window's state as it last told it.
-  StatoFinestra stato;
 };
 
 void FinestraTest::init() { Apri(); }
 
+// The error box must be given the window; the program does not end, its exit
+// codes are recorded.
 void FinestraTest::Apri() {
-  c.reset();
-  f.reset();
-  errori.clear();
   uscite.clear();
-  Collaboratori collaboratori;
-  collaboratori.MostraEccezione = [this](QWidget* finestra, const QString& messaggio) {
-    QCOMPARE(finestra, f.get());
-    errori << messaggio;
+  opzioni = [this](Collaboratori& collaboratori) {
+    collaboratori.MostraEccezione = [this](QWidget* finestra, const QString& messaggio) {
+      QCOMPARE(finestra, f.get());
+      errori << messaggio;
+    };
+    collaboratori.Termina = [this](int codice) { uscite << codice; };
   };
-  collaboratori.Termina = [this](int codice) { uscite << codice; };
-  collaboratori.StatoAggiornato = [this](const StatoFinestra& nuovo) { stato = nuovo; };
-  stato = {};
-  f = std::make_unique<TfrmFunzioni>(collaboratori);
-  c = std::make_unique<Controlli>(*f);
-  f->show();
+  QVERIFY(FinestraInProva::Apri());
   QVERIFY(QTest::qWaitForWindowActive(f.get()));
 }
 
-void FinestraTest::cleanup() {
-  c.reset();
-  f.reset();
-}
+void FinestraTest::cleanup() { Chiudi(); }
 
 void FinestraTest::Compila(const QString& xmax, const QString& xmin, const QString& y,
                            const QString& spostamento) {

@@ -13,15 +13,12 @@
 #include "plot/colori.h"
 #include "app/finestra.h"
 
-class OstileTest : public QObject {
+class OstileTest : public QObject, protected FinestraInProva {
   Q_OBJECT
 
  private slots:
   void init();
-  void cleanup() {
-    c.reset();
-    f.reset();
-  }
+  void cleanup() { Chiudi(); }
   void funzioniLunghe_data();
   void funzioniLunghe();
   void coordinate_data();
@@ -34,23 +31,12 @@ class OstileTest : public QObject {
   void Premi(QPushButton* pulsante) { QTest::mouseClick(pulsante, Qt::LeftButton); }
   void Coordinate(const QString& xmax, const QString& xmin, const QString& y, const QString& spostamento);
   void FunzionaAncora();
-
-  std::unique_ptr<TfrmFunzioni> f;
-  std::unique_ptr<Controlli> c;
-  QStringList errori;
 };
 
+// Nothing here may end the program.
 void OstileTest::init() {
-  errori.clear();
-  Collaboratori collaboratori;
-  collaboratori.MostraEccezione = [this](QWidget*, const QString& messaggio) {
-    errori << messaggio;
-  };
-  collaboratori.Termina = [](int) {};
-  f = std::make_unique<TfrmFunzioni>(collaboratori);
-  c = std::make_unique<Controlli>(*f);
-  f->show();
-  QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+  opzioni = [](Collaboratori& collaboratori) { collaboratori.Termina = [](int) {}; };
+  QVERIFY(Apri());
 }
 
 void OstileTest::Coordinate(const QString& xmax, const QString& xmin, const QString& y,

@@ -13,12 +13,12 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
 #include <cmath>
 
 #include "tests/app/aiuti.h"
+#include "tests/funzioni_cli.h"
 #include "app/finestra.h"
 #include "plot/richiesta.h"
 #include "app/superficie.h"
@@ -114,15 +114,10 @@ QByteArray PuntiTest::FunzioniCli(const QString& funzione, const QStringList& ca
   const QString file = cartella->filePath(nome);
   QStringList argomenti{QStringLiteral("plot"), funzione,         QStringLiteral("--xmax"), campi[0],
                         QStringLiteral("--xmin"), campi[1],       QStringLiteral("--y"),    campi[2],
-                        QStringLiteral("--shift"), campi[3],      QStringLiteral("-o"),     file};
+                        QStringLiteral("--shift"), campi[3]};
   if (!nome.endsWith(QStringLiteral(".svg"))) argomenti << QStringLiteral("--scale") << QString::number(Scala());
   if (punti) argomenti << QStringLiteral("--points");
-  QProcess cli;
-  cli.start(QStringLiteral(FUNZIONI_CLI), argomenti);
-  if (!cli.waitForFinished() || cli.exitCode() != 0) return {};
-  QFile letto(file);
-  if (!letto.open(QIODevice::ReadOnly)) return {};
-  return letto.readAll();
+  return FileFunzioniCli(argomenti, file);
 }
 
 // Off at start: no list, and the picture is the one without points. On and

@@ -5,16 +5,17 @@
 # the surface's menu, opened by a right click, with Up twice and Enter on the
 # item before its last, must turn the points off again: the surface of
 # `funzioni-cli plot`.
-# Usage: punti_xvfb.sh FUNZIONI FUNZIONI_CLI CONFRONTA_IMMAGINI
+# Usage: punti_xvfb.sh FUNZIONI FUNZIONI_CLI CONFRONTA_IMMAGINI POSTI_DISPOSIZIONE
 # Exit code 77 (skipped) when there is no Xvfb on this machine.
 set -euo pipefail
 
-funzioni=$1 cli=$2 confronta=$3
+funzioni=$1 cli=$2 confronta=$3 posti=$4
 comune=$(cd "$(dirname "$0")" && pwd)/xvfb_comune.sh
 source "$comune"
 richiedi_xvfb
 
 prepara_lavoro
+scrivi_posti "$posti" pntPianoCartesiano
 
 riferimento_parabola "$cli" "$lavoro/riferimento.png"
 "$cli" plot 'X*X' --xmax 2 --xmin -2 --y 4 --points -o "$lavoro/punti.png"
@@ -23,6 +24,7 @@ cat > "$lavoro/guida.sh" <<'GUIDA'
 set -euo pipefail
 funzioni=$1 lavoro=$2
 source "$3"
+source "$lavoro/posti.sh"
 superficie=$lavoro/superficie.png
 
 # Waits for the picture of the next step and keeps it as NAME.png.
@@ -38,8 +40,8 @@ rm -f "$superficie"
 xdotool key ctrl+t
 conserva con_punti
 
-# The surface's top left corner stands at 112, 104 in the window.
-xdotool mousemove --window "$finestra" 412 329 click 3
+# Surface column 300, row 225.
+xdotool mousemove --window "$finestra" $((pntPianoCartesiano_x + 300)) $((pntPianoCartesiano_y + 225)) click 3
 sleep 0.5
 # From the foot of the menu: "Tabella dei valori…", then "Punti notevoli".
 xdotool key Up Up Return

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QProcess>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -19,6 +18,7 @@
 #include <memory>
 
 #include "app/tabellavalori.h"
+#include "tests/funzioni_cli.h"
 
 class TabellaValoriTest : public QObject {
   Q_OBJECT
@@ -326,12 +326,10 @@ void TabellaValoriTest::salvaIlCsvDiFunzioniCli() {
   QVERIFY(salvato.open(QIODevice::ReadOnly));
   const QByteArray dati = salvato.readAll();
 
-  QProcess cli;
-  cli.start(QStringLiteral(FUNZIONI_CLI),
-            {"table", "SQRT(X)/(X-0.5)", "--from", "-1", "--to", "1", "--step", "0.0001", "--csv"});
-  QVERIFY(cli.waitForFinished(-1));
-  QCOMPARE(cli.exitCode(), 0);
-  const QByteArray atteso = cli.readAllStandardOutput();
+  const EsitoCli cli =
+      EseguiFunzioniCli({"table", "SQRT(X)/(X-0.5)", "--from", "-1", "--to", "1", "--step", "0.0001", "--csv"});
+  QCOMPARE(cli.codice, 0);
+  const QByteArray atteso = cli.uscita;
   QCOMPARE(atteso.count("\r\n"), 20'002);
   QCOMPARE(dati.size(), atteso.size());
   QVERIFY(dati == atteso);

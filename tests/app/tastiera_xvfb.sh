@@ -4,16 +4,17 @@
 # pixel for pixel, the picture of `funzioni-cli plot` for the same request,
 # both in the program's own image and as the X server shows it on screen.
 # Finally Alt+E must end the program with exit code 0.
-# Usage: tastiera_xvfb.sh FUNZIONI FUNZIONI_CLI CONFRONTA_IMMAGINI
+# Usage: tastiera_xvfb.sh FUNZIONI FUNZIONI_CLI CONFRONTA_IMMAGINI POSTI_DISPOSIZIONE
 # Exit code 77 (skipped) when there is no Xvfb on this machine.
 set -euo pipefail
 
-funzioni=$1 cli=$2 confronta=$3
+funzioni=$1 cli=$2 confronta=$3 posti=$4
 comune=$(cd "$(dirname "$0")" && pwd)/xvfb_comune.sh
 source "$comune"
 richiedi_xvfb
 
 prepara_lavoro
+scrivi_posti "$posti" pntPianoCartesiano
 
 riferimento_parabola "$cli" "$lavoro/riferimento.png"
 
@@ -21,6 +22,7 @@ cat > "$lavoro/guida.sh" <<'GUIDA'
 set -euo pipefail
 funzioni=$1 lavoro=$2 confronta=$3
 source "$4"
+source "$lavoro/posti.sh"
 
 avvia_programma "$funzioni" "$lavoro/superficie.png"
 disegna_parabola "$lavoro/superficie.png"
@@ -30,7 +32,8 @@ disegna_parabola "$lavoro/superficie.png"
 eval "$(xdotool getwindowgeometry --shell "$finestra")"
 for _ in $(seq 20); do
   sleep 0.3
-  import -window root -crop "600x450+$((X + 112))+$((Y + 104))" +repage "$lavoro/schermo.png"
+  import -window root -crop "${pntPianoCartesiano_larghezza}x${pntPianoCartesiano_altezza}+$((X + pntPianoCartesiano_x))+$((Y + pntPianoCartesiano_y))" \
+    +repage "$lavoro/schermo.png"
   "$confronta" "$lavoro/schermo.png" "$lavoro/riferimento.png" >/dev/null 2>&1 && break
 done
 

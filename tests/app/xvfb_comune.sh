@@ -25,6 +25,17 @@ prepara_lavoro() {
 # locale keeps the labels the same as the tool's.
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 
+# The places of the controls NAME... in the window's layout table, as
+# POSTI_DISPOSIZIONE prints them (NAME_x, NAME_y, NAME_larghezza and
+# NAME_altezza, from the top left corner of the window's client area), into
+# $lavoro/posti.sh, which the script inside the X server sources.
+# Usage: scrivi_posti POSTI_DISPOSIZIONE NAME...
+scrivi_posti() {
+  local posti=$1
+  shift
+  "$posti" "$@" > "$lavoro/posti.sh"
+}
+
 # The picture of the worked request as `funzioni-cli plot` draws it.
 # Usage: riferimento_parabola FUNZIONI_CLI FILE.png
 riferimento_parabola() {

@@ -9,13 +9,13 @@
 #include <QImage>
 #include <QImageReader>
 #include <QLocale>
-#include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include "tests/plot/aiuti.h"
+#include "tests/funzioni_cli.h"
 #include "plot/tela.h"
 #include "plot/colori.h"
 #include "plot/geometria.h"
@@ -41,24 +41,18 @@ Esecuzione Esegui(QStringList argomenti, const QString& suffisso = QStringLitera
   const QString file = cartella.filePath(QStringLiteral("grafico") + suffisso);
   argomenti.replaceInStrings(QStringLiteral("@FILE"), file);
   argomenti.prepend(QStringLiteral("plot"));
-  QProcess processo;
-  processo.setWorkingDirectory(cartella.path());
+  ModoCli modo;
+  modo.cartella = cartella.path();
   // A runtime folder of its own keeps Qt's complaint about a missing one off
   // stderr; the C locale gives the labels a decimal point whoever runs this.
-  QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-  ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), cartella.path());
-  ambiente.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-  processo.setProcessEnvironment(ambiente);
-  processo.start(QStringLiteral(FUNZIONI_CLI), argomenti);
-  processo.write(ingresso);
-  processo.closeWriteChannel();
-  processo.waitForFinished(-1);
-  const QByteArray uscita = processo.readAllStandardOutput();
+  modo.ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), cartella.path());
+  modo.ambiente.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+  modo.ingresso = ingresso;
+  const EsitoCli esito = EseguiFunzioniCli(argomenti, modo);
   const qsizetype o = argomenti.indexOf(QStringLiteral("-o"));
   const bool suUscita = o >= 0 && o + 1 < argomenti.size() && argomenti[o + 1] == QStringLiteral("-");
-  return {processo.exitStatus() == QProcess::NormalExit ? processo.exitCode() : -1,
-          processo.readAllStandardError().toStdString(),
-          suUscita ? QImage::fromData(uscita) : QImage(file),
+  return {esito.codice, esito.errori.toStdString(),
+          suUscita ? QImage::fromData(esito.uscita) : QImage(file),
           QFile::exists(cartella.filePath(QStringLiteral("-"))),
           QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden)};
 }
@@ -195,14 +189,11 @@ TEST(ComandoPlot, TheSuffixNamesTheFormat) {
   for (const auto& c : casi) {
     QTemporaryDir cartella;
     const QString file = cartella.filePath(QStringLiteral("grafico") + QString::fromLatin1(c.suffisso));
-    QProcess processo;
-    processo.start(QStringLiteral(FUNZIONI_CLI),
-                   {"plot", "X", "--xmax", "2", "--xmin", "-2", "--y", "4", "-o", file});
-    processo.waitForFinished(-1);
-    EXPECT_EQ(processo.exitCode(), c.codice) << c.suffisso;
+    const EsitoCli esito = EseguiFunzioniCli({"plot", "X", "--xmax", "2", "--xmin", "-2", "--y", "4", "-o", file});
+    EXPECT_EQ(esito.codice, c.codice) << c.suffisso;
     if (c.formato == nullptr) {
       EXPECT_FALSE(QFile::exists(file)) << c.suffisso;
-      EXPECT_TRUE(processo.readAllStandardError().startsWith("funzioni-cli: -o: ")) << c.suffisso;
+      EXPECT_TRUE(esito.errori.startsWith("funzioni-cli: -o: ")) << c.suffisso;
     } else {
       EXPECT_EQ(QImageReader(file).format(), QByteArray(c.formato)) << c.suffisso;
     }
@@ -372,10 +363,7 @@ TEST(ComandoPlot, WritesSvgAndPdf) {
     const QString file = cartella.filePath(QStringLiteral("grafico") + QString::fromLatin1(suffisso));
     QStringList argomenti = parabola;
     argomenti.replaceInStrings(QStringLiteral("@FILE"), file);
-    QProcess processo;
-    processo.start(QStringLiteral(FUNZIONI_CLI), QStringList{"plot"} + argomenti);
-    processo.waitForFinished(-1);
-    EXPECT_EQ(processo.exitCode(), 0) << suffisso;
+    EXPECT_EQ(EseguiFunzioniCli(QStringList{"plot"} + argomenti).codice, 0) << suffisso;
     QFile scritto(file);
     ASSERT_TRUE(scritto.open(QIODevice::ReadOnly)) << suffisso;
     const QByteArray dati = scritto.readAll();

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Usage: scambi.sh [--only-if-called] PROGRAM LIBRARY...
-# PROGRAM is a test binary of the engine. It must pass as it is, and fail
-# (exit 1, failed tests) with each LIBRARY loaded ahead of the C library;
-# each LIBRARY, named FUNCTION_in_doppia.so, computes that extended-precision
-# function in double precision. With --only-if-called, a FUNCTION that
-# PROGRAM does not call from the C library at all is skipped instead.
-# Names every swap the tests did not notice.
+# Usage: scambi.sh [--only-if-called] PROGRAM [LIBRARY...]
+# PROGRAM is a test binary of the engine. Without a LIBRARY it must pass as
+# it is; with them it must fail (exit 1, failed tests) with each LIBRARY
+# loaded ahead of the C library; each LIBRARY, named FUNCTION_in_doppia.so,
+# computes that extended-precision function in double precision. With
+# --only-if-called, a FUNCTION that PROGRAM does not call from the C library
+# at all is skipped instead. Names every swap the tests did not notice.
 set -u
 solo_se_chiamata=0
 if [ "${1:-}" = "--only-if-called" ]; then
@@ -17,10 +17,14 @@ shift
 uscita=$(mktemp)
 trap 'rm -f "$uscita"' EXIT
 
-if ! "$programma" > "$uscita" 2>&1; then
-  tail -n 30 "$uscita"
-  echo "FAIL: $(basename "$programma") fails without any swap"
-  exit 1
+if [ $# -eq 0 ]; then
+  if ! "$programma" > "$uscita" 2>&1; then
+    tail -n 30 "$uscita"
+    echo "FAIL: $(basename "$programma") fails without any swap"
+    exit 1
+  fi
+  echo "passes without any swap"
+  exit 0
 fi
 
 mancati=()
