@@ -135,7 +135,8 @@ void EsportaTest::init() {
   stampaSu.clear();
   stampe = 0;
   opzioni = [this](Collaboratori& collaboratori) {
-    collaboratori.ChiediFileImmagine = [this, dialogo = collaboratori.ChiediFileImmagine](QWidget* finestra) {
+    // The program's own dialog, with a folder memory of this window's.
+    collaboratori.ChiediFileImmagine = [this, dialogo = Collaboratori{}.ChiediFileImmagine](QWidget* finestra) mutable {
       if (!rispostaDialogo) return dialogo(finestra);
       ++domande;
       return *rispostaDialogo;
