@@ -51,7 +51,12 @@ class ModelloValori : public QAbstractTableModel {
     endResetModel();
   }
 
-  // The text of a cell, as shown: x, or f(x) and why it has no value.
+  // The text of a cell, as shown: x, or f(x) and why it has no value. A
+  // cell is written for the window's own fields, which read a text in the
+  // extended format before they store it, so it takes their shortest text
+  // (TestoPiuBreve); the CSV is written for other programs, which read a
+  // double directly, and takes theirs (TestoBreve). The two differ for about
+  // one double in 35,000, where a cell has one digit more.
   QString Testo(int riga, int colonna) const {
     const Riga& r = righe_[static_cast<std::size_t>(riga)];
     return colonna == 0 ? TestoPiuBreve(r.x, separatore_) : TestoY(r, separatore_);
