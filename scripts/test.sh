@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the whole suite in the normal build,
-# a Release build with warnings as errors (built only), the whole suite again
+# Builds everything and runs every test: the whole suite in the normal build
+# (optimised, as Release, with warnings as errors), the whole suite again
 # under AddressSanitizer and UndefinedBehaviorSanitizer, the engine's tests
 # under ThreadSanitizer (one checked function evaluated from several threads
 # at once), then each fuzz target for a short fixed time. Installs the Debian
@@ -106,7 +106,7 @@ riepilogo() {
 
 configura() {
   local preset
-  for preset in default release asan tsan fuzz; do
+  for preset in default asan tsan fuzz; do
     cmake --preset "$preset" >/dev/null
   done
 }
@@ -117,13 +117,11 @@ fermati_se_fallito
 in_primo_piano default-build cmake --build --preset default
 fermati_se_fallito
 
-# The optimised build warns where the normal one does not; its tests are the
-# normal build's, so it is built and not run. It and the sanitizer build are
-# made while the normal build's tests run.
-in_sfondo release+asan-build bash -c 'cmake --build --preset release && cmake --build --preset asan'
+# The sanitizer build is made while the normal build's tests run.
+in_sfondo asan-build cmake --build --preset asan
 costruzioni=$sfondo
 in_primo_piano default-tests ctest --preset default -j "$nuclei"
-attendi "$costruzioni" release+asan-build
+attendi "$costruzioni" asan-build
 fermati_se_fallito
 
 # The ThreadSanitizer build (the engine and its tests only) and the fuzz
