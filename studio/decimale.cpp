@@ -22,6 +22,9 @@ constexpr std::int64_t Taglio = -1076;
 // Beyond 10^309 every double is left behind.
 constexpr std::int64_t OrdineOltreIDouble = 309;
 
+// The largest whole numbers that are all exact doubles.
+constexpr std::int64_t MassimoIntero = std::int64_t{1} << 53;
+
 // The powers of ten that are exact doubles.
 constexpr std::array<double, 23> PotenzeDieci = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
@@ -210,14 +213,13 @@ int SegnoSomma(std::span<const Decimale> termini) {
 
 double Arrotonda(const Decimale& d) {
   if (d.Zero()) return 0.0;
-  // Fifteen digits are an exact double, and so is a power of ten up to 10^22:
-  // one product or quotient rounds once, exactly as the full conversion.
-  if (d.cifre.size() <= 15 && d.esponente >= -22 && d.esponente <= 22) {
+  // Fifteen digits are a whole number that DoppioDi converts exactly.
+  if (d.cifre.size() <= 15) {
     std::int64_t significando = 0;
     for (const char c : d.cifre) significando = significando * 10 + (c - '0');
-    const auto m = static_cast<double>(d.negativo ? -significando : significando);
-    return d.esponente < 0 ? m / PotenzeDieci[static_cast<std::size_t>(-d.esponente)]
-                           : m * PotenzeDieci[static_cast<std::size_t>(d.esponente)];
+    if (const std::optional<double> valore = DoppioDi(d.negativo ? -significando : significando, d.esponente)) {
+      return *valore;
+    }
   }
   const std::string testo = TestoDecimale(d);
   double valore = 0;
@@ -231,6 +233,14 @@ double Arrotonda(const Decimale& d) {
 }
 
 std::optional<double> DoppioDi(std::int64_t intero, std::int64_t esponente) {
+  // A whole number of at most 53 bits is an exact double, and so is a power
+  // of ten up to 10^22: one product or quotient rounds once, exactly as the
+  // reading of the text.
+  if (intero >= -MassimoIntero && intero <= MassimoIntero && esponente >= -22 && esponente <= 22) {
+    const auto m = static_cast<double>(intero);
+    return esponente < 0 ? m / PotenzeDieci[static_cast<std::size_t>(-esponente)]
+                         : m * PotenzeDieci[static_cast<std::size_t>(esponente)];
+  }
   // Two 64-bit integers and the "e" between them fit with room to spare.
   char testo[48];
   char* fine = std::to_chars(testo, testo + 24, intero).ptr;

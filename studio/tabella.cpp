@@ -1,7 +1,6 @@
 #include "studio/tabella.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -19,14 +18,6 @@ void Aggiungi(char*& p, std::string_view testo) {
   std::memcpy(p, testo.data(), testo.size());
   p += testo.size();
 }
-
-// The largest whole numbers that are all exact doubles.
-constexpr std::int64_t MassimoIntero = std::int64_t{1} << 53;
-
-// The powers of ten that are exact doubles.
-constexpr std::array<double, 23> PotenzeDieci = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 // A decimal's significand times 10^spostamento, when it fits in 64 bits.
 bool Intero(const Decimale& d, std::int64_t spostamento, std::int64_t& intero) {
@@ -56,14 +47,9 @@ double Tabella::X(std::int64_t i) const {
   std::int64_t prodotto = 0, intero = 0;
   if (intera && !__builtin_mul_overflow(i, passoIntero, &prodotto) &&
       !__builtin_add_overflow(daIntero, prodotto, &intero)) {
-    if (intero >= -MassimoIntero && intero <= MassimoIntero) {
-      const auto m = static_cast<double>(intero);
-      return scala < 0 ? m / PotenzeDieci[static_cast<std::size_t>(-scala)]
-                       : m * PotenzeDieci[static_cast<std::size_t>(scala)];
-    }
-    // More digits than a double holds, as a view's edges of 17 digits give:
-    // the whole number and its power of ten converted once, with no
-    // allocation. Every row lies between two finite ends.
+    // The whole number and its power of ten converted once, with no
+    // allocation, also with more digits than a double holds, as a view's
+    // edges of 17 digits give. Every row lies between two finite ends.
     return DoppioDi(intero, scala).value_or(0.0);
   }
   return ArrotondaSomma(da, Prodotto(passo, i));
