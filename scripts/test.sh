@@ -7,7 +7,9 @@
 # packages it needs when they are missing (run as root, or with sudo
 # available).
 #
-# The tests run as many at a time as there are cores; those that share a
+# The program's libraries compile as a few large files each, and the
+# sanitizer and fuzz builds keep line tables only (-g1): a report still names
+# file and line. The tests run as many at a time as there are cores; those that share a
 # virtual X server or mount file systems take turns (their RESOURCE_LOCK).
 # While one build's tests run, the next builds are made at a lower priority,
 # each writing to build/logs/NAME.log, which is shown when it fails. Any part
