@@ -134,10 +134,12 @@ in_primo_piano asan-tests ctest --preset asan -j "$nuclei"
 attendi "$costruzioni" tsan+fuzz-build
 fermati_se_fallito
 
-in_primo_piano tsan-tests ctest --preset tsan -j "$nuclei"
-fermati_se_fallito
-
+# The ThreadSanitizer tests run beside the fuzz targets, which have a fixed
+# time each however busy the cores are.
+in_sfondo tsan-tests ctest --preset tsan -j "$nuclei"
+prove_tsan=$sfondo
 in_primo_piano fuzzing bash scripts/fuzz.sh 20
+attendi "$prove_tsan" tsan-tests
 fermati_se_fallito
 
 riepilogo
