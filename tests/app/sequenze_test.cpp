@@ -472,6 +472,7 @@ class SequenzeTest : public QObject, protected FinestraInProva {
   // One random action, done on the window and on the model.
   void AzioneCasuale();
   QString ValoreCampo();
+  QString ValoreDelModulo(std::size_t i);
   void ScriviFunzione();
   void ScriviCampo(std::size_t quale, const QString& testo);
   void Premi(QPushButton* pulsante, Qt::Key accesso);
@@ -645,13 +646,7 @@ void SequenzeTest::AzioneCasuale() {
     // A person filling in the whole form, mostly with sensible values.
     Annota(QStringLiteral("compila i quattro campi"));
     for (std::size_t i = 0; i < campi.size(); ++i) {
-      QString valore;
-      if (Moneta(0.8)) {
-        const double v = std::array{Reale(0.5, 20), Reale(-20, -0.5), Reale(0.5, 10), Reale(-3, 3)}[i];
-        valore = TestoPiuBreve(std::round(v * 100) / 100, m_.separatore);
-      } else {
-        valore = ValoreCampo();
-      }
+      const QString valore = ValoreDelModulo(i);
       ScriviCampo(i, valore);
     }
   } else if (tocca(50)) {
@@ -704,6 +699,15 @@ void SequenzeTest::AzioneCasuale() {
   } else {
     Ridimensiona();
   }
+}
+
+// Field `i` of a form a person fills in whole: mostly a sensible value.
+QString SequenzeTest::ValoreDelModulo(std::size_t i) {
+  if (Moneta(0.8)) {
+    const double v = std::array{Reale(0.5, 20), Reale(-20, -0.5), Reale(0.5, 10), Reale(-3, 3)}[i];
+    return TestoPiuBreve(std::round(v * 100) / 100, m_.separatore);
+  }
+  return ValoreCampo();
 }
 
 QString SequenzeTest::ValoreCampo() {
@@ -1046,13 +1050,7 @@ void SequenzeTest::AzioneDiretta(StatoFinestra& corrente, const TestiCampi& nomi
   } else if (tocca(400)) {
     // The whole form, mostly with sensible values.
     for (std::size_t i = 0; i < NumeroCampi && !differenza_; ++i) {
-      QString valore;
-      if (Moneta(0.8)) {
-        const double v = std::array{Reale(0.5, 20), Reale(-20, -0.5), Reale(0.5, 10), Reale(-3, 3)}[i];
-        valore = TestoPiuBreve(std::round(v * 100) / 100, m_.separatore);
-      } else {
-        valore = ValoreCampo();
-      }
+      const QString valore = ValoreDelModulo(i);
       esegui(QStringLiteral("«%1» nel campo %2").arg(valore).arg(i), [&] { m_.campi[i] = valore; },
              Azioni::ScriviCampo{i, valore});
     }
