@@ -62,11 +62,12 @@ in_primo_piano() {
 # in_sfondo NAME COMMAND...: the part NAME in the background at a lower
 # priority, its output into $registri/NAME.log. Sets `sfondo` to its
 # process id, for attendi.
+# With PRIORITA set, at that niceness instead (0: as the foreground).
 in_sfondo() {
   local nome=$1
   parti+=("$nome")
   echo "== $nome: in the background, output in $registri/$nome.log"
-  ( renice -n 10 -p "$BASHPID" >/dev/null; parte "$@" ) > "$registri/$nome.log" 2>&1 &
+  ( renice -n "${PRIORITA:-10}" -p "$BASHPID" >/dev/null; parte "$@" ) > "$registri/$nome.log" 2>&1 &
   sfondo=$!
 }
 
@@ -134,9 +135,9 @@ in_primo_piano asan-tests ctest --preset asan -j "$nuclei"
 attendi "$costruzioni" tsan+fuzz-build
 fermati_se_fallito
 
-# The ThreadSanitizer tests run beside the fuzz targets, which have a fixed
-# time each however busy the cores are.
-in_sfondo tsan-tests ctest --preset tsan -j "$nuclei"
+# The ThreadSanitizer tests run beside the fuzz targets, at the same
+# priority: a fuzz target has a fixed time however busy the cores are.
+PRIORITA=0 in_sfondo tsan-tests ctest --preset tsan -j "$nuclei"
 prove_tsan=$sfondo
 in_primo_piano fuzzing bash scripts/fuzz.sh 20
 attendi "$prove_tsan" tsan-tests
