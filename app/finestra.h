@@ -105,7 +105,7 @@ class TfrmFunzioni : public QWidget {
   void CreaPuntiNotevoli(QWidget* pannello);
   void ApplicaLimitiNormali();
   // The buttons, Enter, the boxes' typing, the surface's wheel, drag and
-  // keys, and the items of its menu (viste.cpp), each to its action.
+  // keys, and the items of its menu (azioni.cpp), each to its action.
   void CollegaControlli();
   void CollegaAzioni();
 

@@ -89,8 +89,8 @@ void SuperficieDisegno::ImpostaDensita(std::function<double()> densita) {
 }
 
 bool SuperficieDisegno::Mostra(const Quadro& quadro, Ridisegno ridisegno) {
-  const bool nuovo = ridisegno != Ridisegno::Nessuno || !StessaRichiesta(quadro.richiesta, quadro_.richiesta) ||
-                     quadro.studio != quadro_.studio;
+  // The study is the request's own: the same request, the same picture.
+  const bool nuovo = ridisegno != Ridisegno::Nessuno || !StessaRichiesta(quadro.richiesta, quadro_.richiesta);
   quadro_ = quadro;
   if (nuovo) Ridisegna();
   if (ridisegno == Ridisegno::Pulsante) Ricomincia();
