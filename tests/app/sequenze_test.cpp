@@ -920,8 +920,10 @@ void SequenzeTest::Ridimensiona() {
 }
 
 std::optional<QString> SequenzeTest::Verifica() {
-  // The picture as saved, by the surface's item or by Ctrl+S.
-  risposta = cartella->filePath(QStringLiteral("passo.png"));
+  // The picture as saved, by the surface's item or by Ctrl+S. Mostly as BMP,
+  // the same picture through the same save at a fraction of PNG's cost to
+  // compress and read back; as PNG one step in ten.
+  risposta = cartella->filePath(Moneta(0.1) ? QStringLiteral("passo.png") : QStringLiteral("passo.bmp"));
   QFile::remove(risposta);
   if (Moneta(0.5)) {
     Azione("azioneSalva")->trigger();
