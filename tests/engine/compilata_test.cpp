@@ -39,7 +39,7 @@ namespace {
 
 // Compares the two on `testo` at every x of `xs`, with the flag clear and
 // set on entry; returns false after the first difference, reported.
-bool Concordano(const std::string& testo, const std::vector<double>& xs) {
+bool CompilataELettaConcordano(const std::string& testo, const std::vector<double>& xs) {
   const FCALCD::Funzione funzione(testo);
   EXPECT_TRUE(funzione.compilata()) << Breve(testo);
   // One instruction at most for each character of the prepared text.
@@ -80,7 +80,7 @@ TEST(CompiledForm, AgreesWithTheReaderOnGeneratedTexts) {
       xs.push_back(x);
       xs.push_back(static_cast<double>(static_cast<std::int64_t>(genera() % 20001) - 10000) / 997.0);
     }
-    ASSERT_TRUE(Concordano(testo, xs));
+    ASSERT_TRUE(CompilataELettaConcordano(testo, xs));
   }
   // The grammar draws accepted texts mostly; the property means little otherwise.
   EXPECT_GT(accettati, 1200);
@@ -129,7 +129,7 @@ TEST(CompiledForm, AgreesWithTheReaderOnDeepAndLongTexts) {
   xs.insert(xs.end(), {-0.9, 0.9, 1.0000001, -1.0000001});
   for (const std::string& testo : testi) {
     ASSERT_FALSE(FCALCD::Funzione(testo).errata()) << Breve(testo);
-    ASSERT_TRUE(Concordano(testo, xs));
+    ASSERT_TRUE(CompilataELettaConcordano(testo, xs));
   }
   EXPECT_GE(FCALCD::Compila(FCALCD::Funzione(testi[7]).preparata()).pila, static_cast<std::size_t>(3 * n - 1));
 }

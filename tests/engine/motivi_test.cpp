@@ -16,18 +16,18 @@ namespace {
 
 using FCALCD::Motivo;
 
-struct Caso {
+struct CasoMotivo {
   std::string testo;
   double x;
   Motivo motivo;
 };
 
-void PrintTo(const Caso& c, std::ostream* os) { *os << Breve(c.testo) << " at x = " << c.x; }
+void PrintTo(const CasoMotivo& c, std::ostream* os) { *os << Breve(c.testo) << " at x = " << c.x; }
 
 // The texts of the table below and their x: each stands on one guard, or on
 // a substitute that is none.
-const std::vector<Caso>& Casi() {
-  static const std::vector<Caso> casi = {
+const std::vector<CasoMotivo>& Casi() {
+  static const std::vector<CasoMotivo> casi = {
       {"X*X", 3, Motivo::Nessuno},
       // Poles: a divisor the guard refuses, 0 raised to an exponent <= 0.
       {"1/X", 0, Motivo::Polo},
@@ -82,10 +82,10 @@ const std::vector<Caso>& Casi() {
   return casi;
 }
 
-class Motivi : public ::testing::TestWithParam<Caso> {};
+class Motivi : public ::testing::TestWithParam<CasoMotivo> {};
 
 TEST_P(Motivi, NameTheFirstGuardMet) {
-  const Caso& caso = GetParam();
+  const CasoMotivo& caso = GetParam();
   EXPECT_EQ(FCALCD::Funzione(caso.testo).MotivoErrore(caso.x), caso.motivo);
 }
 
@@ -98,7 +98,7 @@ TEST(Motivo, WithoutACheckThereIsNoText) {
 // CalcolaYConMotivo against CalcolaY on `testo` at every x of `xs`, with the
 // flag clear and set on entry: the same value, flag and fault, and a reason
 // exactly when the flag went from 0 to 1. False after the first difference.
-bool Concordano(const std::string& testo, const std::vector<double>& xs) {
+bool ConcordaConIlMotivo(const std::string& testo, const std::vector<double>& xs) {
   const FCALCD::Funzione funzione(testo);
   for (double x : xs) {
     for (std::uint8_t entrata : {std::uint8_t{0}, std::uint8_t{1}}) {
@@ -120,9 +120,9 @@ bool Concordano(const std::string& testo, const std::vector<double>& xs) {
 
 TEST(Motivo, EvaluatesAsCalcolaYOnTheTable) {
   std::vector<double> xs = XNotevoli();
-  for (const Caso& caso : Casi()) xs.push_back(caso.x);
-  for (const Caso& caso : Casi()) ASSERT_TRUE(Concordano(caso.testo, xs));
-  ASSERT_TRUE(Concordano("", xs));
+  for (const CasoMotivo& caso : Casi()) xs.push_back(caso.x);
+  for (const CasoMotivo& caso : Casi()) ASSERT_TRUE(ConcordaConIlMotivo(caso.testo, xs));
+  ASSERT_TRUE(ConcordaConIlMotivo("", xs));
 }
 
 // Right texts run compiled in CalcolaY and are read for the reason; wrong
@@ -138,7 +138,7 @@ TEST(Motivo, EvaluatesAsCalcolaYOnGeneratedTexts) {
     for (int k = 0; k < 6; ++k) {
       xs.push_back(static_cast<double>(static_cast<std::int64_t>(genera() % 20001) - 10000) / 997.0);
     }
-    ASSERT_TRUE(Concordano(testo, xs));
+    ASSERT_TRUE(ConcordaConIlMotivo(testo, xs));
   }
 }
 

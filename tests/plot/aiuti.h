@@ -29,6 +29,7 @@ inline bool Di(const Tela& tela, int x, int y, const QColor& colore) {
 // The stock surface.
 inline constexpr int Larghezza = 600;
 inline constexpr int Altezza = 450;
+inline const GeometriaTela Stock = CalcolaGeometria(Larghezza, Altezza);
 
 // The pixels that a line from (x0, y0) to (x1, y1) sets on a surface of that
 // size.

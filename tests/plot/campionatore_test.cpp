@@ -46,7 +46,6 @@ FinestraGrafico Finestra(const char* xmax, const char* xmin, const char* y, cons
   return f;
 }
 
-const GeometriaTela Stock = CalcolaGeometria(Larghezza, Altezza);
 
 // The readout reads the very samples the plot joins, up to the fault that
 // stops it, on the stock surface and on a denser one.

@@ -14,7 +14,6 @@
 
 namespace {
 
-const GeometriaTela Stock = CalcolaGeometria(Larghezza, Altezza);
 
 struct Grafico {
   Superficie superficie;

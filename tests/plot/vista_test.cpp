@@ -12,7 +12,6 @@
 
 namespace {
 
-const GeometriaTela Stock = CalcolaGeometria(Larghezza, Altezza);
 
 
 // xc = AsseXmin + c (AsseXmax - AsseXmin) / Larghezza, in this order.

@@ -12,17 +12,9 @@
 #include <gtest/gtest.h>
 
 #include "studio/decimale.h"
+#include "tests/studio/aiuti.h"
 
 namespace {
-
-Decimale D(const char* testo) {
-  const std::optional<Decimale> d = LeggiDecimale(testo);
-  EXPECT_TRUE(d.has_value()) << testo;
-  return d.value_or(Decimale{});
-}
-
-// The same double, the sign of a zero included.
-bool Identici(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 TEST(Decimale, ReadsTheFieldsSyntax) {
   const struct {

@@ -12,12 +12,12 @@
 
 #include "studio/punti.h"
 #include "studio/studio.h"
+#include "tests/studio/aiuti.h"
 
 using namespace FSTUDIO;
 
 namespace {
 
-constexpr double Pi = std::numbers::pi;
 
 // What each kind of point promises, from the study's own table, as a part of
 // the range b − a.

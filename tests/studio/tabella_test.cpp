@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "studio/tabella.h"
+#include "tests/studio/aiuti.h"
 
 namespace {
 
@@ -30,19 +31,10 @@ double Leggi(std::string_view testo) {
   return v;
 }
 
-Decimale D(const char* testo) {
-  const std::optional<Decimale> d = LeggiDecimale(testo);
-  EXPECT_TRUE(d.has_value()) << testo;
-  return d.value_or(Decimale{});
-}
-
 // A request as typed.
 Tabella Richiesta(const char* da, const char* a, const char* passo, std::int64_t massimo = RigheMassime) {
   return CreaTabella(D(da), D(a), D(passo), massimo);
 }
-
-// The same double, the sign of a zero included.
-bool Identici(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // Row i reads Da + i x Passo as decimal arithmetic makes it, where doubles
 // would give 0.30000000000000004 and -0.7999999999999998; the middle row of

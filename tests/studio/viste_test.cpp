@@ -12,12 +12,12 @@
 #include <gtest/gtest.h>
 
 #include "studio/studio.h"
+#include "tests/studio/aiuti.h"
 
 using namespace FSTUDIO;
 
 namespace {
 
-constexpr double Pi = std::numbers::pi;
 
 // The points x = fase + k·periodo: whether x is one within `tolleranza`,
 // and every one in [a, b] when there are not too many to list.
