@@ -43,7 +43,13 @@ Campionatore::Campionatore(const FinestraGrafico& finestra, const GeometriaTela&
       scalaY_(ScalaDi(finestra.AsseYmax, finestra.AsseYmin, geometria.Altezza)),
       // Rounded from the extended quotient, before anything is stored.
       spostamentoPixel_(FCALCD::ArrotondaPari(Dividi(finestra.SpostamentoY, scalaY_))),
-      rigaZero_(SottraiSpostamento(geometria.CentroY, spostamentoPixel_)),
+      // A view centred at c draws y at the rows of y - c: its zero row lies
+      // (shift - c) / ScalaY rows above the middle one.
+      rigaZero_(SottraiSpostamento(
+          geometria.CentroY, CentroY(finestra) == 0
+                                 ? spostamentoPixel_
+                                 : FCALCD::ArrotondaPari(Dividi(
+                                       static_cast<long double>(finestra.SpostamentoY) - CentroY(finestra), scalaY_)))),
       colonne_(geometria.Larghezza >= 0 ? std::int64_t{geometria.Larghezza} + 1 : 0),
       x_(finestra.AsseXmin) {}
 

@@ -36,7 +36,9 @@ constexpr double RigaEsattaMassima = 1e7;
 class Campionatore {
  public:
   // The scales of the plot: IncrementoX, ScalaY, SpostamentoPixel and the
-  // zero row. A y range of 0 or a shift beyond the 64-bit rows raises the
+  // zero row (CentroY - SpostamentoPixel; with a y centre c, CentroY less
+  // (SpostamentoY - c) / ScalaY rounded, while SpostamentoPixel, whose
+  // closing line is red when not 0, stays the shift's own). A y range of 0 or a shift beyond the 64-bit rows raises the
   // plot's fault (FCALCD::ErroreVirgolaMobile) before any sample.
   Campionatore(const FinestraGrafico& finestra, const GeometriaTela& geometria);
 

@@ -1,14 +1,74 @@
 #include <cstdint>
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "plot/colori.h"
 #include "engine/guasti.h"
 #include "plot/testinumerici.h"
 #include "plot/piano.h"
 #include "plot/tela.h"
+#include "studio/decimale.h"
+
+namespace {
+
+bool Identici(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// The integer n and the exponent e of n x 10^e, exactly v's shortest decimal
+// text (at most 17 digits).
+struct Intero10 {
+  std::int64_t n;
+  std::int64_t e;
+};
+
+Intero10 Scomponi(double v) {
+  const Decimale d = DecimaleDi(v);
+  std::int64_t n = 0;
+  for (const char c : d.cifre) n = n * 10 + (c - '0');
+  return {d.negativo ? -n : n, d.esponente};
+}
+
+// n x 10^k for k of 0 or more; none past 64 bits.
+std::optional<std::int64_t> Scala10(std::int64_t n, std::int64_t k) {
+  for (std::int64_t i = 0; i < k; ++i) {
+    if (__builtin_mul_overflow(n, std::int64_t{10}, &n)) return std::nullopt;
+  }
+  return n;
+}
+
+}  // namespace
 
 bool StessaVista(const FinestraGrafico& a, const FinestraGrafico& b) {
-  return std::memcmp(&a, &b, sizeof a) == 0;
+  return Identici(a.AsseXmax, b.AsseXmax) && Identici(a.AsseYmax, b.AsseYmax) && Identici(a.AsseXmin, b.AsseXmin) &&
+         Identici(a.AsseYmin, b.AsseYmin) && Identici(a.SpostamentoY, b.SpostamentoY) &&
+         a.CentroVistaY.has_value() == b.CentroVistaY.has_value() &&
+         (!a.CentroVistaY || Identici(*a.CentroVistaY, *b.CentroVistaY));
+}
+
+double ValoreRigaY(const FinestraGrafico& f, int i) {
+  if (i == 0 && CentroY(f) == 0) return f.AsseYmax;
+  if (i == 10 && CentroY(f) == 0) return f.AsseYmin;
+  // Rows grow downward: the label of row i is the grid's value mirrored.
+  const double specchio = -ValoreGriglia(f.AsseYmax, f.AsseYmin, i);
+  const double c = CentroY(f);
+  if (c == 0) return specchio;
+  // c + AsseYmax - i (AsseYmax - AsseYmin) / 10, with AsseYmin = -AsseYmax as
+  // every entry and step leaves it: c + AsseYmax (10 - 2i) / 10.
+  if (std::isfinite(f.AsseYmax) && Identici(f.AsseYmin, -f.AsseYmax)) {
+    const Intero10 centro = Scomponi(c);
+    const Intero10 semi = Scomponi(f.AsseYmax);
+    const std::int64_t e = std::min(centro.e, semi.e - 1);
+    const std::optional<std::int64_t> a = Scala10(centro.n, centro.e - e);
+    std::int64_t righe = 0;
+    const bool entra = !__builtin_mul_overflow(semi.n, std::int64_t{10 - 2 * i}, &righe);
+    const std::optional<std::int64_t> b = Scala10(righe, semi.e - 1 - e);
+    std::int64_t somma = 0;
+    if (entra && a && b && !__builtin_add_overflow(*a, *b, &somma)) {
+      if (const std::optional<double> v = DoppioDi(somma, e)) return *v;
+    }
+  }
+  return FCALCD::Memorizza(static_cast<long double>(c) + specchio);
 }
 
 // In this order of operations, computed in the extended format and held as
@@ -34,7 +94,7 @@ int PianoCartesiano::Scarto(int pixel) const { return PixelScalati(pixel, tela_.
 void PianoCartesiano::DisegnaPiano() {
   const GeometriaTela& g = geometria_;
   const FinestraGrafico& f = finestra_;
-  const ChiaveCornice chiave{f.AsseXmax, f.AsseYmax, f.AsseXmin, f.AsseYmin, separatore_.unicode(),
+  const ChiaveCornice chiave{f.AsseXmax, f.AsseYmax, f.AsseXmin, f.AsseYmin, f.CentroVistaY, separatore_.unicode(),
                              g.Larghezza, g.Altezza, tela_.scala()};
   if (tela_.RipristinaCornice(chiave)) {
     // What drawing it leaves: the pen black, at the foot of the vertical axis.
@@ -61,12 +121,13 @@ void PianoCartesiano::DisegnaPiano() {
     if (i == 5) continue;
     tela_.MoveTo(std::int64_t{5} * g.PassoX - g.CentroX, std::int64_t{i} * g.PassoY);
     tela_.LineTo(std::int64_t{5} * g.PassoX + g.CentroX, std::int64_t{i} * g.PassoY);
-    const double v = ValoreGriglia(f.AsseYmax, f.AsseYmin, i);
-    // Rows grow downward: the label of row i is the value mirrored.
-    tela_.TextOut(g.CentroX + due, i * g.PassoY, Testo(-v));
-    tela_.TextOut(g.CentroX + due, due, Testo(f.AsseYmax));
-    tela_.TextOut(g.CentroX + due, 10 * g.PassoY - quattordici, Testo(f.AsseYmin));
+    tela_.TextOut(g.CentroX + due, i * g.PassoY, Testo(ValoreRigaY(f, i)));
+    tela_.TextOut(g.CentroX + due, due, Testo(ValoreRigaY(f, 0)));
+    tela_.TextOut(g.CentroX + due, 10 * g.PassoY - quattordici, Testo(ValoreRigaY(f, 10)));
   }
+  // A view centred away from 0 writes its centre by the middle row, above
+  // the axis as the ends of x are, clear of the middle column's x label.
+  if (CentroY(f) != 0) tela_.TextOut(g.CentroX + due, g.CentroY - tredici, Testo(ValoreRigaY(f, 5)));
 
   tela_.ImpostaPenna(clBlack);
   tela_.MoveTo(0, g.CentroY);

@@ -5,6 +5,8 @@
 // picture it draws.
 #pragma once
 
+#include <optional>
+
 #include <QChar>
 #include <QString>
 
@@ -15,15 +17,32 @@
 // not at start.
 struct FinestraGrafico {
   double AsseXmax = 1.0, AsseYmax = 1.0, AsseXmin = 0.0, AsseYmin = 0.0, SpostamentoY = 0.0;
+  // The y at the middle row of a view reached by exploring: the frame then
+  // shows CentroVistaY - AsseYmax ... CentroVistaY + AsseYmax, the curve's
+  // zero row moves to where y = 0 falls, and no label is cut at the edge.
+  // None for a view entered in the fields, drawn as it always was.
+  std::optional<double> CentroVistaY;
 };
 
+// The y centre of a view: 0 for one entered.
+inline double CentroY(const FinestraGrafico& f) { return f.CentroVistaY.value_or(0.0); }
+
 // Whether two plot windows are the same view, bit for bit: -0 is not 0, so
-// a step that changes no bit of any value is no step.
+// a step that changes no bit of any value is no step; a view explored to
+// the centre 0 is not the view entered.
 bool StessaVista(const FinestraGrafico& a, const FinestraGrafico& b);
 
 // The value of grid line i, 0 to 10, on a scale from `minimo` to `massimo`
 // in ten steps: the frame's labels.
 double ValoreGriglia(double massimo, double minimo, int i);
+
+// The value the frame writes at row i of the grid, 0 (the top edge) to 10
+// (the bottom edge): AsseYmax at the top, AsseYmin at the bottom, and between
+// them the grid's value mirrored, as rows grow downward. With a y centre c
+// other than 0, c plus that value as the exact decimal sum of the two
+// numbers' shortest texts, so that a label of a short view reads short (and
+// the label at 0 reads 0); the double nearest it, ties to even.
+double ValoreRigaY(const FinestraGrafico& finestra, int i);
 
 class PianoCartesiano {
  public:

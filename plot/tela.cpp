@@ -78,7 +78,8 @@ bool ChiaveCornice::operator==(const ChiaveCornice& altra) const {
   const auto uguali = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
   return uguali(AsseXmax, altra.AsseXmax) && uguali(AsseYmax, altra.AsseYmax) &&
          uguali(AsseXmin, altra.AsseXmin) && uguali(AsseYmin, altra.AsseYmin) &&
-         separatore == altra.separatore && larghezza == altra.larghezza && altezza == altra.altezza &&
+         CentroVistaY.has_value() == altra.CentroVistaY.has_value() &&
+         (!CentroVistaY || uguali(*CentroVistaY, *altra.CentroVistaY)) && separatore == altra.separatore && larghezza == altra.larghezza && altezza == altra.altezza &&
          uguali(scala, altra.scala);
 }
 

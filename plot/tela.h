@@ -33,6 +33,7 @@ QFont FontSuperficie(double scala = 1.0);
 // and give it back when the same one is asked for again.
 struct ChiaveCornice {
   double AsseXmax, AsseYmax, AsseXmin, AsseYmin;
+  std::optional<double> CentroVistaY;
   char16_t separatore;
   std::int32_t larghezza, altezza;
   double scala;
