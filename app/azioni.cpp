@@ -56,9 +56,11 @@ void TfrmFunzioni::CollegaAzioni() {
   connect(azionePuntiNotevoli_, &QAction::toggled, this,
           [this](bool attivi) { Esegui(Azioni::PuntiNotevoli{attivi}); });
 
-  connect(s, &SuperficieDisegno::RotellaGirata, this,
-          [this](std::int64_t colonna, int scatti) { Esegui(Azioni::Rotella{colonna, scatti}); });
-  connect(s, &SuperficieDisegno::SpostamentoChiesto, this, [this](int passi) { Esegui(Azioni::Sposta{passi}); });
+  connect(s, &SuperficieDisegno::RotellaGirata, this, [this](std::int64_t colonna, std::int64_t riga, int scatti) {
+    Esegui(Azioni::Rotella{colonna, riga, scatti});
+  });
+  connect(s, &SuperficieDisegno::SpostamentoChiesto, this, [this](int verso) { Esegui(Azioni::Sposta{verso}); });
+  connect(s, &SuperficieDisegno::SpostamentoYChiesto, this, [this](int verso) { Esegui(Azioni::SpostaY{verso}); });
   connect(s, &SuperficieDisegno::TrascinamentoIniziato, this, [this] { Esegui(Azioni::IniziaTrascinamento{}); });
   connect(s, &SuperficieDisegno::Trascinato, this, [this](std::int64_t colonne, std::int64_t righe) {
     Esegui(Azioni::Trascina{colonne, righe});

@@ -7,6 +7,7 @@
 // taken. It never touches the verdict box and changes nothing that a button
 // does.
 #include "app/stato.h"
+#include "plot/testinumerici.h"
 
 namespace {
 
@@ -77,6 +78,12 @@ Nota NotaDelloStato(const StatoFinestra& stato, const TestiCampi& nomiCampi) {
                                          QStringLiteral(": ingrandire, spostare e tornare alle viste usano i "
                                                         "valori inseriti. Premere Invio nella casella.")
                                    : Testo(funzione, controllata, campi);
+  // A view explored away from y = 0 says where its middle row stands: the
+  // fields tell the half-range and the shift, not the centre.
+  if (CentroY(stato.finestra) != 0) {
+    nota.testo += (nota.testo.isEmpty() ? QString() : QStringLiteral("\n")) + QStringLiteral("Centro Y: ") +
+                  TestoPiuBreve(CentroY(stato.finestra), stato.separatore);
+  }
   const QString suggerimento = TestoSuggerimento(stato.suggerimento);
   if (!suggerimento.isEmpty()) {
     nota.testo += (nota.testo.isEmpty() ? QString() : QStringLiteral("\n")) + suggerimento;

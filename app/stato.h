@@ -87,6 +87,18 @@ struct StatoFinestra {
   };
   std::optional<Trascinamento> trascinamento;
 
+  // Notches taken at one point with no other step between: the view before
+  // the first of them and the count in less out. When the count comes back
+  // to 0 the view is that one again, exactly, whatever the ladders did on
+  // the way. It holds while the view is still the one the last notch left.
+  struct Ingrandimenti {
+    FinestraGrafico prima;
+    FinestraGrafico dopo;
+    std::int64_t colonna = 0, riga = 0;
+    int scatti = 0;
+  };
+  std::optional<Ingrandimenti> ingrandimenti;
+
   // A curve drawn on a view entered with "I&nserisci   X , Y" (or reached
   // from one by the view steps) can be read, zoomed and panned.
   bool esplorabile() const {
@@ -121,11 +133,14 @@ struct Disegna {};
 struct DisegnaAssi {};
 struct Cancella {};
 struct Esci {};
-// Whole notches of the wheel, or + and -, about a column of the layout: up
-// (positive) zooms in.
-struct Rotella { std::int64_t colonna; int scatti; };
-// Ctrl+arrow: whole grid steps, to larger x for positive ones.
-struct Sposta { int passi; };
+// Whole notches of the wheel, or + and -, about a point (column, row) of the
+// layout: up (positive) zooms in.
+struct Rotella { std::int64_t colonna; std::int64_t riga; int scatti; };
+// Ctrl+left and Ctrl+right: one step of the grid drawn in x (a tenth of the
+// range), to larger x for a positive `verso`; Ctrl+up and Ctrl+down the same
+// in y (a tenth of the y range), to larger y for a positive one.
+struct Sposta { int verso; };
+struct SpostaY { int verso; };
 // A drag with the left button, in whole columns right and rows up since the
 // press.
 struct IniziaTrascinamento {};
@@ -143,7 +158,8 @@ struct TabellaValori {};
 
 using Azione = std::variant<Azioni::ScriviFunzione, Azioni::ScriviCampo, Azioni::InserisciFunzione,
                             Azioni::InserisciXY, Azioni::Disegna, Azioni::DisegnaAssi, Azioni::Cancella,
-                            Azioni::Esci, Azioni::Rotella, Azioni::Sposta, Azioni::IniziaTrascinamento,
+                            Azioni::Esci, Azioni::Rotella, Azioni::Sposta, Azioni::SpostaY,
+                            Azioni::IniziaTrascinamento,
                             Azioni::Trascina, Azioni::FiniscaTrascinamento, Azioni::VistaIniziale,
                             Azioni::VistaPrecedente, Azioni::AdattaY, Azioni::PuntiNotevoli,
                             Azioni::TabellaValori>;

@@ -60,7 +60,8 @@ QString DescrizioneGrafico(const Richiesta& mostrata, const std::string& guasto)
     descrizione = QStringLiteral("Funzione ") + QString::fromStdString(mostrata.funzione.testo());
   }
   descrizione += QStringLiteral("; x da ") + numero(w.AsseXmin) + QStringLiteral(" a ") + numero(w.AsseXmax) +
-                 QStringLiteral("; y da ") + numero(w.AsseYmin) + QStringLiteral(" a ") + numero(w.AsseYmax) +
+                 QStringLiteral("; y da ") + numero(ValoreRigaY(w, 10)) + QStringLiteral(" a ") +
+                 numero(ValoreRigaY(w, 0)) +
                  QStringLiteral(", spostamento ") + numero(w.SpostamentoY) + QStringLiteral("; ");
   descrizione += guasto.empty() ? QStringLiteral("disegno completo")
                                 : QStringLiteral("disegno interrotto: ") + GuastoItaliano(guasto);
@@ -380,7 +381,8 @@ void SuperficieDisegno::wheelEvent(QWheelEvent* evento) {
   rotella_ -= scatti * Scatto;
   if (scatti == 0) return;
   const std::int64_t colonna = std::clamp(Intero(evento->position().x()), 0, width() - 1);
-  emit RotellaGirata(colonna, scatti);
+  const std::int64_t riga = std::clamp(Intero(evento->position().y()), 0, height() - 1);
+  emit RotellaGirata(colonna, riga, scatti);
 }
 
 void SuperficieDisegno::keyPressEvent(QKeyEvent* evento) {
@@ -409,8 +411,13 @@ void SuperficieDisegno::keyPressEvent(QKeyEvent* evento) {
     emit SpostamentoChiesto(tasto == Qt::Key_Left ? -1 : 1);
     return;
   }
+  const bool verticale = tasto == Qt::Key_Up || tasto == Qt::Key_Down;
+  if (verticale && modificatori == Qt::ControlModifier) {
+    emit SpostamentoYChiesto(tasto == Qt::Key_Up ? 1 : -1);
+    return;
+  }
   // + and -, on the main keyboard (with or without Shift) and the keypad,
-  // zoom about the traced column, or the middle one.
+  // zoom about the traced column, or the middle one, and the middle row.
   const bool piu = tasto == Qt::Key_Plus;
   const bool meno = tasto == Qt::Key_Minus;
   if ((piu || meno) && (modificatori & ~Qt::KeyboardModifiers(Qt::ShiftModifier)) == Qt::NoModifier) {
@@ -418,7 +425,7 @@ void SuperficieDisegno::keyPressEvent(QKeyEvent* evento) {
         colonnaTraccia_
             ? std::clamp<std::int64_t>(Intero(static_cast<double>(*colonnaTraccia_) / scala_), 0, width() - 1)
             : width() / 2;
-    emit RotellaGirata(colonna, piu ? 1 : -1);
+    emit RotellaGirata(colonna, height() / 2, piu ? 1 : -1);
     return;
   }
   QWidget::keyPressEvent(evento);

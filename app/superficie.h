@@ -99,11 +99,13 @@ class SuperficieDisegno : public QWidget {
   void MostraPunto(const FSTUDIO::PuntoNotevole& punto);
 
  signals:
-  // Whole notches of the wheel over a column of the layout: up (positive)
-  // zooms in.
-  void RotellaGirata(std::int64_t colonna, int scatti);
-  // Ctrl+arrow: a pan of whole grid steps, to larger x for positive ones.
-  void SpostamentoChiesto(int passi);
+  // Whole notches of the wheel over a point (column, row) of the layout: up
+  // (positive) zooms in.
+  void RotellaGirata(std::int64_t colonna, std::int64_t riga, int scatti);
+  // Ctrl+left and Ctrl+right: a pan by a step of the grid drawn, to larger x
+  // for a positive `verso`; Ctrl+up and Ctrl+down, to larger y.
+  void SpostamentoChiesto(int verso);
+  void SpostamentoYChiesto(int verso);
   // A drag with the left button, in whole columns to the right and rows
   // upward since the press; started once it has moved by a column or a row.
   void TrascinamentoIniziato();

@@ -112,18 +112,37 @@ class Passi {
 
   // Each notch is a step of its own; one the frame could not draw truthfully
   // stops the turn, and the note says why.
+  // A refused notch counts for nothing.
   void Caso(const Azioni::Rotella& a) {
     if (!Consentito()) return;
     s().suggerimento = Suggerimento::Nessuno;
+    std::optional<StatoFinestra::Ingrandimenti>& serie = s().ingrandimenti;
+    if (!serie || serie->colonna != a.colonna || serie->riga != a.riga || !StessaVista(serie->dopo, s().finestra)) {
+      serie = StatoFinestra::Ingrandimenti{s().finestra, s().finestra, a.colonna, a.riga, 0};
+    }
+    const int verso = a.scatti > 0 ? 1 : -1;
     for (int i = 0; i < std::abs(a.scatti); ++i) {
-      if (!PassoVerso(Ingrandita(s().finestra, a.colonna, s().geometria, a.scatti > 0))) return;
+      const Passo passo = Ingrandita(s().finestra, a.colonna, a.riga, s().geometria, verso > 0);
+      if (!passo.vista) {
+        Negato(passo.limite);
+        return;
+      }
+      serie->scatti += verso;
+      PassoA(serie->scatti == 0 ? serie->prima : *passo.vista);
+      serie->dopo = s().finestra;
     }
   }
 
   void Caso(const Azioni::Sposta& a) {
     if (!Consentito()) return;
     s().suggerimento = Suggerimento::Nessuno;
-    PassoVerso(Spostata(s().finestra, s().geometria, a.passi));
+    PassoVerso(SpostataDiUnDecimo(s().finestra, s().geometria, a.verso));
+  }
+
+  void Caso(const Azioni::SpostaY& a) {
+    if (!Consentito()) return;
+    s().suggerimento = Suggerimento::Nessuno;
+    PassoVerso(SpostataY(s().finestra, s().geometria, 10 * std::int64_t{a.verso}));
   }
 
   void Caso(const Azioni::IniziaTrascinamento&) {
@@ -132,15 +151,14 @@ class Passi {
     s().trascinamento = StatoFinestra::Trascinamento{s().finestra, false};
   }
 
-  // Every move is measured from the press; the whole drag is one step. Only
-  // x moves: rows alone leave the view at the press, and the shift is the
-  // user's.
+  // Every move is measured from the press; the whole drag is one step. The
+  // shift is the user's: a drag moves x and the y centre.
   void Caso(const Azioni::Trascina& a) {
     if (!s().esplorabile() || !s().trascinamento) return;
     const FinestraGrafico allaPressione = s().trascinamento->allaPressione;
     FinestraGrafico vista = allaPressione;
-    if (a.colonne != 0) {
-      const Passo passo = Trascinata(allaPressione, s().geometria, a.colonne);
+    if (a.colonne != 0 || a.righe != 0) {
+      const Passo passo = Trascinata(allaPressione, s().geometria, a.colonne, a.righe);
       if (!passo.vista) {
         Negato(passo.limite);
         return;
@@ -178,10 +196,23 @@ class Passi {
     Applica(vista);
   }
 
-  // The one step that sets the shift: at 0, so that the labels stay true.
+  // The one step that sets the shift: at 0, so that the labels stay true. A
+  // view explored fits its centre and half-range to the band of the curve;
+  // one entered, its half-range about 0.
   void Caso(const Azioni::AdattaY&) {
     if (!Consentito()) return;
     s().suggerimento = Suggerimento::Nessuno;
+    if (s().finestra.CentroVistaY) {
+      const std::optional<BandaY> banda = ::BandaDellaCurva(s().funzione, s().finestra.AsseXmin, s().finestra.AsseXmax);
+      const Passo passo = banda ? AdattataAllaBanda(s().finestra, s().geometria, banda->minimo, banda->massimo)
+                                : Passo{std::nullopt, LimitePasso::Riduzione};
+      if (!passo.vista) {
+        s().suggerimento = Suggerimento::AdattaYSenzaValori;
+        return;
+      }
+      PassoA(*passo.vista);
+      return;
+    }
     const std::optional<double> semiampiezza = ::AdattaY(s().funzione, s().finestra.AsseXmin, s().finestra.AsseXmax);
     if (!semiampiezza) {
       s().suggerimento = Suggerimento::AdattaYSenzaValori;
@@ -200,8 +231,12 @@ class Passi {
 
   void Caso(const Azioni::TabellaValori&) { p_.apriTabella = true; }
 
-  // Every button's press forgets why a step was not taken.
-  void Pulsante() { s().suggerimento = Suggerimento::Nessuno; }
+  // Every button's press forgets why a step was not taken, and ends a series
+  // of notches.
+  void Pulsante() {
+    s().suggerimento = Suggerimento::Nessuno;
+    s().ingrandimenti.reset();
+  }
 
   // A drawing button draws afresh: a drag under way ends with no step.
   void Disegnato() {
@@ -214,6 +249,8 @@ class Passi {
   // The fields' texts into the plot window as "I&nserisci   X , Y" enters
   // them: the fields before the one at fault are in use.
   Inserimento Inserisci(const TestiCampi& testi) {
+    // A view entered has no y centre: the frame about 0, as the fields say.
+    s().finestra.CentroVistaY.reset();
     const Inserimento esito =
         InserisciCampi({testi[0], testi[1], testi[2], testi[3]}, s().separatore, s().finestra);
     for (int i = 0; i < esito.inseriti(); ++i) s().campiInUso[std::size_t(i)] = testi[std::size_t(i)];

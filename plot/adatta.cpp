@@ -58,7 +58,10 @@ std::optional<double> SemiampiezzaAdatta(double massimo) {
   return std::nullopt;
 }
 
-std::optional<double> AdattaY(const FCALCD::Funzione& funzione, double xmin, double xmax) {
+namespace {
+
+// The vertical asymptotes the study finds between the two ends.
+std::vector<double> Asintoti(const FCALCD::Funzione& funzione, double xmin, double xmax) {
   const double da = std::min(xmin, xmax), a = std::max(xmin, xmax);
   // A range of one point has no asymptote to look for; the study needs da < a.
   std::vector<double> asintoti;
@@ -67,11 +70,28 @@ std::optional<double> AdattaY(const FCALCD::Funzione& funzione, double xmin, dou
       asintoti.push_back(p.x);
     }
   }
-  return AdattaY(funzione, xmin, xmax, asintoti);
+  return asintoti;
+}
+
+}  // namespace
+
+std::optional<double> AdattaY(const FCALCD::Funzione& funzione, double xmin, double xmax) {
+  return AdattaY(funzione, xmin, xmax, Asintoti(funzione, xmin, xmax));
 }
 
 std::optional<double> AdattaY(const FCALCD::Funzione& funzione, double xmin, double xmax,
                               const std::vector<double>& asintoti) {
+  const std::optional<BandaY> banda = BandaDellaCurva(funzione, xmin, xmax, asintoti);
+  if (!banda) return std::nullopt;
+  return SemiampiezzaAdatta(std::max(std::fabs(banda->minimo), std::fabs(banda->massimo)));
+}
+
+std::optional<BandaY> BandaDellaCurva(const FCALCD::Funzione& funzione, double xmin, double xmax) {
+  return BandaDellaCurva(funzione, xmin, xmax, Asintoti(funzione, xmin, xmax));
+}
+
+std::optional<BandaY> BandaDellaCurva(const FCALCD::Funzione& funzione, double xmin, double xmax,
+                                      const std::vector<double>& asintoti) {
   struct Valore {
     double x, y;
   };
@@ -108,10 +128,11 @@ std::optional<double> AdattaY(const FCALCD::Funzione& funzione, double xmin, dou
       escluso[static_cast<std::size_t>(k)] = true;
     }
   }
-  std::optional<double> massimo;
+  std::optional<BandaY> banda;
   for (std::size_t k = 0; k < valori.size(); ++k) {
-    if (!escluso[k]) massimo = std::max(massimo.value_or(0.0), std::fabs(valori[k].y));
+    if (escluso[k]) continue;
+    const double y = valori[k].y;
+    banda = banda ? BandaY{std::min(banda->minimo, y), std::max(banda->massimo, y)} : BandaY{y, y};
   }
-  if (!massimo) return std::nullopt;
-  return SemiampiezzaAdatta(*massimo);
+  return banda;
 }

@@ -36,3 +36,13 @@ std::optional<double> AdattaY(const FCALCD::Funzione& funzione, double xmin, dou
 // already studied f over the same range.
 std::optional<double> AdattaY(const FCALCD::Funzione& funzione, double xmin, double xmax,
                               const std::vector<double>& asintoti);
+
+// The band of the values that fit: the smallest and the largest of the same
+// samples AdattaY keeps (M is the larger of their magnitudes). Nothing when
+// no sample remains.
+struct BandaY {
+  double minimo, massimo;
+};
+std::optional<BandaY> BandaDellaCurva(const FCALCD::Funzione& funzione, double xmin, double xmax);
+std::optional<BandaY> BandaDellaCurva(const FCALCD::Funzione& funzione, double xmin, double xmax,
+                                      const std::vector<double>& asintoti);

@@ -46,6 +46,23 @@ bool StessaVista(const FinestraGrafico& a, const FinestraGrafico& b) {
          (!a.CentroVistaY || Identici(*a.CentroVistaY, *b.CentroVistaY));
 }
 
+double ValoreColonnaX(const FinestraGrafico& f, int i) {
+  const double griglia = ValoreGriglia(f.AsseXmax, f.AsseXmin, i);
+  if (!f.CentroVistaY || !std::isfinite(f.AsseXmin) || !std::isfinite(f.AsseXmax)) return griglia;
+  const Intero10 minimo = Scomponi(f.AsseXmin);
+  const Intero10 massimo = Scomponi(f.AsseXmax);
+  // One place below both ends: their difference is then a multiple of 10.
+  const std::int64_t e = std::min(minimo.e, massimo.e) - 1;
+  const std::optional<std::int64_t> a = Scala10(minimo.n, minimo.e - e);
+  const std::optional<std::int64_t> b = Scala10(massimo.n, massimo.e - e);
+  std::int64_t differenza = 0, passi = 0, somma = 0;
+  if (a && b && !__builtin_sub_overflow(*b, *a, &differenza) &&
+      !__builtin_mul_overflow(differenza / 10, std::int64_t{i}, &passi) && !__builtin_add_overflow(*a, passi, &somma)) {
+    if (const std::optional<double> v = DoppioDi(somma, e)) return *v;
+  }
+  return griglia;
+}
+
 double ValoreRigaY(const FinestraGrafico& f, int i) {
   if (i == 0 && CentroY(f) == 0) return f.AsseYmax;
   if (i == 10 && CentroY(f) == 0) return f.AsseYmin;
@@ -110,8 +127,7 @@ void PianoCartesiano::DisegnaPiano() {
   for (int i = 1; i <= 9; ++i) {
     tela_.MoveTo(std::int64_t{i} * g.PassoX, std::int64_t{5} * g.PassoY - g.CentroY);
     tela_.LineTo(std::int64_t{i} * g.PassoX, std::int64_t{5} * g.PassoY + g.CentroY);
-    const double v = ValoreGriglia(f.AsseXmax, f.AsseXmin, i);
-    tela_.TextOut(i * g.PassoX, g.CentroY + due, Testo(v));
+    tela_.TextOut(i * g.PassoX, g.CentroY + due, Testo(ValoreColonnaX(f, i)));
     tela_.TextOut(due, g.CentroY - tredici, Testo(f.AsseXmin));
     tela_.TextOut(10 * g.PassoX - venti, g.CentroY - tredici, Testo(f.AsseXmax));
   }

@@ -36,6 +36,14 @@ bool StessaVista(const FinestraGrafico& a, const FinestraGrafico& b);
 // in ten steps: the frame's labels.
 double ValoreGriglia(double massimo, double minimo, int i);
 
+// The value the frame writes at column i of the grid, 0 (the left edge) to
+// 10: ValoreGriglia over the x range; on a view with a y centre (one reached
+// by exploring, whose ends are short decimals), AsseXmin + i (AsseXmax -
+// AsseXmin) / 10 as the exact decimal of the ends' shortest texts, so that
+// no label keeps a tail of binary rounding (the double nearest it, ties to
+// even).
+double ValoreColonnaX(const FinestraGrafico& finestra, int i);
+
 // The value the frame writes at row i of the grid, 0 (the top edge) to 10
 // (the bottom edge): AsseYmax at the top, AsseYmin at the bottom, and between
 // them the grid's value mirrored, as rows grow downward. With a y centre c

@@ -5,9 +5,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/guasti.h"
 #include "plot/testinumerici.h"
+#include "plot/adatta.h"
 #include "studio/decimale.h"
 
 using FCALCD::Memorizza;
@@ -106,14 +108,109 @@ bool EtichetteBrevi(long long a, long long q, int s, int m) {
   return true;
 }
 
+// The nearest grid step to `bersaglio` (in steps), then its neighbours, the
+// one on the target's side first.
+std::array<long long, 3> Candidati(long double bersaglio) {
+  const long long vicino = std::llround(bersaglio);
+  const long long verso = bersaglio >= vicino ? 1 : -1;
+  return {vicino, vicino + verso, vicino - verso};
+}
+
+// The round half-ranges: place p is MantisseSemiampiezza[p mod 9] tenths x
+// 10^(p div 9), place 9 being 10.
+constexpr std::int64_t PostiPerDecade = std::size(MantisseSemiampiezza);
+
+// The half-range at a place, as the double its decimal text reads; its
+// significand in tenths and power of ten for exact sums.
+struct SemiampiezzaDecimale {
+  std::int64_t decimi;
+  std::int64_t esponente;  // of the tenths: the value is decimi x 10^(esponente - 1)
+};
+
+SemiampiezzaDecimale AlPosto(std::int64_t posto) {
+  const std::int64_t decade = posto >= 0 ? posto / PostiPerDecade : -((-posto + PostiPerDecade - 1) / PostiPerDecade);
+  return {MantisseSemiampiezza[posto - decade * PostiPerDecade], decade};
+}
+
+std::optional<double> ValoreAlPosto(std::int64_t posto) {
+  const SemiampiezzaDecimale d = AlPosto(posto);
+  return DoppioDi(d.decimi, d.esponente - 1);
+}
+
+// Where |Y| lies among the round half-ranges: the largest place not above it,
+// and whether it is that very value.
+struct Collocazione {
+  std::int64_t posto;
+  bool esatto;
+};
+
+Collocazione Colloca(long double semi) {
+  std::int64_t posto = static_cast<std::int64_t>(std::floor(std::log10(semi))) * PostiPerDecade;
+  // Places past the doubles stand above every value, and those below them
+  // beneath.
+  const auto valore = [](std::int64_t p) {
+    const std::optional<double> v = ValoreAlPosto(p);
+    if (v && std::isfinite(*v)) return static_cast<long double>(*v);
+    return p > 0 ? std::numeric_limits<long double>::infinity() : 0.0L;
+  };
+  while (valore(posto + 1) <= semi * (1 + TolleranzaGradino)) ++posto;
+  while (valore(posto) > semi * (1 + TolleranzaGradino)) --posto;
+  return {posto, std::fabs(valore(posto) - semi) <= TolleranzaGradino * semi};
+}
+
+// A notch moves the half-range three places: a decade in three notches, as
+// the x ladder's 1, 2, 5 does.
+constexpr std::int64_t PostiPerScatto = 3;
+
+// c = k x 2|Y| / 100 as the exact decimal it reads, from |Y|'s shortest text;
+// none when it leaves 64-bit digits or the doubles.
+std::optional<double> CentroSullaGriglia(std::int64_t k, double semi) {
+  const Decimale d = DecimaleDi(std::fabs(semi));
+  if (d.cifre.size() > 17) return std::nullopt;
+  std::int64_t n = 0;
+  for (const char c : d.cifre) n = n * 10 + (c - '0');
+  std::int64_t prodotto = 0;
+  if (__builtin_mul_overflow(n, 2 * k, &prodotto)) return std::nullopt;
+  return DoppioDi(prodotto, d.esponente - 2);
+}
+
+// The step of the y centre's grid: a fiftieth of the half-range.
+long double PassoCentro(double semi) { return 2.0L * std::fabs(static_cast<long double>(semi)) / 100; }
+
+// The y of row r of the layout on the frame's scale: c + Y - r 2Y / Altezza.
+long double YDellaRiga(const FinestraGrafico& f, std::int64_t riga, const GeometriaTela& geometria) {
+  const long double semi = f.AsseYmax;
+  return CentroY(f) + semi - static_cast<long double>(riga) * 2 * semi / geometria.Altezza;
+}
+
+// The y part of a view: the half-range and the centre.
+struct VistaY {
+  double semi;
+  std::optional<double> centro;
+};
+
 struct Costruzione {
   std::optional<FinestraGrafico> vista;
   LimitePasso limite = LimitePasso::Nessuno;  // Nessuno without a view: try a neighbour
 };
 
+// Whether the y part of `f` reads short at every row, and keeps the shift's
+// rows within 32 bits.
+bool YDisegnabile(const FinestraGrafico& f, const GeometriaTela& geometria) {
+  for (int i = 0; i <= 10; ++i) {
+    if (!Breve(ValoreRigaY(f, i))) return false;
+  }
+  if (f.AsseYmax != 0) {
+    const long double scalaY = 2.0L * std::fabs(static_cast<long double>(f.AsseYmax)) / geometria.Altezza;
+    const long double righe = (static_cast<long double>(f.SpostamentoY) - CentroY(f)) / scalaY;
+    if (!(std::fabs(righe) < RigheMassime) || !(std::fabs(f.SpostamentoY / scalaY) < RigheMassime)) return false;
+  }
+  return true;
+}
+
 // The view with xmin a grid steps from 0 and a range of q grid steps, in the
 // direction s, on the grid m x 10^e; y and the shift as given.
-Costruzione Costruisci(long long a, long long q, int s, Gradino griglia, double y, double spostamento,
+Costruzione Costruisci(long long a, long long q, int s, Gradino griglia, const VistaY& y, double spostamento,
                        const GeometriaTela& geometria, LimitePasso troppoVicino) {
   if (!EtichetteBrevi(a, q, s, griglia.m)) return {std::nullopt, troppoVicino};
   // The ends are the doubles their decimal texts read, so that the fields
@@ -124,26 +221,14 @@ Costruzione Costruisci(long long a, long long q, int s, Gradino griglia, double 
     return {std::nullopt, LimitePasso::Riduzione};
   }
   // The frame's own arithmetic must write each label as the short number it
-  // stands for: near 0 the difference of two decimal ends can keep a tail of
-  // binary rounding (5 - 5.1 is -0.0999999999999996), and 0 must read 0.
+  // stands for, and 0 as 0.
+  const FinestraGrafico vista{*massimo, y.semi, *minimo, -y.semi, spostamento, y.centro};
   for (int i = 1; i <= 9; ++i) {
-    if (!Breve(ValoreGriglia(*massimo, *minimo, i)) || !Breve(ValoreGriglia(y, -y, i))) return {};
+    if (!Breve(ValoreColonnaX(vista, i))) return {};
   }
-  if (y != 0) {
-    const long double scalaY = 2.0L * std::fabs(static_cast<long double>(y)) / geometria.Altezza;
-    if (std::fabs(spostamento / scalaY) >= RigheMassime) return {std::nullopt, troppoVicino};
-  }
-  return {FinestraGrafico{*massimo, y, *minimo, -y, spostamento}};
+  if (!YDisegnabile(vista, geometria)) return {std::nullopt, troppoVicino};
+  return {vista};
 }
-
-// The nearest grid step to `bersaglio` (in steps), then its neighbours, the
-// one on the target's side first.
-std::array<long long, 3> Candidati(long double bersaglio) {
-  const long long vicino = std::llround(bersaglio);
-  const long long verso = bersaglio >= vicino ? 1 : -1;
-  return {vicino, vicino + verso, vicino - verso};
-}
-
 }  // namespace
 
 double XDellaColonna(const FinestraGrafico& finestra, std::int64_t colonna, std::int32_t larghezza) {
@@ -151,8 +236,42 @@ double XDellaColonna(const FinestraGrafico& finestra, std::int64_t colonna, std:
   return Memorizza(finestra.AsseXmin + static_cast<long double>(colonna) * ampiezza / larghezza);
 }
 
-Passo Ingrandita(const FinestraGrafico& finestra, std::int64_t colonna, const GeometriaTela& geometria,
-                 bool avvicina) {
+namespace {
+
+// The y part of a notch about row r: the half-range three places along the
+// round ones, the centre where the y under row r stays within a step of its
+// grid (the candidates nearest first). A half-range of 0 stays, and so does
+// its centre.
+struct ScattoY {
+  double semi;
+  std::array<std::optional<double>, 3> centri;
+};
+
+std::optional<ScattoY> ScattoInY(const FinestraGrafico& f, std::int64_t riga, const GeometriaTela& geometria,
+                                 bool avvicina) {
+  const double y = f.AsseYmax;
+  if (y == 0 || !std::isfinite(y)) return ScattoY{y, {CentroY(f), std::nullopt, std::nullopt}};
+  const Collocazione dove = Colloca(std::fabs(static_cast<long double>(y)));
+  // From a half-range off the set the nearest place that way is the first.
+  const std::int64_t posto = avvicina ? (dove.esatto ? dove.posto - PostiPerScatto : dove.posto - PostiPerScatto + 1)
+                                      : dove.posto + PostiPerScatto;
+  const std::optional<double> nuovo = ValoreAlPosto(posto);
+  if (!nuovo || *nuovo == 0 || std::fabs(*nuovo) > EstremoDisegnabile) return std::nullopt;
+  const double semi = y < 0 ? -*nuovo : *nuovo;
+  const long double sotto = YDellaRiga(f, riga, geometria);
+  const long double bersaglio =
+      (sotto - semi + static_cast<long double>(riga) * 2 * semi / geometria.Altezza) / PassoCentro(semi);
+  if (!(std::fabs(bersaglio) < 1e15L)) return std::nullopt;
+  ScattoY scatto{semi, {}};
+  const std::array<long long, 3> candidati = Candidati(bersaglio);
+  for (std::size_t i = 0; i < candidati.size(); ++i) scatto.centri[i] = CentroSullaGriglia(candidati[i], semi);
+  return scatto;
+}
+
+}  // namespace
+
+Passo Ingrandita(const FinestraGrafico& finestra, std::int64_t colonna, std::int64_t riga,
+                 const GeometriaTela& geometria, bool avvicina) {
   const long double differenza = static_cast<long double>(finestra.AsseXmax) - finestra.AsseXmin;
   if (differenza == 0 || !std::isfinite(differenza)) return {std::nullopt, LimitePasso::VistaSenzaAmpiezza};
   const int s = differenza < 0 ? -1 : 1;
@@ -179,7 +298,7 @@ Passo Ingrandita(const FinestraGrafico& finestra, std::int64_t colonna, const Ge
   const long double nuova = Valore(gradino);
   const long double passo = Valore(griglia);
 
-  const std::optional<double> y = CinqueCifre(finestra.AsseYmax * (nuova / ampiezza));
+  const std::optional<ScattoY> y = ScattoInY(finestra, riga, geometria, avvicina);
   if (!y) return {std::nullopt, oltre};
   // Near the ends of the doubles the view is kept within what the frame can
   // draw, even if the x under the pointer then moves.
@@ -192,17 +311,20 @@ Passo Ingrandita(const FinestraGrafico& finestra, std::int64_t colonna, const Ge
   // back to this view, so that N notches in and N out return where they began.
   std::optional<FinestraGrafico> primo;
   LimitePasso limite = oltre;
-  for (const long long a : Candidati(bersaglio)) {
-    const Costruzione c =
-        Costruisci(a, 100, s, griglia, *y, finestra.SpostamentoY, geometria, LimitePasso::Ingrandimento);
-    if (!c.vista) {
-      if (c.limite != LimitePasso::Nessuno) limite = c.limite;
-      continue;
+  for (const std::optional<double>& centro : y->centri) {
+    if (!centro) continue;
+    for (const long long a : Candidati(bersaglio)) {
+      const Costruzione c = Costruisci(a, 100, s, griglia, {y->semi, *centro}, finestra.SpostamentoY, geometria,
+                                       LimitePasso::Ingrandimento);
+      if (!c.vista) {
+        if (c.limite != LimitePasso::Nessuno) limite = c.limite;
+        continue;
+      }
+      if (!avvicina) return {c.vista};
+      if (!primo) primo = c.vista;
+      const Passo indietro = Ingrandita(*c.vista, colonna, riga, geometria, false);
+      if (indietro.vista && StessaVista(*indietro.vista, finestra)) return {c.vista};
     }
-    if (!avvicina) return {c.vista};
-    if (!primo) primo = c.vista;
-    const Passo indietro = Ingrandita(*c.vista, colonna, geometria, false);
-    if (indietro.vista && StessaVista(*indietro.vista, finestra)) return {c.vista};
   }
   if (primo) return {primo};
   return {std::nullopt, limite};
@@ -220,25 +342,88 @@ Passo Spostata(const FinestraGrafico& finestra, const GeometriaTela& geometria, 
   const long double bersaglio = finestra.AsseXmin / passo + static_cast<long double>(passi);
   if (!(std::fabs(bersaglio) < 1e15L)) return {std::nullopt, LimitePasso::Riduzione};
   const long long q = std::llround(ampiezza / passo);
-  const std::optional<double> y = CinqueCifre(finestra.AsseYmax);
+  // A view explored keeps its y as it is; one entered gets the half-range
+  // to five significant digits and the centre 0.
+  const std::optional<double> y = finestra.CentroVistaY ? std::optional<double>(finestra.AsseYmax)
+                                                        : CinqueCifre(finestra.AsseYmax);
   if (!y) return {std::nullopt, LimitePasso::Riduzione};
+  const VistaY vistaY{*y, CentroY(finestra)};
   // The step beyond the target first: a pan never falls short of the drag.
   const long long vicino = std::llround(bersaglio);
   const long long verso = passi >= 0 ? 1 : -1;
   LimitePasso limite = LimitePasso::Ingrandimento;
   for (const long long a : {vicino, vicino + verso, vicino - verso}) {
     const Costruzione c =
-        Costruisci(a, q, s, griglia, *y, finestra.SpostamentoY, geometria, LimitePasso::Ingrandimento);
+        Costruisci(a, q, s, griglia, vistaY, finestra.SpostamentoY, geometria, LimitePasso::Ingrandimento);
     if (c.vista) return {c.vista};
     if (c.limite != LimitePasso::Nessuno) limite = c.limite;
   }
   return {std::nullopt, limite};
 }
 
-Passo Trascinata(const FinestraGrafico& allaPressione, const GeometriaTela& geometria, std::int64_t colonne) {
+Passo SpostataDiUnDecimo(const FinestraGrafico& finestra, const GeometriaTela& geometria, int verso) {
+  const long double differenza = static_cast<long double>(finestra.AsseXmax) - finestra.AsseXmin;
+  if (differenza == 0 || !std::isfinite(differenza)) return {std::nullopt, LimitePasso::VistaSenzaAmpiezza};
+  const long double passo = Valore(Griglia(NonOltre(std::fabs(differenza))));
+  const long long decimo = std::max<long long>(1, std::llround(std::fabs(differenza) / passo / 10));
+  return Spostata(finestra, geometria, verso * decimo);
+}
+
+Passo SpostataY(const FinestraGrafico& finestra, const GeometriaTela& geometria, std::int64_t passi) {
+  const double semi = finestra.AsseYmax;
+  if (semi == 0 || !std::isfinite(semi)) return {std::nullopt, LimitePasso::Ingrandimento};
+  const long double bersaglio = CentroY(finestra) / PassoCentro(semi) + static_cast<long double>(passi);
+  if (!(std::fabs(bersaglio) < 1e15L)) return {std::nullopt, LimitePasso::Riduzione};
+  const std::optional<double> centro = CentroSullaGriglia(std::llround(bersaglio), semi);
+  if (!centro || std::fabs(*centro) > EstremoDisegnabile) return {std::nullopt, LimitePasso::Riduzione};
+  FinestraGrafico vista = finestra;
+  vista.CentroVistaY = *centro;
+  if (!YDisegnabile(vista, geometria)) return {std::nullopt, LimitePasso::Ingrandimento};
+  return {vista};
+}
+
+Passo Trascinata(const FinestraGrafico& allaPressione, const GeometriaTela& geometria, std::int64_t colonne,
+                 std::int64_t righe) {
   const long double differenza = static_cast<long double>(allaPressione.AsseXmax) - allaPressione.AsseXmin;
   if (differenza == 0 || !std::isfinite(differenza)) return {std::nullopt, LimitePasso::VistaSenzaAmpiezza};
   const long double passo = Valore(Griglia(NonOltre(std::fabs(differenza))));
   const long double spostamento = -static_cast<long double>(colonne) * differenza / geometria.Larghezza;
-  return Spostata(allaPressione, geometria, std::llround(spostamento / passo));
+  Passo x = Spostata(allaPressione, geometria, std::llround(spostamento / passo));
+  if (!x.vista) return x;
+  // Rows up show smaller y: the centre moves down by the rows' height.
+  const std::int64_t passiY = std::llround(-static_cast<long double>(righe) * 100 / geometria.Altezza);
+  if (passiY == 0 || allaPressione.AsseYmax == 0) return x;
+  return SpostataY(*x.vista, geometria, passiY);
+}
+
+Passo AdattataAllaBanda(const FinestraGrafico& finestra, const GeometriaTela& geometria, double minimo,
+                        double massimo) {
+  const long double meta = (static_cast<long double>(minimo) + massimo) / 2;
+  const long double semibanda = (static_cast<long double>(massimo) - minimo) / 2;
+  // The margin of the fit of the half-range about 0, about the band's middle.
+  // A band of one value (a constant) gets the half-range that fit would give
+  // it about 0, so that the line shows amid its neighbourhood; one of the
+  // value 0, the half-range 1.
+  const long double obiettivo = semibanda > 0 ? semibanda * 105 / 100
+                                : meta != 0   ? std::fabs(meta) * 105 / 100
+                                              : 1;
+  // No half-range below a millionth of the middle's size has short labels.
+  const long double piede = std::max(obiettivo, std::fabs(meta) * 1e-6L);
+  if (!(piede > 0) || !std::isfinite(static_cast<double>(piede))) return {std::nullopt, LimitePasso::Riduzione};
+  const Collocazione dove = Colloca(piede);
+  for (std::int64_t posto = dove.esatto ? dove.posto : dove.posto + 1;; ++posto) {
+    const std::optional<double> semi = ValoreAlPosto(posto);
+    if (!semi || *semi > EstremoDisegnabile) return {std::nullopt, LimitePasso::Riduzione};
+    if (static_cast<long double>(*semi) < obiettivo) continue;
+    const std::optional<double> centro = CentroSullaGriglia(std::llround(meta / PassoCentro(*semi)), *semi);
+    if (!centro) continue;
+    FinestraGrafico vista = finestra;
+    vista.AsseYmax = *semi;
+    vista.AsseYmin = -*semi;
+    vista.SpostamentoY = 0;
+    vista.CentroVistaY = *centro;
+    const bool contiene = *centro - static_cast<long double>(*semi) <= minimo &&
+                          *centro + static_cast<long double>(*semi) >= massimo;
+    if (contiene && YDisegnabile(vista, geometria)) return {vista};
+  }
 }

@@ -39,19 +39,41 @@ struct Passo {
 // 300 of -2 ... 2 exactly 0), stored as a double.
 double XDellaColonna(const FinestraGrafico& finestra, std::int64_t colonna, std::int32_t larghezza);
 
-// One notch in (avvicina) or out about the x of column c: the x range takes
-// the next value of the ladder below or above (from a range off the ladder,
-// the nearest one that way), the x under column c stays there within one
-// grid step, and the y half-range shrinks or grows by the same ratio about
-// the frame's middle row.
-Passo Ingrandita(const FinestraGrafico& finestra, std::int64_t colonna, const GeometriaTela& geometria,
-                 bool avvicina);
+// One notch in (avvicina) or out about the point under column c and row r
+// of the layout: the x range takes the next value of the ladder below or
+// above (from a range off the ladder, the nearest one that way), the x under
+// column c stays there within one grid step; the y half-range moves three
+// places along the round half-ranges {1, 1.5, 2, 2.5, 3, 4, 5, 6, 8} x 10^k
+// (from one off them, the nearest that way counts as the first place), and
+// the y centre goes where the y under row r stays within one step of its
+// grid, a fiftieth of the half-range. The view then has a y centre.
+Passo Ingrandita(const FinestraGrafico& finestra, std::int64_t colonna, std::int64_t riga,
+                 const GeometriaTela& geometria, bool avvicina);
 
-// The view moved by whole grid steps, to larger x for positive `passi`; the
-// range snapped to its grid when it was off it.
+// The view moved by whole grid steps in x, to larger x for positive `passi`;
+// the range snapped to its grid when it was off it. The y half-range and
+// centre stay (a view without a centre gets 0, its half-range five
+// significant digits).
 Passo Spostata(const FinestraGrafico& finestra, const GeometriaTela& geometria, std::int64_t passi);
 
-// The view at a drag's press, dragged `colonne` columns to the right: the
-// x range moves against the drag (dragging right shows smaller x) by the
-// whole grid steps nearest to the columns dragged.
-Passo Trascinata(const FinestraGrafico& allaPressione, const GeometriaTela& geometria, std::int64_t colonne);
+// The view moved by a tenth of its x range, one step of the grid drawn (the
+// whole grid steps nearest to it), to larger x for positive `verso`.
+Passo SpostataDiUnDecimo(const FinestraGrafico& finestra, const GeometriaTela& geometria, int verso);
+
+// The y centre moved by whole steps of its grid (a fiftieth of the half-range,
+// from a centre on that grid), to larger y for positive `passi`.
+Passo SpostataY(const FinestraGrafico& finestra, const GeometriaTela& geometria, std::int64_t passi);
+
+// The view at a drag's press, dragged `colonne` columns to the right and
+// `righe` rows up: the view moves against the drag (dragging right shows
+// smaller x, dragging up smaller y) by the whole grid steps nearest to it.
+Passo Trascinata(const FinestraGrafico& allaPressione, const GeometriaTela& geometria, std::int64_t colonne,
+                 std::int64_t righe = 0);
+
+// "Adatta Y" on a view with a y centre: the centre on its grid and the
+// smallest round half-range whose frame holds the band of values from
+// `minimo` to `massimo` with a margin, every label short; the shift at 0.
+// Not taken (Riduzione) when no round half-range within the drawable range
+// does.
+Passo AdattataAllaBanda(const FinestraGrafico& finestra, const GeometriaTela& geometria, double minimo,
+                        double massimo);

@@ -87,6 +87,7 @@ class EsploraTest : public QObject, protected FinestraInProva {
   void sovrapposizioneMaiNellImmagine();
   void rotellaIngrandisce();
   void rotellaAScattiFrazionari();
+  void giriDiRotellaTornanoAllaVista();
   void trascinamentoSpostaLaVista();
   void vistaInizialeEPrecedente();
   void passiSenzaBoxDiErrore();
@@ -480,7 +481,7 @@ void EsploraTest::tabulazioneSullaSuperficie() {
 }
 
 // + and - zoom about the traced column, or the middle one; Ctrl+arrows pan
-// a grid step; the arrows trace as ever.
+// a step of the grid drawn, a tenth of the range; the arrows trace as ever.
 void EsploraTest::tastiIngrandisconoESpostano() {
   Disegna(QStringLiteral("SIN(X)*EXP(X/(5))"), {"10", "-10", "10", "0"});
   Superficie()->setFocus(Qt::TabFocusReason);
@@ -493,9 +494,7 @@ void EsploraTest::tastiIngrandisconoESpostano() {
   QTest::keyClick(Superficie(), Qt::Key_Plus, Qt::ShiftModifier);
   QCOMPARE(Campi(), QStringList({Locale("7.5"), Locale("-2.5"), "5", "0"}));
   QTest::keyClick(Superficie(), Qt::Key_Right, Qt::ControlModifier);
-  const QStringList destra = Campi();
-  QVERIFY(destra == QStringList({Locale("7.6"), Locale("-2.4"), "5", "0"}) ||
-          destra == QStringList({Locale("7.7"), Locale("-2.3"), "5", "0"}));
+  QCOMPARE(Campi(), QStringList({Locale("8.5"), Locale("-1.5"), "5", "0"}));
   QTest::keyClick(Superficie(), Qt::Key_Left, Qt::ControlModifier);
   QCOMPARE(Campi(), QStringList({Locale("7.5"), Locale("-2.5"), "5", "0"}));
   QCOMPARE(Immagine(), FunzioniCli(QStringLiteral("SIN(X)*EXP(X/(5))"), {"7.5", "-2.5", "5", "0"}));
@@ -631,11 +630,13 @@ void EsploraTest::sovrapposizioneMaiNellImmagine() {
   QCOMPARE(senza, ComeRgb(ImmagineRichiesta(Superficie()->richiesta(), Scala())));
 }
 
-// One notch up over the middle column of X*X over -2 ... 2 with y 4: the
-// range 4 is off the ladder, so the notch lands on 2, the y half-range with
-// it; the fields read 1, -1, 2 and 0, no note says they are not in use, and
-// the picture is what funzioni-cli plot draws for those fields and what the
-// two buttons draw with them. One notch down goes on up the ladder, to 5.
+// One notch up over the middle of X*X over -2 ... 2 with y 4: the range 4 is
+// off the ladder, so the notch lands on 2, the y half-range three places down
+// the round ones, 4 3 2.5 2; the fields read 1, -1, 2 and 0, no note says
+// they are not in use, and the picture is what funzioni-cli plot draws for
+// those fields and what the two buttons draw with them. One notch down at the
+// same point gives back the view entered; another goes on up the ladder, to
+// 2.5 and y 8.
 void EsploraTest::rotellaIngrandisce() {
   Disegna(QStringLiteral("X*X"), {"2", "-2", "4", "0"});
   QVERIFY(Rotella(QPointF(300.5, 225.5), 120));
@@ -647,9 +648,55 @@ void EsploraTest::rotellaIngrandisce() {
   QCOMPARE(InserisciEDisegna(), dopo);
   QCOMPARE(errori, QStringList());
 
+  // The buttons entered that view anew: a notch out goes up the ladder, to
+  // 2.5 and y 4, and a notch in at the same point gives it back.
   QVERIFY(Rotella(QPointF(300.5, 225.5), -120));
-  QCOMPARE(Campi(), QStringList({Locale("2.5"), Locale("-2.5"), "5", "0"}));
-  QCOMPARE(Immagine(), FunzioniCli(QStringLiteral("X*X"), {"2.5", "-2.5", "5", "0"}));
+  QCOMPARE(Campi(), QStringList({Locale("2.5"), Locale("-2.5"), "4", "0"}));
+  QCOMPARE(Immagine(), FunzioniCli(QStringLiteral("X*X"), {"2.5", "-2.5", "4", "0"}));
+  QVERIFY(Rotella(QPointF(300.5, 225.5), 120));
+  QCOMPARE(Campi(), ingrandita);
+  QCOMPARE(Immagine(), dopo);
+}
+
+// N notches in and N out at one point (or the reverse, or + and -) give
+// back the view entered, off the ladders or on them: its fields and its
+// picture. The first notch in puts y on the round half-ranges.
+void EsploraTest::giriDiRotellaTornanoAllaVista() {
+  const struct {
+    const char* funzione;
+    QStringList campi;
+    QPointF punto;
+    int scatti;
+    const char* primoY;
+  } casi[] = {
+      {"X*X*X-3*X", {"3", "-3", "4", "0"}, QPointF(300.5, 225.5), 3, "2"},
+      {"X*X*X-3*X", {"3", "-3", "4", "0"}, QPointF(130.5, 40.5), -3, "8"},
+      {"COS(X)", {"1", "-1", "2", "0"}, QPointF(300.5, 113.5), 4, "0.8"},
+      {"SIN(X)", {"7", "-3", "1.7", "0.3"}, QPointF(599.5, 449.5), 5, "0.8"},
+      {"SIN(X)", {"7", "-3", "1.7", "0.3"}, QPointF(0.5, 0.5), -2, "3"},
+  };
+  for (const auto& caso : casi) {
+    Disegna(QString::fromLatin1(caso.funzione), caso.campi);
+    const QImage entrata = Immagine();
+    const QStringList campi = Campi();
+    QVERIFY(Rotella(caso.punto, caso.scatti > 0 ? 120 : -120));
+    QCOMPARE(Campi().at(2), Locale(QString::fromLatin1(caso.primoY)));
+    for (int i = 1; i < std::abs(caso.scatti); ++i) QVERIFY(Rotella(caso.punto, caso.scatti > 0 ? 120 : -120));
+    QVERIFY(Campi() != campi);
+    for (int i = 0; i < std::abs(caso.scatti); ++i) QVERIFY(Rotella(caso.punto, caso.scatti > 0 ? -120 : 120));
+    QCOMPARE(Campi(), campi);
+    QCOMPARE(Immagine(), entrata);
+  }
+  // + three times and - three times, about the middle.
+  Disegna(QStringLiteral("X*X*X-3*X"), {"3", "-3", "4", "0"});
+  const QImage entrata = Immagine();
+  Superficie()->setFocus(Qt::TabFocusReason);
+  for (int i = 0; i < 3; ++i) QTest::keyClick(Superficie(), Qt::Key_Plus);
+  QVERIFY(Campi().at(0) != QStringLiteral("3"));
+  for (int i = 0; i < 3; ++i) QTest::keyClick(Superficie(), Qt::Key_Minus);
+  QCOMPARE(Campi(), QStringList({"3", "-3", "4", "0"}));
+  QCOMPARE(Immagine(), entrata);
+  QCOMPARE(errori, QStringList());
 }
 
 // A touchpad's fractions of a notch add up to whole notches; a delta of two
@@ -661,14 +708,17 @@ void EsploraTest::rotellaAScattiFrazionari() {
     if (i < 2) QCOMPARE(Campi().front(), QStringLiteral("2"));
   }
   QCOMPARE(Campi().front(), QStringLiteral("1"));
+  // Two notches out at the same point: back to the view entered, then one
+  // up the ladder.
   QVERIFY(Rotella(QPointF(300, 225), -240));
-  QCOMPARE(Campi(), QStringList({"5", "-5", "10", "0"}));
+  QCOMPARE(Campi(), QStringList({Locale("2.5"), Locale("-2.5"), "8", "0"}));
 }
 
-// A drag is one view step from the press, drawn while it moves: x only, in
-// whole grid steps (a hundredth of the ladder's 2, 0.02); 150 columns right
-// move -2 ... 2 to -3 ... 1, and 45 rows up leave the shift as entered; the
-// picture is what the two buttons draw with the fields.
+// A drag is one view step from the press, drawn while it moves, in whole grid
+// steps: x by a hundredth of the ladder's 2 (0.02), 150 columns right moving
+// -2 ... 2 to -3 ... 1; y's centre by a fiftieth of the half-range (0.08),
+// 45 rows up (a tenth of the height) moving it to -0.8, which the note tells;
+// the shift stays as entered.
 void EsploraTest::trascinamentoSpostaLaVista() {
   Disegna(QStringLiteral("X*X"), {"2", "-2", "4", "0"});
   const QImage parabola = Immagine();
@@ -685,9 +735,13 @@ void EsploraTest::trascinamentoSpostaLaVista() {
   Rilascia(QPointF(450.5, 180.5));
   const QStringList trascinata{"1", "-3", "4", "0"};
   QCOMPARE(Campi(), trascinata);
-  QVERIFY(!f->findChild<QLabel*>(QStringLiteral("lblAvviso"))->isVisible());
+  QLabel* nota = f->findChild<QLabel*>(QStringLiteral("lblAvviso"));
+  QVERIFY(nota->isVisible());
+  QCOMPARE(nota->text(), QStringLiteral("Centro Y: ") + Locale("-0.8"));
   const QImage dopo = Immagine();
-  QCOMPARE(dopo, FunzioniCli(QStringLiteral("X*X"), trascinata));
+  QCOMPARE(dopo, ComeRgb(ImmagineRichiesta({Contenuto::Curva, {1, 4, -3, -4, 0, -0.8}, FCALCD::Funzione("X*X"),
+                                            SeparatoreDecimale()},
+                                           Scala())));
 
   // The whole drag was one step.
   Superficie()->setFocus(Qt::MouseFocusReason);
@@ -695,24 +749,27 @@ void EsploraTest::trascinamentoSpostaLaVista() {
   QCOMPARE(Campi(), QStringList({"2", "-2", "4", "0"}));
   QCOMPARE(Immagine(), parabola);
 
-  // A click, a drag back to where it began, or up and down alone, is no step.
+  // A click, or a drag back to where it began, is no step; up alone pans y.
   Premi(QPointF(300.5, 225.5));
   Rilascia(QPointF(300.5, 225.5));
   Premi(QPointF(300.5, 225.5));
   Punta(QPointF(320.5, 225.5), true);
   Punta(QPointF(300.5, 225.5), true);
   Rilascia(QPointF(300.5, 225.5));
+  QCOMPARE(Campi(), QStringList({"2", "-2", "4", "0"}));
+  QVERIFY(!Azione("azioneVistaPrecedente")->isEnabled());
   Premi(QPointF(300.5, 225.5));
   Punta(QPointF(300.5, 125.5), true);
   Rilascia(QPointF(300.5, 125.5));
   QCOMPARE(Campi(), QStringList({"2", "-2", "4", "0"}));
-  QVERIFY(!Azione("azioneVistaPrecedente")->isEnabled());
+  QCOMPARE(nota->text(), QStringLiteral("Centro Y: ") + Locale("-1.76"));
+  QVERIFY(Azione("azioneVistaPrecedente")->isEnabled());
 
   // A shift the user entered stays through the drag.
   Disegna(QStringLiteral("X*X"), {"2", "-2", "4", "1.3"});
   Premi(QPointF(300.5, 225.5));
-  Punta(QPointF(450.5, 180.5), true);
-  Rilascia(QPointF(450.5, 180.5));
+  Punta(QPointF(450.5, 225.5), true);
+  Rilascia(QPointF(450.5, 225.5));
   QCOMPARE(Campi(), QStringList({"1", "-3", "4", Locale("1.3")}));
   QCOMPARE(InserisciEDisegna(), Immagine());
   QCOMPARE(errori, QStringList());

@@ -47,10 +47,10 @@ sleep 0.2
 xdotool click 4
 conserva rotella
 
-# 150 columns to the right and 45 rows up.
+# 150 columns to the right, along the row: the fields then tell the whole view.
 xdotool mousedown 1
 sleep 0.2
-xdotool mousemove --window "$finestra" $((pntPianoCartesiano_x + 450)) $((pntPianoCartesiano_y + 180))
+xdotool mousemove --window "$finestra" $((pntPianoCartesiano_x + 450)) $((pntPianoCartesiano_y + 225))
 sleep 0.3
 xdotool mouseup 1
 conserva trascinata

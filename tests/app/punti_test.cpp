@@ -335,7 +335,7 @@ void PuntiTest::ricalcolatiAdOgniVista() {
   QTest::keyClick(Superficie(), Qt::Key_Plus);
   const QStringList campi{c->txtAsseXmax->text(), c->txtAsseXmin->text(), c->txtAsseY->text(),
                           c->txtSpostamentoY->text()};
-  QCOMPARE(campi, QStringList({"5", "-5", "1", "0"}));
+  QCOMPARE(campi, QStringList({"5", "-5", Locale("0.8"), "0"}));
   QCOMPARE(Righe().filter(QStringLiteral("Zero:")).size(), 3);
   QCOMPARE(Immagine(), ComeRgb(QImage::fromData(FunzioniCli(QStringLiteral("SIN(X)"), campi, true,
                                                              QStringLiteral("zoom.png")))));

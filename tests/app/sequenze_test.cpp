@@ -68,8 +68,9 @@ QImage ComeRgb(const QImage& immagine) { return immagine.convertToFormat(QImage:
 // A view for the report, every bit of each value told.
 QString Testo(const FinestraGrafico& f) {
   const auto numero = [](double v) { return QString::number(v, 'g', 17); };
-  return QStringLiteral("{xmax %1, ymax %2, xmin %3, ymin %4, spost %5}")
-      .arg(numero(f.AsseXmax), numero(f.AsseYmax), numero(f.AsseXmin), numero(f.AsseYmin), numero(f.SpostamentoY));
+  return QStringLiteral("{xmax %1, ymax %2, xmin %3, ymin %4, spost %5, centro %6}")
+      .arg(numero(f.AsseXmax), numero(f.AsseYmax), numero(f.AsseXmin), numero(f.AsseYmin), numero(f.SpostamentoY),
+           f.CentroVistaY ? numero(*f.CentroVistaY) : QStringLiteral("nessuno"));
 }
 
 const char* NomeContenuto(Contenuto c) {
@@ -122,6 +123,13 @@ struct Modello {
   bool puntiNotevoli = false;
   // The wheel's turn not yet a whole notch; a drawing button forgets it.
   int rotella = 0;
+  // Notches at one point with no other step between: the view before the
+  // first and the count in less out; at 0 the view is that one again.
+  struct {
+    std::optional<FinestraGrafico> prima, dopo;
+    std::int64_t colonna = 0, riga = 0;
+    int scatti = 0;
+  } serie;
 
   // The error box's messages that the current step must give.
   QStringList errori;
@@ -145,8 +153,9 @@ struct Modello {
   // Why the last view step was not taken, until the next button or step.
   bool suggerimento = false;
 
-  // The note shows for the boxes not yet in use, or for a step not taken.
-  bool Avviso() const { return NonInseriti() || suggerimento; }
+  // The note shows for the boxes not yet in use, for a step not taken, or
+  // for a view centred away from y = 0.
+  bool Avviso() const { return NonInseriti() || suggerimento || CentroY(finestra) != 0; }
 
   // A view step acts only on a curve that can be explored, and not while a
   // box holds text not yet in use: nothing typed is lost.
@@ -178,6 +187,7 @@ struct Modello {
   // "&Inserisci F(x)", Enter in the function box, Alt+I.
   void ControllaFunzione() {
     suggerimento = false;
+    serie = {};
     funzione = FCALCD::Funzione(casellaFunzione.toStdString());
     verdetto = funzione.errata() ? QStringLiteral("F(x) errata") : QStringLiteral("F(x) esatta");
   }
@@ -185,6 +195,7 @@ struct Modello {
   // The fields' texts into the plot window: the fields before the one at
   // fault are taken and in use.
   Inserimento Entra(const std::array<QString, 4>& testi) {
+    finestra.CentroVistaY.reset();
     const Inserimento esito = InserisciCampi({testi[0], testi[1], testi[2], testi[3]}, separatore, finestra);
     for (int i = 0; i < esito.inseriti(); ++i) inUso[std::size_t(i)] = testi[std::size_t(i)];
     finestra = esito.finestra;
@@ -196,6 +207,7 @@ struct Modello {
   // to go back to.
   void InserisciXY() {
     suggerimento = false;
+    serie = {};
     const Inserimento esito = Entra(campi);
     vistePrecedenti.clear();
     vistaInserita.reset();
@@ -212,6 +224,7 @@ struct Modello {
   // that stops it goes to the error box.
   void Disegna() {
     suggerimento = false;
+    serie = {};
     mostrata = Mostra(Contenuto::Curva);
     rotella = 0;
     const std::string guasto = Guasto(mostrata);
@@ -222,19 +235,22 @@ struct Modello {
   // the view last entered is kept.
   void Cornice() {
     suggerimento = false;
+    serie = {};
     vistePrecedenti.clear();
     mostrata = Mostra(Contenuto::Piano);
     rotella = 0;
   }
 
   // A view into the fields as their shortest texts, entered, and the curve
-  // drawn on it; a fault shows in the readout, never in the error box.
+  // drawn on it, about the view's y centre; a fault shows in the readout,
+  // never in the error box.
   void Applica(const FinestraGrafico& vista) {
     for (std::size_t i = 0; i < campi.size(); ++i) {
       const double valore = std::array{vista.AsseXmax, vista.AsseXmin, vista.AsseYmax, vista.SpostamentoY}[i];
       campi[i] = TestoPiuBreve(valore, separatore);
     }
     Entra(campi);
+    finestra.CentroVistaY = vista.CentroVistaY;
     mostrata = Mostra(Contenuto::Curva);
     ++conteggi.viste;
   }
@@ -246,31 +262,52 @@ struct Modello {
     Applica(vista);
   }
 
-  // The wheel over a column of the layout: whole notches zoom in (up) or
+  // The wheel over a point of the layout: whole notches zoom in (up) or
   // out, one step each, until one the frame could not draw truthfully,
-  // which the note then explains.
-  void Rotella(std::int64_t colonna, int delta) {
+  // which the note then explains. Notches at one point with no other step
+  // between that come back to none give back the view before the first.
+  void Rotella(std::int64_t colonna, std::int64_t riga, int delta) {
     if (!Esplorabile() || delta == 0) return;
     rotella += delta;
     const int scatti = rotella / Scatto;
     rotella -= scatti * Scatto;
     if (scatti == 0 || !PassoConsentito()) return;
     suggerimento = false;
+    if (!serie.dopo || serie.colonna != colonna || serie.riga != riga || !StessaVista(*serie.dopo, finestra)) {
+      serie.prima = serie.dopo = finestra;
+      serie.colonna = colonna;
+      serie.riga = riga;
+      serie.scatti = 0;
+    }
     for (int i = 0; i < std::abs(scatti); ++i) {
-      const ::Passo passo = Ingrandita(finestra, colonna, Geometria(), scatti > 0);
+      const ::Passo passo = Ingrandita(finestra, colonna, riga, Geometria(), scatti > 0);
+      if (!passo.vista) {
+        suggerimento = true;
+        return;
+      }
+      serie.scatti += scatti > 0 ? 1 : -1;
+      Passo(serie.scatti == 0 ? *serie.prima : *passo.vista);
+      serie.dopo = finestra;
+    }
+  }
+
+  // Ctrl+Shift+Y: a step to the fitted half-range, the shift at 0; on a view
+  // explored, the half-range and the centre fitted to the curve's band; the
+  // note says when nothing fits.
+  void AdattaY() {
+    if (!PassoConsentito()) return;
+    suggerimento = false;
+    if (finestra.CentroVistaY) {
+      const std::optional<BandaY> banda = BandaDellaCurva(funzione, finestra.AsseXmin, finestra.AsseXmax);
+      const ::Passo passo =
+          banda ? AdattataAllaBanda(finestra, Geometria(), banda->minimo, banda->massimo) : ::Passo{};
       if (!passo.vista) {
         suggerimento = true;
         return;
       }
       Passo(*passo.vista);
+      return;
     }
-  }
-
-  // Ctrl+Shift+Y: a step to the fitted half-range, the shift at 0; the note
-  // says when nothing fits.
-  void AdattaY() {
-    if (!PassoConsentito()) return;
-    suggerimento = false;
     const std::optional<double> semiampiezza = ::AdattaY(funzione, finestra.AsseXmin, finestra.AsseXmax);
     if (!semiampiezza) {
       suggerimento = true;
@@ -283,11 +320,14 @@ struct Modello {
     Passo(vista);
   }
 
-  // Ctrl+← and Ctrl+→: the view panned by whole grid steps.
-  void Sposta(int passi) {
+  // Ctrl+← and Ctrl+→: the view panned by a tenth of its x range; Ctrl+↑
+  // and Ctrl+↓ its y centre by a tenth of the y range.
+  void Sposta(int verso) { PassoPreso(SpostataDiUnDecimo(finestra, Geometria(), verso)); }
+  void SpostaY(int verso) { PassoPreso(SpostataY(finestra, Geometria(), 10 * verso)); }
+
+  void PassoPreso(const ::Passo& passo) {
     if (!PassoConsentito()) return;
     suggerimento = false;
-    const ::Passo passo = Spostata(finestra, Geometria(), passi);
     if (!passo.vista) {
       suggerimento = true;
       return;
@@ -347,10 +387,10 @@ struct Modello {
     if (!t.ultimo || *t.ultimo == passo) return;
     t.ultimo = passo;
     if (!t.allaPressione) return;
-    // Only the columns pan; rows alone leave the view at the press.
+    // The columns pan x, the rows the y centre.
     FinestraGrafico vista = *t.allaPressione;
-    if (passo.x() != 0) {
-      const ::Passo p = Trascinata(*t.allaPressione, Geometria(), passo.x());
+    if (passo != QPoint()) {
+      const ::Passo p = Trascinata(*t.allaPressione, Geometria(), passo.x(), passo.y());
       if (!p.vista) {
         suggerimento = true;
         return;
@@ -816,7 +856,8 @@ void SequenzeTest::Rotella() {
   QWheelEvent evento(punto, Superficie()->mapToGlobal(punto), QPoint(), QPoint(0, d), Qt::NoButton,
                      Qt::NoModifier, Qt::NoScrollPhase, false);
   QApplication::sendEvent(Superficie(), &evento);
-  m_.Rotella(std::clamp<std::int64_t>(std::int64_t(std::floor(punto.x())), 0, LarghezzaSuperficie - 1), d);
+  m_.Rotella(std::clamp<std::int64_t>(std::int64_t(std::floor(punto.x())), 0, LarghezzaSuperficie - 1),
+             std::clamp<std::int64_t>(std::int64_t(std::floor(punto.y())), 0, AltezzaSuperficie - 1), d);
 }
 
 void SequenzeTest::Trascina() {
@@ -874,13 +915,21 @@ void SequenzeTest::TastiSuperficie() {
                                         {Qt::Key_PageDown, Qt::NoModifier, "Pag↓"},
                                         {Qt::Key_PageUp, Qt::NoModifier, "Pag↑"},
                                         {Qt::Key_Backspace, Qt::NoModifier, "Backspace"},
-                                        {Qt::Key_Backspace, Qt::NoModifier, "Backspace"}};
+                                        {Qt::Key_Backspace, Qt::NoModifier, "Backspace"},
+                                        {Qt::Key_Left, Qt::ControlModifier, "Ctrl+←"},
+                                        {Qt::Key_Right, Qt::ControlModifier, "Ctrl+→"},
+                                        {Qt::Key_Up, Qt::ControlModifier, "Ctrl+↑"},
+                                        {Qt::Key_Down, Qt::ControlModifier, "Ctrl+↓"}};
   for (int i = Intero(1, 5); i > 0; --i) {
     const Tasto& t = Uno(tasti);
     azione += QStringLiteral(", ") + QString::fromUtf8(t.nome);
     QTest::keyClick(Superficie(), t.tasto, t.modificatori);
     if (t.tasto == Qt::Key_Home) m_.VistaIniziale();
     if (t.tasto == Qt::Key_Backspace) m_.VistaPrecedente();
+    if (t.modificatori == Qt::ControlModifier) {
+      if (t.tasto == Qt::Key_Left || t.tasto == Qt::Key_Right) m_.Sposta(t.tasto == Qt::Key_Right ? 1 : -1);
+      if (t.tasto == Qt::Key_Up || t.tasto == Qt::Key_Down) m_.SpostaY(t.tasto == Qt::Key_Up ? 1 : -1);
+    }
   }
   Annota(azione);
 }
@@ -1065,16 +1114,25 @@ void SequenzeTest::AzioneDiretta(StatoFinestra& corrente, const TestiCampi& nomi
   } else if (tocca(200)) {
     esegui(QStringLiteral("Cancella"), [&] { m_.Cornice(); }, Azioni::Cancella{});
   } else if (tocca(1500)) {
-    const std::int64_t colonna = Intero(0, 599);
+    // Often at the same point as the last notches, so that turns come back.
+    static std::int64_t colonna = 300, riga = 225;
+    if (Moneta(0.5)) {
+      colonna = Intero(0, 599);
+      riga = Intero(0, 449);
+    }
     const int scatti = Moneta(0.5) ? Intero(1, 3) : -Intero(1, 3);
-    esegui(QStringLiteral("rotella %1 alla colonna %2").arg(scatti).arg(colonna),
+    esegui(QStringLiteral("rotella %1 a (%2, %3)").arg(scatti).arg(colonna).arg(riga),
            [&] {
-             if (m_.Esplorabile()) m_.Rotella(colonna, scatti * Scatto);
+             if (m_.Esplorabile()) m_.Rotella(colonna, riga, scatti * Scatto);
            },
-           Azioni::Rotella{colonna, scatti});
+           Azioni::Rotella{colonna, riga, scatti});
   } else if (tocca(500)) {
-    const int passi = Moneta(0.5) ? 1 : -1;
-    esegui(QStringLiteral("Ctrl+freccia %1").arg(passi), [&] { m_.Sposta(passi); }, Azioni::Sposta{passi});
+    const int verso = Moneta(0.5) ? 1 : -1;
+    if (Moneta(0.5)) {
+      esegui(QStringLiteral("Ctrl+freccia %1").arg(verso), [&] { m_.Sposta(verso); }, Azioni::Sposta{verso});
+    } else {
+      esegui(QStringLiteral("Ctrl+freccia in y %1").arg(verso), [&] { m_.SpostaY(verso); }, Azioni::SpostaY{verso});
+    }
   } else if (tocca(800)) {
     // A drag: the model takes the pointer's places, the transition the
     // whole columns and rows that the surface passes on.
