@@ -88,6 +88,7 @@ class EsploraTest : public QObject, protected FinestraInProva {
   void rotellaIngrandisce();
   void rotellaAScattiFrazionari();
   void giriDiRotellaTornanoAllaVista();
+  void centroYSegueLaCurva();
   void trascinamentoSpostaLaVista();
   void vistaInizialeEPrecedente();
   void passiSenzaBoxDiErrore();
@@ -129,7 +130,8 @@ class EsploraTest : public QObject, protected FinestraInProva {
   // and "&Disegna".
   QImage InserisciEDisegna();
   // funzioni-cli plot for the same fields at this density.
-  QImage FunzioniCli(const QString& funzione, const QStringList& campi);
+  // With `centro`, the view explored about that y centre (--ycenter).
+  QImage FunzioniCli(const QString& funzione, const QStringList& campi, const QString& centro = {});
 };
 
 void EsploraTest::init() {
@@ -182,13 +184,13 @@ QImage EsploraTest::InserisciEDisegna() {
   return Immagine();
 }
 
-QImage EsploraTest::FunzioniCli(const QString& funzione, const QStringList& campi) {
+QImage EsploraTest::FunzioniCli(const QString& funzione, const QStringList& campi, const QString& centro) {
   const QString file = cartella->filePath(QStringLiteral("funzioni-cli.png"));
-  const QImage immagine = ImmagineFunzioniCli(
-      {QStringLiteral("plot"), funzione, QStringLiteral("--xmax"), campi[0], QStringLiteral("--xmin"), campi[1],
-       QStringLiteral("--y"), campi[2], QStringLiteral("--shift"), campi[3], QStringLiteral("--scale"),
-       QString::number(Scala())},
-      file);
+  QStringList argomenti{QStringLiteral("plot"), funzione, QStringLiteral("--xmax"), campi[0], QStringLiteral("--xmin"),
+                        campi[1], QStringLiteral("--y"), campi[2], QStringLiteral("--shift"), campi[3],
+                        QStringLiteral("--scale"), QString::number(Scala())};
+  if (!centro.isEmpty()) argomenti << QStringLiteral("--ycenter") << centro;
+  const QImage immagine = ImmagineFunzioniCli(argomenti, file);
   return immagine.isNull() ? QImage() : ComeRgb(immagine);
 }
 
@@ -656,6 +658,52 @@ void EsploraTest::rotellaIngrandisce() {
   QVERIFY(Rotella(QPointF(300.5, 225.5), 120));
   QCOMPARE(Campi(), ingrandita);
   QCOMPARE(Immagine(), dopo);
+}
+
+// COS(X) over -1 ... 1 with y 2: three notches in at its top, (0, 1) on row
+// 112, keep the maximum in the frame about the centre 0.908, which the note
+// tells; Ctrl+Shift+Y fits centre and half-range to the curve's band over
+// -0.1 ... 0.1, [cos 0.1, 1]: y 0.003 about 0.9975; a drag down by a tenth
+// of the height and Ctrl+Up pan the centre; Home gives back the view entered.
+// Each picture is funzioni-cli's at that view with --ycenter.
+void EsploraTest::centroYSegueLaCurva() {
+  Disegna(QStringLiteral("COS(X)"), {"1", "-1", "2", "0"});
+  const QImage entrata = Immagine();
+  QLabel* nota = f->findChild<QLabel*>(QStringLiteral("lblAvviso"));
+  const QPointF cima(300.5, 112.5);
+  for (int i = 0; i < 3; ++i) QVERIFY(Rotella(cima, 120));
+  QCOMPARE(Campi(), QStringList({Locale("0.1"), Locale("-0.1"), Locale("0.2"), "0"}));
+  QVERIFY(nota->isVisible());
+  QCOMPARE(nota->text(), QStringLiteral("Centro Y: ") + Locale("0.908"));
+  QCOMPARE(Immagine(), FunzioniCli(QStringLiteral("COS(X)"), {"0.1", "-0.1", "0.2", "0"}, QStringLiteral("0.908")));
+  // y = 1 lies (1 - 0.908) / (0.4 / 450) = 103.5 rows above the middle one.
+  const QImage zoom = Immagine();
+  bool cimaNelQuadro = false;
+  for (int riga = int(118 * Scala()); riga <= int(125 * Scala()); ++riga) {
+    cimaNelQuadro = cimaNelQuadro || zoom.pixelColor(int(296 * Scala()), riga) == QColor(Qt::black);
+  }
+  QVERIFY(cimaNelQuadro);
+
+  QTest::keyClick(f.get(), Qt::Key_Y, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(Campi(), QStringList({Locale("0.1"), Locale("-0.1"), Locale("0.003"), "0"}));
+  QCOMPARE(nota->text(), QStringLiteral("Centro Y: ") + Locale("0.9975"));
+  QCOMPARE(Immagine(), FunzioniCli(QStringLiteral("COS(X)"), {"0.1", "-0.1", "0.003", "0"}, QStringLiteral("0.9975")));
+
+  Premi(QPointF(300.5, 225.5));
+  Punta(QPointF(300.5, 270.5), true);
+  Rilascia(QPointF(300.5, 270.5));
+  QCOMPARE(Campi(), QStringList({Locale("0.1"), Locale("-0.1"), Locale("0.003"), "0"}));
+  QCOMPARE(nota->text(), QStringLiteral("Centro Y: ") + Locale("0.9981"));
+  Superficie()->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(Superficie(), Qt::Key_Up, Qt::ControlModifier);
+  QCOMPARE(nota->text(), QStringLiteral("Centro Y: ") + Locale("0.9987"));
+  QCOMPARE(Immagine(), FunzioniCli(QStringLiteral("COS(X)"), {"0.1", "-0.1", "0.003", "0"}, QStringLiteral("0.9987")));
+
+  QTest::keyClick(Superficie(), Qt::Key_Home);
+  QCOMPARE(Campi(), QStringList({"1", "-1", "2", "0"}));
+  QVERIFY(!nota->isVisible());
+  QCOMPARE(Immagine(), entrata);
+  QCOMPARE(errori, QStringList());
 }
 
 // N notches in and N out at one point (or the reverse, or + and -) give
