@@ -15,6 +15,7 @@
 #include "engine/guasti.h"
 #include "plot/piano.h"
 #include "plot/richiesta.h"
+#include "plot/testinumerici.h"
 
 namespace {
 
@@ -145,6 +146,61 @@ TEST(DisegnaPiano, BeforeAnyEntryShowsTheStartWindow) {
                               {2, 212, "0"}, {580, 212, "1"}, {302, 45, "-0.1"},
                               {302, 180, "-0.4"}, {302, 270, "-0.6"}, {302, 405, "-0.9"},
                               {302, 2, "1"}, {302, 436, "0"}});
+}
+
+// A view explored to the centre c shows c - Y ... c + Y: row i (0 at the
+// top) reads c + Y (10 - 2i) / 10 in decimal arithmetic, so that no label
+// carries a binary tail and the one at 0 reads 0; c itself is written by the
+// middle row, above the axis, unless it is 0. The shift moves the curve, not
+// the labels.
+TEST(DisegnaPiano, AnExploredViewLabelsItsRowsAboutItsCentre) {
+  const struct {
+    const char* y;
+    double centro;
+    const char* spostamento;
+    QChar separatore;
+    const char* righe[11];  // rows 0 to 10; the middle one is the centre's label
+  } casi[] = {
+      {"2", 1, "0", u'.', {"3", "2.6", "2.2", "1.8", "1.4", "1", "0.6", "0.2", "-0.2", "-0.6", "-1"}},
+      {"2", 1, "0.5", u'.', {"3", "2.6", "2.2", "1.8", "1.4", "1", "0.6", "0.2", "-0.2", "-0.6", "-1"}},
+      // 0.12 + 0.3 (10 - 14) / 10 = 0 at row 7.
+      {"0.3", 0.12, "0", u'.',
+       {"0.42", "0.36", "0.3", "0.24", "0.18", "0.12", "0.06", "0", "-0.06", "-0.12", "-0.18"}},
+      {"0.3", 0.12, "-1", u'.',
+       {"0.42", "0.36", "0.3", "0.24", "0.18", "0.12", "0.06", "0", "-0.06", "-0.12", "-0.18"}},
+      {"2,5", -1.25, "0", u',',
+       {"1,25", "0,75", "0,25", "-0,25", "-0,75", "-1,25", "-1,75", "-2,25", "-2,75", "-3,25", "-3,75"}},
+      // Steps of a tenth about a centre of many digits.
+      {"0,001", 1234.5678, "0", u',',
+       {"1234,5688", "1234,5686", "1234,5684", "1234,5682", "1234,568", "1234,5678", "1234,5676", "1234,5674",
+        "1234,5672", "1234,567", "1234,5668"}},
+  };
+  for (const auto& c : casi) {
+    Schermo p(c.separatore);
+    InserisciXY(p, {"2", "-2", c.y, c.spostamento});
+    p.finestra.CentroVistaY = c.centro;
+    p.Piano().DisegnaPiano();
+    std::vector<Etichetta> etichette;
+    for (int i = 0; i <= 10; ++i) {
+      EXPECT_EQ(FloatToStr(ValoreRigaY(p.finestra, i), c.separatore).toStdString(), c.righe[i])
+          << c.y << " " << c.centro << " row " << i;
+      const int riga = i == 0 ? 2 : i == 10 ? 436 : i == 5 ? 212 : 45 * i;
+      etichette.push_back({302, riga, c.righe[i]});
+    }
+    ControllaEtichette(p.tela, etichette);
+  }
+}
+
+// Centred at 0, a view whose labels all fit shows those of the view
+// entered, and nothing by the middle row.
+TEST(DisegnaPiano, AViewExploredToTheCentreZeroWhoseLabelsFitIsTheViewEntered) {
+  Schermo entrata;
+  InserisciXY(entrata, {"2", "-2", "4", "0"});
+  Schermo esplorata;
+  InserisciXY(esplorata, {"2", "-2", "4", "0"});
+  esplorata.finestra.CentroVistaY = 0.0;
+  esplorata.Piano().DisegnaPiano();
+  EXPECT_EQ(esplorata.tela.immagine(), entrata.tela.immagine());
 }
 
 TEST(DisegnaPiano, LeavesThePenBlack) {
