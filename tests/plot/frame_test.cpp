@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -201,6 +202,78 @@ TEST(DisegnaPiano, AViewExploredToTheCentreZeroWhoseLabelsFitIsTheViewEntered) {
   esplorata.finestra.CentroVistaY = 0.0;
   esplorata.Piano().DisegnaPiano();
   EXPECT_EQ(esplorata.tela.immagine(), entrata.tela.immagine());
+}
+
+// A view reached by exploring cuts no label: a cell that would pass the
+// right edge stands whole just inside it, its right end Scarto(2) from the
+// edge as the left end's label stands from the left one, and one that would
+// pass the bottom edge likewise; the frame shows between the cell and the
+// edge. The view entered keeps the right end's label at 10 PassoX - 20, cut
+// by the edge, and the bottom one at 10 PassoY - 14.
+TEST(DisegnaPiano, AnExploredViewCutsNoLabelAtTheEdges) {
+  for (const double scala : {1.0, 1.5, 2.0, 0.75}) {
+    const QSize dimensione = DimensioneScalata(scala);
+    const GeometriaTela g = CalcolaGeometria(dimensione.width(), dimensione.height());
+    const int due = PixelScalati(2, scala);
+    const int altezza = QFontMetrics(FontSuperficie(scala)).height();
+    for (const QChar separatore : {QChar(u'.'), QChar(u',')}) {
+      // The right end of x, and the label of column 9 when wider than its
+      // step: 123456.7891 x 9 / 10.
+      const QString fine = QStringLiteral("-1234") + separatore + QStringLiteral("56");
+      const QString nona = QStringLiteral("111111") + separatore + QStringLiteral("11019");
+      const struct {
+        FinestraGrafico vista;
+        int colonna;      // of the label looked at: 10 for the right end of x
+        QString testo;
+      } viste[] = {
+          {{-1234.56, 1, -2000, -1, 0}, 10, fine},
+          {{123456.7891, 1, 0, -1, 0}, 9, nona},
+      };
+      for (const auto& v : viste) {
+        const int larghezza = LarghezzaCella(scala, v.testo);
+        const int x = v.colonna == 10 ? 10 * g.PassoX - PixelScalati(20, scala) : v.colonna * g.PassoX;
+        const int y = v.colonna == 10 ? g.CentroY - PixelScalati(13, scala) : g.CentroY + due;
+        // Both labels are wider than the room left of the edge: they pass it.
+        ASSERT_GT(x + larghezza, g.Larghezza) << scala << " " << v.testo.toStdString();
+        for (const std::optional<double> centro : {std::optional<double>(), std::optional<double>(0.0),
+                                                   std::optional<double>(0.5)}) {
+          FinestraGrafico vista = v.vista;
+          vista.CentroVistaY = centro;
+          const QImage immagine = ImmagineRichiesta({Contenuto::Piano, vista, {}, separatore}, scala);
+          const auto quale = [&] {
+            return testing::Message() << "scale " << scala << " " << v.testo.toStdString() << " centre "
+                                      << (centro ? std::to_string(*centro) : "none");
+          };
+          if (!centro) {
+            EXPECT_TRUE(EtichettaIn(immagine, scala, x, y, v.testo)) << quale();
+            continue;
+          }
+          const int dentro = g.Larghezza - due - larghezza;
+          EXPECT_TRUE(EtichettaIn(immagine, scala, dentro, y, v.testo)) << quale();
+          for (int py = y; py < y + altezza; ++py) {
+            for (int px = g.Larghezza - due; px < g.Larghezza - 1; ++px) {
+              ASSERT_EQ(immagine.pixel(px, py), clWhite.rgb()) << quale() << " " << px << "," << py;
+            }
+            ASSERT_EQ(immagine.pixel(g.Larghezza - 1, py), clBlack.rgb()) << quale() << " " << py;
+          }
+        }
+      }
+    }
+    // The bottom label of y at 10 PassoY - 14 passes the bottom edge at
+    // scales 0.75 and 1.5, whose font is a pixel or two taller than the
+    // step leaves room for.
+    const int basso = 10 * g.PassoY - PixelScalati(14, scala);
+    const bool passa = basso + altezza > g.Altezza;
+    EXPECT_EQ(passa, scala == 0.75 || scala == 1.5) << scala;
+    for (const std::optional<double> centro : {std::optional<double>(), std::optional<double>(0.0)}) {
+      FinestraGrafico vista{2, 4, -2, -4, 0};
+      vista.CentroVistaY = centro;
+      const QImage immagine = ImmagineRichiesta({Contenuto::Piano, vista, {}, u'.'}, scala);
+      const int y = centro && passa ? g.Altezza - due - altezza : basso;
+      EXPECT_TRUE(EtichettaIn(immagine, scala, g.CentroX + due, y, QStringLiteral("-4")))
+          << scala << " " << centro.has_value();
+    }
+  }
 }
 
 TEST(DisegnaPiano, LeavesThePenBlack) {
