@@ -103,6 +103,21 @@ QString PianoCartesiano::Testo(double valore) const { return FloatToStr(valore, 
 // An offset of the labels at scale 1, at this scale.
 int PianoCartesiano::Scarto(int pixel) const { return PixelScalati(pixel, tela_.scala()); }
 
+// A view reached by exploring cuts no label: a cell that would pass the
+// right edge stands whole just inside it, its right end as far from the edge
+// as the left end's label stands from the left one (2 pixels, scaled), and
+// likewise at the bottom. A view entered keeps its labels where they always
+// stood, the right end's cut by the edge when wider than 20 pixels.
+void PianoCartesiano::Scrivi(int x, int y, double valore) {
+  const QString testo = Testo(valore);
+  if (finestra_.CentroVistaY) {
+    const QSize cella = tela_.CellaTesto(testo);
+    if (std::int64_t{x} + cella.width() > geometria_.Larghezza) x = geometria_.Larghezza - Scarto(2) - cella.width();
+    if (std::int64_t{y} + cella.height() > geometria_.Altezza) y = geometria_.Altezza - Scarto(2) - cella.height();
+  }
+  tela_.TextOut(x, y, testo);
+}
+
 // The end labels are written again in every pass of their loop, and every
 // text hides what lies under its cell, so the order of these steps decides
 // which pixels stay visible where labels and grid lines cross. The picture
@@ -127,9 +142,9 @@ void PianoCartesiano::DisegnaPiano() {
   for (int i = 1; i <= 9; ++i) {
     tela_.MoveTo(std::int64_t{i} * g.PassoX, std::int64_t{5} * g.PassoY - g.CentroY);
     tela_.LineTo(std::int64_t{i} * g.PassoX, std::int64_t{5} * g.PassoY + g.CentroY);
-    tela_.TextOut(i * g.PassoX, g.CentroY + due, Testo(ValoreColonnaX(f, i)));
-    tela_.TextOut(due, g.CentroY - tredici, Testo(f.AsseXmin));
-    tela_.TextOut(10 * g.PassoX - venti, g.CentroY - tredici, Testo(f.AsseXmax));
+    Scrivi(i * g.PassoX, g.CentroY + due, ValoreColonnaX(f, i));
+    Scrivi(due, g.CentroY - tredici, f.AsseXmin);
+    Scrivi(10 * g.PassoX - venti, g.CentroY - tredici, f.AsseXmax);
   }
 
   // No line and no label at the middle row: the horizontal axis lies there.
@@ -137,13 +152,13 @@ void PianoCartesiano::DisegnaPiano() {
     if (i == 5) continue;
     tela_.MoveTo(std::int64_t{5} * g.PassoX - g.CentroX, std::int64_t{i} * g.PassoY);
     tela_.LineTo(std::int64_t{5} * g.PassoX + g.CentroX, std::int64_t{i} * g.PassoY);
-    tela_.TextOut(g.CentroX + due, i * g.PassoY, Testo(ValoreRigaY(f, i)));
-    tela_.TextOut(g.CentroX + due, due, Testo(ValoreRigaY(f, 0)));
-    tela_.TextOut(g.CentroX + due, 10 * g.PassoY - quattordici, Testo(ValoreRigaY(f, 10)));
+    Scrivi(g.CentroX + due, i * g.PassoY, ValoreRigaY(f, i));
+    Scrivi(g.CentroX + due, due, ValoreRigaY(f, 0));
+    Scrivi(g.CentroX + due, 10 * g.PassoY - quattordici, ValoreRigaY(f, 10));
   }
   // A view centred away from 0 writes its centre by the middle row, above
   // the axis as the ends of x are, clear of the middle column's x label.
-  if (CentroY(f) != 0) tela_.TextOut(g.CentroX + due, g.CentroY - tredici, Testo(ValoreRigaY(f, 5)));
+  if (CentroY(f) != 0) Scrivi(g.CentroX + due, g.CentroY - tredici, ValoreRigaY(f, 5));
 
   tela_.ImpostaPenna(clBlack);
   tela_.MoveTo(0, g.CentroY);

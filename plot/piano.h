@@ -73,6 +73,9 @@ class PianoCartesiano {
  private:
   QString Testo(double valore) const;
   int Scarto(int pixel) const;
+  // Writes a label with its cell's top left at (x, y); on an explored view
+  // moved inside the surface where its cell would pass an edge.
+  void Scrivi(int x, int y, double valore);
 
   TelaBase& tela_;
   GeometriaTela geometria_;

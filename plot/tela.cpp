@@ -311,6 +311,8 @@ void Tela::TextOut(int x, int y, const QString& testo) {
   Aggiorna((cella | inchiostro) & superficie);
 }
 
+QSize Tela::CellaTesto(const QString& testo) { return {Misura(testo).larghezza, altezzaCella_}; }
+
 void Tela::Repaint() {
   immagine_.fill(sfondoFinestra_);
   // The paint box's own paint step only sets its font and brush again.

@@ -83,6 +83,12 @@ class TelaBase {
   // of the text.
   virtual void TextOut(int x, int y, const QString& testo) = 0;
 
+  // The cell that TextOut fills for the text: its width, which TextOut moves
+  // the current position by, and the font's cell height; measured with the
+  // very font and metrics TextOut writes with, so that a text placed by it
+  // stands alike on every canvas.
+  virtual QSize CellaTesto(const QString& testo) = 0;
+
   // The window's background over the whole surface at once.
   virtual void Repaint() = 0;
 
@@ -112,6 +118,7 @@ class Tela : public TelaBase {
   // step along its longer axis, the pixel nearest to the true line.
   void LineTo(std::int64_t x, std::int64_t y) override;
   void TextOut(int x, int y, const QString& testo) override;
+  QSize CellaTesto(const QString& testo) override;
   void Repaint() override;
   bool RipristinaCornice(const ChiaveCornice& chiave) override;
   void ConservaCornice(const ChiaveCornice& chiave) override;

@@ -129,14 +129,18 @@ void TelaVettoriale::LineaVerso(std::int64_t x, long double y) {
 
 void TelaVettoriale::TextOut(int x, int y, const QString& testo) {
   Traccia();
-  // Whole pixels, as the pixel canvas measures: the cells stand where its do.
-  const QFontMetrics metriche(font_);
-  const int larghezza = metriche.horizontalAdvance(testo);
-  pittore_.fillRect(QRect(x, y, larghezza, metriche.height()), clWhite);
+  const QSize cella = CellaTesto(testo);
+  pittore_.fillRect(QRect(QPoint(x, y), cella), clWhite);
   pittore_.setFont(font_);
   pittore_.setPen(clWindowText);
-  pittore_.drawText(QPointF(x, y + metriche.ascent()), testo);
-  MoveTo(std::int64_t{x} + larghezza, y);
+  pittore_.drawText(QPointF(x, y + QFontMetrics(font_).ascent()), testo);
+  MoveTo(std::int64_t{x} + cella.width(), y);
+}
+
+// Whole pixels, as the pixel canvas measures: the cells stand where its do.
+QSize TelaVettoriale::CellaTesto(const QString& testo) {
+  const QFontMetrics metriche(font_);
+  return {metriche.horizontalAdvance(testo), metriche.height()};
 }
 
 void TelaVettoriale::Repaint() {

@@ -38,6 +38,7 @@ class TelaVettoriale : public TelaBase {
   // pixel centre would.
   void LineToReale(std::int64_t x, double y) override;
   void TextOut(int x, int y, const QString& testo) override;
+  QSize CellaTesto(const QString& testo) override;
   void Repaint() override;
 
  private:

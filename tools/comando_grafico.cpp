@@ -41,14 +41,15 @@ constexpr std::string_view Sottocomando = "plot";
 // The options in the order the window's fields are entered; the first four
 // are those fields.
 struct Argomenti {
-  std::optional<std::string> xmax, xmin, y, spostamento, file, scala, punti;
+  std::optional<std::string> xmax, xmin, y, spostamento, centro, file, scala, punti;
 };
 
-constexpr std::array<Opzione<Argomenti>, 7> Opzioni{{
+constexpr std::array<Opzione<Argomenti>, 8> Opzioni{{
     {"--xmax", &Argomenti::xmax},
     {"--xmin", &Argomenti::xmin},
     {"--y", &Argomenti::y},
     {"--shift", &Argomenti::spostamento},
+    {"--ycenter", &Argomenti::centro},
     {"-o", &Argomenti::file},
     {"--scale", &Argomenti::scala},
     {"--points", &Argomenti::punti, true},
@@ -59,7 +60,8 @@ constexpr std::array<Opzione<Argomenti>, 7> Opzioni{{
 std::optional<std::string> LeggiArgomenti(int argc, char** argv, std::optional<std::string>& testo, Argomenti& a) {
   if (auto errore = LeggiArgomenti<Argomenti>(argc, argv, Opzioni, testo, a)) return errore;
   for (const Opzione<Argomenti>& o : Opzioni) {
-    if (o.nome != "--shift" && o.nome != "--scale" && o.nome != "--points" && !(a.*(o.campo)).has_value()) {
+    if (o.nome != "--shift" && o.nome != "--ycenter" && o.nome != "--scale" && o.nome != "--points" &&
+        !(a.*(o.campo)).has_value()) {
       return std::string(o.nome) + ": missing";
     }
   }
@@ -104,6 +106,9 @@ int EseguiPlot(int argc, char** argv, const QLocale& locale) {
   // known, and the shift is then 0; till then the field holds any number.
   const bool yAdattata = *a.y == "auto";
   if (yAdattata && a.spostamento) return ErroreUso(Sottocomando, "--shift: not with --y auto, whose shift is 0");
+  // A centre is the middle of a half-range given as a number, as a view
+  // explored in the window has both.
+  if (yAdattata && a.centro) return ErroreUso(Sottocomando, "--ycenter: needs --y with a number, not --y auto");
   const std::string y = yAdattata ? std::string("1") : *a.y;
 
   // The fields are read before anything is drawn: a value that the window's
@@ -137,6 +142,16 @@ int EseguiPlot(int argc, char** argv, const QLocale& locale) {
     return ErroreUso(Sottocomando, std::string(ordine[inserimento.inseriti()].opzione) + ": " +
                                        ConPuntoFinale(inserimento.messaggio));
   }
+  // The y centre, read as the fields are: the view is then one explored to
+  // it, whose labels the frame keeps whole inside the surface.
+  std::optional<double> centro;
+  if (a.centro) {
+    double letto = 0.0;
+    if (const auto errore = LeggiNumero("--ycenter", *a.centro, separatore, letto)) {
+      return ErroreUso(Sottocomando, *errore);
+    }
+    centro = letto;
+  }
 
   std::unique_ptr<QGuiApplication> applicazione;
   if (QCoreApplication::instance() == nullptr) {
@@ -169,6 +184,7 @@ int EseguiPlot(int argc, char** argv, const QLocale& locale) {
 
   const FCALCD::Funzione funzione(testo);
   FinestraGrafico finestra = inserimento.finestra;
+  finestra.CentroVistaY = centro;
   if (yAdattata) {
     // The very picture of "--y C": C is stored as that field would store it.
     const std::optional<double> semiampiezza = AdattaY(funzione, finestra.AsseXmin, finestra.AsseXmax);

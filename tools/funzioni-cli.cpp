@@ -47,7 +47,7 @@ constexpr Sottocomando Sottocomandi[] = {
      "      when the evaluation raised a floating-point fault. X uses \".\" as decimal point.\n",
      {}, Valuta},
 #ifdef FUNZIONI_CON_PLOT
-    {"plot", "plot TEXT --xmax A --xmin B --y C|auto [--shift D] [--scale S] [--points] -o FILE",
+    {"plot", "plot TEXT --xmax A --xmin B --y C|auto [--shift D] [--ycenter E] [--scale S] [--points] -o FILE",
      "      Draws the 600 x 450 surface as the window shows it after \"Disegna\" and\n"
      "      writes it to FILE, as pixels, or as lines and text in SVG or PDF. A fault\n"
      "      stops the drawing as in the window: its message goes to stderr, the\n"
@@ -60,16 +60,26 @@ constexpr Sottocomando Sottocomandi[] = {
      "      \"--y C\" draws with the C found; the shift is then 0, and --shift a\n"
      "      usage error. Where no half-range fits (no sample has a value, or the\n"
      "      largest is beyond 1.4e308) it says so on stderr, writes no file, and the\n"
-     "      exit code is 1.\n",
+     "      exit code is 1.\n"
+     "      \"--ycenter E\" draws the view centred on y = E as the window draws one\n"
+     "      reached by zooming and panning; it needs \"--y C\" with a number, and\n"
+     "      beside \"--y auto\" it is a usage error.\n",
      "  --xmax A     the largest x\n"
      "  --xmin B     the smallest x\n"
-     "  --y C        the half-range of y: y runs from -C to C\n"
+     "  --y C        the half-range of y: y runs from -C to C (E - C to E + C\n"
+     "               with --ycenter E)\n"
      "  --y auto     the smallest of 1, 1.5, 2, 2.5, 3, 4, 5, 6, 8 times a power of\n"
      "               ten that is at least 1.05 times the largest |f| of the 601\n"
      "               samples the window's layout takes at scale 1, leaving out\n"
      "               those without a value and the two on each side of every\n"
      "               vertical asymptote that study finds; 1 where all are 0\n"
      "  --shift D    moves the curve up by D (default 0)\n"
+     "  --ycenter E  the y of the middle row (default: none, the view as entered\n"
+     "               in the window's fields): the frame shows E - C ... E + C,\n"
+     "               E itself (unless 0) written by the middle row, and every\n"
+     "               label whole inside the surface, none cut at its right or\n"
+     "               bottom edge; the curve's zero row lies where y = 0 falls,\n"
+     "               D above it with a shift. Not with --y auto\n"
      "  --scale S    draws the picture for a screen or printer S times as dense,\n"
      "               from 0.5 to 8 (default 1): round(600 S) x round(450 S) pixels,\n"
      "               one-pixel lines, labels S times as large; what the window\n"

@@ -315,6 +315,32 @@ CASI
     fallite=$((fallite + 1))
   fi
   rm -f /tmp/cli_test_punti.$$.png /tmp/cli_test_senza.$$.png
+  # --ycenter needs --y with a number, and is read as the fields are; a usage
+  # error writes no file.
+  while IFS='|' read -r nome inizio argomenti; do
+    eval "argomenti=($argomenti)"
+    rm -f /tmp/cli_test_centro.$$.png
+    expect_usage "$nome" -- plot "${argomenti[@]}" -o /tmp/cli_test_centro.$$.png </dev/null
+    grep -q "^funzioni-cli: $inizio" /tmp/cli_test_err.$$ ||
+      { echo "FAIL $nome: $(cat /tmp/cli_test_err.$$)"; fallite=$((fallite + 1)); }
+    [ ! -e /tmp/cli_test_centro.$$.png ] || { echo "FAIL $nome: a file was written"; fallite=$((fallite + 1)); }
+  done <<'CASI'
+plot-ycenter-auto|--ycenter: needs --y with a number, not --y auto|X --xmax 2 --xmin -2 --y auto --ycenter 1
+plot-ycenter-auto-equals|--ycenter: needs --y with a number, not --y auto|--ycenter=0 X --xmax 2 --xmin -2 --y=auto
+plot-ycenter-without-y|--y: missing|X --xmax 2 --xmin -2 --ycenter 1
+plot-ycenter-not-a-number|--ycenter: 'abc' is not a valid floating point value.|X --xmax 2 --xmin -2 --y 1 --ycenter abc
+plot-ycenter-comma-c-locale|--ycenter: '0,5' is not a valid floating point value.|X --xmax 2 --xmin -2 --y 1 --ycenter 0,5
+plot-ycenter-beyond-double|--ycenter: Floating point overflow.|X --xmax 2 --xmin -2 --y 1 --ycenter 1E400
+plot-ycenter-given-twice|--ycenter: given twice|X --xmax 2 --xmin -2 --y 1 --ycenter 1 --ycenter 1
+CASI
+  # With a number it draws, another picture than the view entered.
+  if ! "$cli" plot X --xmax 2 --xmin -2 --y 1 --ycenter 0.5 -o /tmp/cli_test_centro.$$.png ||
+     ! "$cli" plot X --xmax 2 --xmin -2 --y 1 -o /tmp/cli_test_senza.$$.png ||
+     cmp -s /tmp/cli_test_centro.$$.png /tmp/cli_test_senza.$$.png; then
+    echo "FAIL plot-ycenter: no picture, the picture of the view entered, or an exit code other than 0"
+    fallite=$((fallite + 1))
+  fi
+  rm -f /tmp/cli_test_centro.$$.png /tmp/cli_test_senza.$$.png
   expect_usage study-given-twice -- study X --xmin 0 --xmin 1 --xmax 2
   expect_usage study-unknown-option -- study X --xmin 0 --xmax 1 --points
   expect_output study-help '^Usage: funzioni-cli study TEXT --xmin A --xmax B \[--json\]$' -- study --help

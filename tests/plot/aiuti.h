@@ -10,8 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QFontMetrics>
 #include <QImage>
 #include <QRect>
+#include <QString>
 
 #include "engine/FCALCD.h"
 #include "plot/campi.h"
@@ -99,6 +101,38 @@ inline int ColonnaDopoTesto(Tela& tela, int riga) {
     }
   }
   return inizio;
+}
+
+// The width of a text's cell at a scale: where a TextOut of it at the left
+// edge of a blank surface leaves the pen.
+inline int LarghezzaCella(double scala, const QString& testo) {
+  Tela misura(QSize(PixelScalati(2000, scala), PixelScalati(100, scala)), clWhite, scala);
+  misura.TextOut(0, 0, testo);
+  return ColonnaDopoTesto(misura, 0);
+}
+
+// Whether `immagine`, a surface at `scala` with a white frame, shows the
+// label `testo` with its cell's top left at (x, y): every pixel of the cell
+// on the surface as a TextOut there shows it on a blank surface of the same
+// size, and at least one of them inked.
+inline testing::AssertionResult EtichettaIn(const QImage& immagine, double scala, int x, int y,
+                                            const QString& testo) {
+  Tela campione(immagine.size(), clWhite, scala);
+  campione.TextOut(x, y, testo);
+  const QRect cella = QRect(x, y, LarghezzaCella(scala, testo), QFontMetrics(FontSuperficie(scala)).height()) &
+                      immagine.rect();
+  int nere = 0;
+  for (int py = cella.top(); py <= cella.bottom(); ++py) {
+    for (int px = cella.left(); px <= cella.right(); ++px) {
+      if (immagine.pixel(px, py) != campione.immagine().pixel(px, py)) {
+        return testing::AssertionFailure() << "label " << testo.toStdString() << " at " << x << "," << y
+                                           << ": pixel " << px << "," << py << " differs";
+      }
+      nere += immagine.pixel(px, py) == clBlack.rgb();
+    }
+  }
+  if (nere == 0) return testing::AssertionFailure() << "label " << testo.toStdString() << ": no ink";
+  return testing::AssertionSuccess();
 }
 
 // A stock canvas with what the window keeps for it between presses: the

@@ -29,6 +29,7 @@ class TelaRegistrata : public TelaBase {
   void MoveTo(std::int64_t, std::int64_t) override {}
   void LineTo(std::int64_t x, std::int64_t y) override { linee.emplace_back(x, y); }
   void TextOut(int, int, const QString&) override {}
+  QSize CellaTesto(const QString&) override { return {}; }
   void Repaint() override {}
   void ConservaCornice(const ChiaveCornice&) override { linee.clear(); }
 

@@ -96,6 +96,58 @@ TEST(Disegna, AShiftMovesTheCurveAndDrawsTheZeroLineInRed) {
   }
 }
 
+// A view explored to the centre c draws y at the rows of y - c: the
+// constant c lies on the middle row, and the closing line where y = 0
+// falls, (shift - c) / ScalaY rows above the middle one, black without a
+// shift and red with one. Half-ranges of 225 and 225/64 give ScalaY 1 and
+// 1/64, so that every row is an exact count.
+TEST(Disegna, AnExploredViewDrawsYAboutItsCentre) {
+  const struct {
+    const char* y;
+    double centro;
+    const char *spostamento, *funzione;
+    int rigaCurva, rigaZero;
+    QColor coloreZero;
+  } casi[] = {
+      {"225", 100, "0", "100", 225, 325, clBlack},
+      {"225", -100, "0", "-100", 225, 125, clBlack},
+      {"225", 0, "0", "0", 225, 225, clBlack},
+      // The shift moves the curve up by 50 rows, its zero to where y = 50 falls.
+      {"225", 100, "50", "100", 175, 275, clRed},
+      {"225", 100, "50", "50", 225, 275, clRed},
+      {"3.515625", 1.5, "0", "1.5", 225, 321, clBlack},
+      {"3.515625", 1.5, "-0.5", "1.5", 257, 353, clRed},
+      {"3.515625", -1.5, "1", "-1.5", 161, 65, clRed},
+  };
+  for (const auto& c : casi) {
+    Superficie superficie;
+    InserisciXY(superficie, {"2", "-2", c.y, c.spostamento});
+    superficie.finestra.CentroVistaY = c.centro;
+    superficie.Piano().Disegna(FCALCD::Funzione(c.funzione));
+    const Tela& t = superficie.tela;
+    const auto quale = [&c] { return testing::Message() << c.y << " " << c.centro << " " << c.spostamento; };
+    // The closing line is drawn last, across the whole surface.
+    for (int x = 0; x < Larghezza; ++x) ASSERT_TRUE(Di(t, x, c.rigaZero, c.coloreZero)) << quale() << " " << x;
+    // Columns clear of every label and grid line hold the outline, the axis,
+    // the curve and, in black, the closing line, and nothing else.
+    std::set<int> nere{0, 225, Altezza - 1, c.rigaCurva};
+    if (c.coloreZero == clBlack) nere.insert(c.rigaZero);
+    for (const int x : {30, 150, 450, 570}) {
+      std::set<int> righe;
+      for (int y = 0; y < Altezza; ++y) {
+        if (Di(t, x, y, clBlack)) righe.insert(y);
+      }
+      EXPECT_EQ(righe, nere) << quale() << " column " << x;
+    }
+    const Campionamento campioni = CampionaCurva(superficie.finestra, Stock, FCALCD::Funzione(c.funzione));
+    ASSERT_EQ(campioni.guasto, "");
+    EXPECT_EQ(campioni.scale->rigaZero(), c.rigaZero) << quale();
+    for (const Campione& campione : campioni.campioni) {
+      ASSERT_EQ(campione.riga, c.rigaCurva) << quale() << " column " << campione.colonna;
+    }
+  }
+}
+
 TEST(Disegna, TheStartWindowShowsOnlyHalfOfX) {
   const Grafico g("X", nullptr, nullptr, nullptr, nullptr);
   ASSERT_EQ(g.messaggio, "");

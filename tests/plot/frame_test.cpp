@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "engine/guasti.h"
 #include "plot/piano.h"
 #include "plot/richiesta.h"
+#include "plot/testinumerici.h"
 
 namespace {
 
@@ -145,6 +147,133 @@ TEST(DisegnaPiano, BeforeAnyEntryShowsTheStartWindow) {
                               {2, 212, "0"}, {580, 212, "1"}, {302, 45, "-0.1"},
                               {302, 180, "-0.4"}, {302, 270, "-0.6"}, {302, 405, "-0.9"},
                               {302, 2, "1"}, {302, 436, "0"}});
+}
+
+// A view explored to the centre c shows c - Y ... c + Y: row i (0 at the
+// top) reads c + Y (10 - 2i) / 10 in decimal arithmetic, so that no label
+// carries a binary tail and the one at 0 reads 0; c itself is written by the
+// middle row, above the axis, unless it is 0. The shift moves the curve, not
+// the labels.
+TEST(DisegnaPiano, AnExploredViewLabelsItsRowsAboutItsCentre) {
+  const struct {
+    const char* y;
+    double centro;
+    const char* spostamento;
+    QChar separatore;
+    const char* righe[11];  // rows 0 to 10; the middle one is the centre's label
+  } casi[] = {
+      {"2", 1, "0", u'.', {"3", "2.6", "2.2", "1.8", "1.4", "1", "0.6", "0.2", "-0.2", "-0.6", "-1"}},
+      {"2", 1, "0.5", u'.', {"3", "2.6", "2.2", "1.8", "1.4", "1", "0.6", "0.2", "-0.2", "-0.6", "-1"}},
+      // 0.12 + 0.3 (10 - 14) / 10 = 0 at row 7.
+      {"0.3", 0.12, "0", u'.',
+       {"0.42", "0.36", "0.3", "0.24", "0.18", "0.12", "0.06", "0", "-0.06", "-0.12", "-0.18"}},
+      {"0.3", 0.12, "-1", u'.',
+       {"0.42", "0.36", "0.3", "0.24", "0.18", "0.12", "0.06", "0", "-0.06", "-0.12", "-0.18"}},
+      {"2,5", -1.25, "0", u',',
+       {"1,25", "0,75", "0,25", "-0,25", "-0,75", "-1,25", "-1,75", "-2,25", "-2,75", "-3,25", "-3,75"}},
+      // Steps of a tenth about a centre of many digits.
+      {"0,001", 1234.5678, "0", u',',
+       {"1234,5688", "1234,5686", "1234,5684", "1234,5682", "1234,568", "1234,5678", "1234,5676", "1234,5674",
+        "1234,5672", "1234,567", "1234,5668"}},
+  };
+  for (const auto& c : casi) {
+    Schermo p(c.separatore);
+    InserisciXY(p, {"2", "-2", c.y, c.spostamento});
+    p.finestra.CentroVistaY = c.centro;
+    p.Piano().DisegnaPiano();
+    std::vector<Etichetta> etichette;
+    for (int i = 0; i <= 10; ++i) {
+      EXPECT_EQ(FloatToStr(ValoreRigaY(p.finestra, i), c.separatore).toStdString(), c.righe[i])
+          << c.y << " " << c.centro << " row " << i;
+      const int riga = i == 0 ? 2 : i == 10 ? 436 : i == 5 ? 212 : 45 * i;
+      etichette.push_back({302, riga, c.righe[i]});
+    }
+    ControllaEtichette(p.tela, etichette);
+  }
+}
+
+// Centred at 0, a view whose labels all fit shows those of the view
+// entered, and nothing by the middle row.
+TEST(DisegnaPiano, AViewExploredToTheCentreZeroWhoseLabelsFitIsTheViewEntered) {
+  Schermo entrata;
+  InserisciXY(entrata, {"2", "-2", "4", "0"});
+  Schermo esplorata;
+  InserisciXY(esplorata, {"2", "-2", "4", "0"});
+  esplorata.finestra.CentroVistaY = 0.0;
+  esplorata.Piano().DisegnaPiano();
+  EXPECT_EQ(esplorata.tela.immagine(), entrata.tela.immagine());
+}
+
+// A view reached by exploring cuts no label: a cell that would pass the
+// right edge stands whole just inside it, its right end Scarto(2) from the
+// edge as the left end's label stands from the left one, and one that would
+// pass the bottom edge likewise; the frame shows between the cell and the
+// edge. The view entered keeps the right end's label at 10 PassoX - 20, cut
+// by the edge, and the bottom one at 10 PassoY - 14.
+TEST(DisegnaPiano, AnExploredViewCutsNoLabelAtTheEdges) {
+  for (const double scala : {1.0, 1.5, 2.0, 0.75}) {
+    const QSize dimensione = DimensioneScalata(scala);
+    const GeometriaTela g = CalcolaGeometria(dimensione.width(), dimensione.height());
+    const int due = PixelScalati(2, scala);
+    const int altezza = QFontMetrics(FontSuperficie(scala)).height();
+    for (const QChar separatore : {QChar(u'.'), QChar(u',')}) {
+      // The right end of x, and the label of column 9 when wider than its
+      // step: 123456.7891 x 9 / 10.
+      const QString fine = QStringLiteral("-1234") + separatore + QStringLiteral("56");
+      const QString nona = QStringLiteral("111111") + separatore + QStringLiteral("11019");
+      const struct {
+        FinestraGrafico vista;
+        int colonna;      // of the label looked at: 10 for the right end of x
+        QString testo;
+      } viste[] = {
+          {{-1234.56, 1, -2000, -1, 0}, 10, fine},
+          {{123456.7891, 1, 0, -1, 0}, 9, nona},
+      };
+      for (const auto& v : viste) {
+        const int larghezza = LarghezzaCella(scala, v.testo);
+        const int x = v.colonna == 10 ? 10 * g.PassoX - PixelScalati(20, scala) : v.colonna * g.PassoX;
+        const int y = v.colonna == 10 ? g.CentroY - PixelScalati(13, scala) : g.CentroY + due;
+        // Both labels are wider than the room left of the edge: they pass it.
+        ASSERT_GT(x + larghezza, g.Larghezza) << scala << " " << v.testo.toStdString();
+        for (const std::optional<double> centro : {std::optional<double>(), std::optional<double>(0.0),
+                                                   std::optional<double>(0.5)}) {
+          FinestraGrafico vista = v.vista;
+          vista.CentroVistaY = centro;
+          const QImage immagine = ImmagineRichiesta({Contenuto::Piano, vista, {}, separatore}, scala);
+          const auto quale = [&] {
+            return testing::Message() << "scale " << scala << " " << v.testo.toStdString() << " centre "
+                                      << (centro ? std::to_string(*centro) : "none");
+          };
+          if (!centro) {
+            EXPECT_TRUE(EtichettaIn(immagine, scala, x, y, v.testo)) << quale();
+            continue;
+          }
+          const int dentro = g.Larghezza - due - larghezza;
+          EXPECT_TRUE(EtichettaIn(immagine, scala, dentro, y, v.testo)) << quale();
+          for (int py = y; py < y + altezza; ++py) {
+            for (int px = g.Larghezza - due; px < g.Larghezza - 1; ++px) {
+              ASSERT_EQ(immagine.pixel(px, py), clWhite.rgb()) << quale() << " " << px << "," << py;
+            }
+            ASSERT_EQ(immagine.pixel(g.Larghezza - 1, py), clBlack.rgb()) << quale() << " " << py;
+          }
+        }
+      }
+    }
+    // The bottom label of y at 10 PassoY - 14 passes the bottom edge at
+    // scales 0.75 and 1.5, whose font is a pixel or two taller than the
+    // step leaves room for.
+    const int basso = 10 * g.PassoY - PixelScalati(14, scala);
+    const bool passa = basso + altezza > g.Altezza;
+    EXPECT_EQ(passa, scala == 0.75 || scala == 1.5) << scala;
+    for (const std::optional<double> centro : {std::optional<double>(), std::optional<double>(0.0)}) {
+      FinestraGrafico vista{2, 4, -2, -4, 0};
+      vista.CentroVistaY = centro;
+      const QImage immagine = ImmagineRichiesta({Contenuto::Piano, vista, {}, u'.'}, scala);
+      const int y = centro && passa ? g.Altezza - due - altezza : basso;
+      EXPECT_TRUE(EtichettaIn(immagine, scala, g.CentroX + due, y, QStringLiteral("-4")))
+          << scala << " " << centro.has_value();
+    }
+  }
 }
 
 TEST(DisegnaPiano, LeavesThePenBlack) {

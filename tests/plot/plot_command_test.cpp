@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
 #include <QImageReader>
 #include <QLocale>
@@ -223,6 +226,14 @@ TEST(ComandoPlot, AMisusedCommandLineIsAUsageError) {
       {{"-o", "", "X*X", "--xmax", "2", "--xmin", "-2", "--y", "4", "--scale", "2"},
        "funzioni-cli: -o: empty file name"},
       {{"-", "--xmax", "2", "--xmin", "-2", "--y", "4", "--shift", "1", "-o", ""}, "funzioni-cli: -o: empty file name"},
+      // A centre needs a half-range given as a number.
+      {{"X", "--xmax", "2", "--xmin", "-2", "--y", "auto", "--ycenter", "1", "-o", "@FILE"},
+       "funzioni-cli: --ycenter: needs --y with a number, not --y auto"},
+      {{"--ycenter=0", "X", "--xmax", "2", "--xmin", "-2", "--y=auto", "-o", "@FILE"},
+       "funzioni-cli: --ycenter: needs --y with a number, not --y auto"},
+      {{"X", "--xmax", "2", "--xmin", "-2", "--ycenter", "1", "-o", "@FILE"}, "funzioni-cli: --y: missing"},
+      {{"X", "--xmax", "2", "--xmin", "-2", "--y", "4", "--ycenter", "1", "--ycenter", "1", "-o", "@FILE"},
+       "funzioni-cli: --ycenter: given twice"},
   };
   for (const auto& c : casi) {
     const Esecuzione e = Esegui(c.argomenti);
@@ -247,9 +258,11 @@ TEST(ComandoPlot, ACoordinateTheFieldRefusesIsAUsageError) {
       {"1E5000", "'1E5000' is not a valid floating point value."},
       {"1,5", "'1,5' is not a valid floating point value."},  // the C locale's separator is "."
   };
-  for (const char* opzione : {"--xmax", "--xmin", "--y", "--shift"}) {
+  for (const char* opzione : {"--xmax", "--xmin", "--y", "--shift", "--ycenter"}) {
     for (const auto& v : valori) {
       QStringList argomenti{"X", "--xmax", "2", "--xmin", "-2", "--y", "4", "--shift", "0", "-o", "@FILE"};
+      // The centre is read as the fields are, after them.
+      if (QByteArray(opzione) == "--ycenter") argomenti << QStringLiteral("--ycenter") << QStringLiteral("0");
       argomenti[argomenti.indexOf(QString::fromLatin1(opzione)) + 1] = QString::fromLatin1(v.valore);
       const Esecuzione e = Esegui(argomenti);
       EXPECT_EQ(e.codice, 2) << opzione << " " << v.valore;
@@ -380,6 +393,97 @@ TEST(ComandoPlot, WritesSvgAndPdf) {
   EXPECT_EQ(guasto.codice, 1);
   EXPECT_EQ(guasto.errori, "funzioni-cli: Invalid floating point operation.\n");
   EXPECT_EQ(guasto.cartella, QStringList{QStringLiteral("grafico.svg")});
+}
+
+// The rightmost column up to `ultimaColonna` with a black pixel in the rows
+// of the right end's label of x, right of the last grid line; -1 for none.
+int UltimaColonnaNera(const QImage& immagine, int ultimaColonna) {
+  int ultima = -1;
+  for (int y = 212; y < 212 + QFontMetrics(FontSuperficie()).height(); ++y) {
+    for (int x = 541; x <= ultimaColonna; ++x) {
+      if (immagine.pixel(x, y) == clBlack.rgb()) ultima = std::max(ultima, x);
+    }
+  }
+  return ultima;
+}
+
+// Whether column x is black in every row of that label.
+bool ColonnaNera(const QImage& immagine, int x) {
+  for (int y = 212; y < 212 + QFontMetrics(FontSuperficie()).height(); ++y) {
+    if (immagine.pixel(x, y) != clBlack.rgb()) return false;
+  }
+  return true;
+}
+
+// --ycenter C draws the view explored to that centre: the window's picture
+// of the fields with that centre. Its labels stand whole inside the surface:
+// the right end of x, wider than the 20 pixels left of the edge, ends
+// 2 pixels before it, its ink left of column 598; without --ycenter it
+// stands at 580 and the edge cuts it.
+TEST(ComandoPlot, CentresTheViewOnYCenter) {
+  const QStringList vista{"X", "--xmin", "-2000", "--xmax", "-1234.56", "--y", "1", "-o", "@FILE"};
+  const struct {
+    QStringList opzioni;
+    std::optional<double> centro;
+    const char* spostamento;
+  } casi[] = {
+      {{}, std::nullopt, "0"},
+      {{"--ycenter", "0"}, 0.0, "0"},
+      {{"--ycenter=0.25", "--shift", "-0.5"}, 0.25, "-0.5"},
+      {{"--ycenter", "-1e-3"}, -1e-3, "0"},
+  };
+  for (const auto& c : casi) {
+    const Esecuzione e = Esegui(vista + c.opzioni);
+    EXPECT_EQ(e.codice, 0) << e.errori;
+    EXPECT_EQ(e.errori, "");
+    ASSERT_FALSE(e.immagine.isNull());
+    const QImage immagine = e.immagine.convertToFormat(QImage::Format_RGB32);
+    Superficie superficie;
+    InserisciXY(superficie, {"-1234.56", "-2000", "1", c.spostamento});
+    superficie.finestra.CentroVistaY = c.centro;
+    superficie.Piano().Disegna(FCALCD::Funzione("X"));
+    EXPECT_EQ(immagine, superficie.tela.immagine()) << c.opzioni.join(u' ').toStdString();
+
+    const QString fine = QStringLiteral("-1234.56");
+    const int larghezza = LarghezzaCella(1.0, fine);
+    ASSERT_GT(580 + larghezza, Larghezza);
+    if (c.centro) {
+      // Whole, its ink left of column 598; the outline untouched beside it.
+      EXPECT_TRUE(EtichettaIn(immagine, 1.0, Larghezza - 2 - larghezza, 212, fine));
+      EXPECT_GT(UltimaColonnaNera(immagine, Larghezza - 2), 541);
+      EXPECT_LT(UltimaColonnaNera(immagine, Larghezza - 2), Larghezza - 2);
+      EXPECT_TRUE(ColonnaNera(immagine, Larghezza - 1));
+    } else {
+      // Cut: its cell covers the outline, its ink reaches column 598.
+      EXPECT_TRUE(EtichettaIn(immagine, 1.0, 580, 212, fine));
+      EXPECT_EQ(UltimaColonnaNera(immagine, Larghezza - 2), Larghezza - 2);
+      EXPECT_FALSE(ColonnaNera(immagine, Larghezza - 1));
+    }
+  }
+
+  // Under an Italian locale the centre is read with "," as the fields are,
+  // and the label "-1234,56" stands whole inside the surface too.
+  QTemporaryDir cartella;
+  const std::string file = cartella.filePath(QStringLiteral("grafico.png")).toStdString();
+  std::vector<std::string> argomenti{"plot", "X", "--xmin", "-2000", "--xmax", "-1234,56", "--y", "1",
+                                     "--ycenter", "0,25", "-o", file};
+  std::vector<char*> argv;
+  for (std::string& a : argomenti) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(EseguiPlot(static_cast<int>(argomenti.size()), argv.data(), QLocale(QLocale::Italian, QLocale::Italy)),
+            0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  const QImage italiana = QImage(QString::fromStdString(file)).convertToFormat(QImage::Format_RGB32);
+  Superficie superficie(u',');
+  InserisciXY(superficie, {"-1234,56", "-2000", "1", "0"});
+  superficie.finestra.CentroVistaY = 0.25;
+  superficie.Piano().Disegna(FCALCD::Funzione("X"));
+  EXPECT_EQ(italiana, superficie.tela.immagine());
+  const QString fine = QStringLiteral("-1234,56");
+  EXPECT_TRUE(EtichettaIn(italiana, 1.0, Larghezza - 2 - LarghezzaCella(1.0, fine), 212, fine));
+  EXPECT_LT(UltimaColonnaNera(italiana, Larghezza - 2), Larghezza - 2);
+  EXPECT_TRUE(ColonnaNera(italiana, Larghezza - 1));
 }
 
 // The field whose text stopped the entry is named; a fault of the frame or

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -291,6 +292,51 @@ TEST(Richiesta, TheSvgHasThePicturesSizeAndItsLabelsAsText) {
   EXPECT_EQ(altezza, QStringLiteral("450px"));
   for (const char* etichetta : {"-1,6", "0,4", "3,2", "-3,2", "-2", "2", "4", "-4"}) {
     EXPECT_TRUE(testi.contains(QString::fromLatin1(etichetta))) << etichetta;
+  }
+}
+
+// The texts of an SVG with the x of their cells' left ends.
+std::vector<std::pair<QString, double>> TestiSvg(const QByteArray& svg) {
+  QXmlStreamReader lettore(svg);
+  std::vector<std::pair<QString, double>> testi;
+  while (!lettore.atEnd()) {
+    lettore.readNext();
+    if (lettore.isStartElement() && lettore.name() == QStringLiteral("text")) {
+      const double x = lettore.attributes().value(QStringLiteral("x")).toDouble();
+      testi.emplace_back(lettore.readElementText().trimmed(), x);
+    }
+  }
+  EXPECT_FALSE(lettore.hasError());
+  return testi;
+}
+
+// As lines and text, an explored view cuts no label either: the right end
+// of x, wider than the 20 pixels left of the edge, stands 2 pixels inside
+// it, and every text ends there or before; the view entered writes it at
+// 580, past the edge.
+TEST(Richiesta, TheSvgOfAnExploredViewKeepsItsLabelsInside) {
+  const QFontMetrics metriche(FontSuperficie());
+  for (const QChar separatore : {QChar(u'.'), QChar(u',')}) {
+    const QString fine = QStringLiteral("-1234") + separatore + QStringLiteral("56");
+    ASSERT_GT(580 + metriche.horizontalAdvance(fine), Larghezza);
+    for (const std::optional<double> centro : {std::optional<double>(), std::optional<double>(0.0),
+                                               std::optional<double>(0.25)}) {
+      FinestraGrafico vista{-1234.56, 1, -2000, -1, 0};
+      vista.CentroVistaY = centro;
+      const auto testi = TestiSvg(SvgRichiesta(Curva("X", vista, separatore)));
+      int visti = 0;
+      for (const auto& [testo, x] : testi) {
+        if (testo == fine) {
+          ++visti;
+          EXPECT_EQ(x, centro ? Larghezza - 2 - metriche.horizontalAdvance(fine) : 580) << centro.has_value();
+        }
+        if (centro) {
+          EXPECT_LE(x + metriche.horizontalAdvance(testo), Larghezza - 2) << testo.toStdString();
+        }
+      }
+      // Written in each of the nine passes of its loop.
+      EXPECT_EQ(visti, 9);
+    }
   }
 }
 
