@@ -499,7 +499,8 @@ void EsploraTest::tastiIngrandisconoESpostano() {
   QCOMPARE(Campi(), QStringList({Locale("8.5"), Locale("-1.5"), "5", "0"}));
   QTest::keyClick(Superficie(), Qt::Key_Left, Qt::ControlModifier);
   QCOMPARE(Campi(), QStringList({Locale("7.5"), Locale("-2.5"), "5", "0"}));
-  QCOMPARE(Immagine(), FunzioniCli(QStringLiteral("SIN(X)*EXP(X/(5))"), {"7.5", "-2.5", "5", "0"}));
+  QCOMPARE(Immagine(),
+           FunzioniCli(QStringLiteral("SIN(X)*EXP(X/(5))"), {"7.5", "-2.5", "5", "0"}, QStringLiteral("0")));
   QCOMPARE(errori, QStringList());
 }
 
@@ -646,18 +647,19 @@ void EsploraTest::rotellaIngrandisce() {
   QCOMPARE(Campi(), ingrandita);
   QVERIFY(!f->findChild<QLabel*>(QStringLiteral("lblAvviso"))->isVisible());
   const QImage dopo = Immagine();
-  QCOMPARE(dopo, FunzioniCli(QStringLiteral("X*X"), ingrandita));
-  QCOMPARE(InserisciEDisegna(), dopo);
+  QCOMPARE(dopo, FunzioniCli(QStringLiteral("X*X"), ingrandita, QStringLiteral("0")));
+  // The same fields entered: the view about 0 as the fields say it.
+  QCOMPARE(InserisciEDisegna(), FunzioniCli(QStringLiteral("X*X"), ingrandita));
   QCOMPARE(errori, QStringList());
 
   // The buttons entered that view anew: a notch out goes up the ladder, to
   // 2.5 and y 4, and a notch in at the same point gives it back.
   QVERIFY(Rotella(QPointF(300.5, 225.5), -120));
   QCOMPARE(Campi(), QStringList({Locale("2.5"), Locale("-2.5"), "4", "0"}));
-  QCOMPARE(Immagine(), FunzioniCli(QStringLiteral("X*X"), {"2.5", "-2.5", "4", "0"}));
+  QCOMPARE(Immagine(), FunzioniCli(QStringLiteral("X*X"), {"2.5", "-2.5", "4", "0"}, QStringLiteral("0")));
   QVERIFY(Rotella(QPointF(300.5, 225.5), 120));
   QCOMPARE(Campi(), ingrandita);
-  QCOMPARE(Immagine(), dopo);
+  QCOMPARE(Immagine(), FunzioniCli(QStringLiteral("X*X"), ingrandita));
 }
 
 // COS(X) over -1 ... 1 with y 2: three notches in at its top, (0, 1) on row
@@ -819,7 +821,8 @@ void EsploraTest::trascinamentoSpostaLaVista() {
   Punta(QPointF(450.5, 225.5), true);
   Rilascia(QPointF(450.5, 225.5));
   QCOMPARE(Campi(), QStringList({"1", "-3", "4", Locale("1.3")}));
-  QCOMPARE(InserisciEDisegna(), Immagine());
+  QCOMPARE(Immagine(), FunzioniCli(QStringLiteral("X*X"), {"1", "-3", "4", "1.3"}, QStringLiteral("0")));
+  QCOMPARE(InserisciEDisegna(), FunzioniCli(QStringLiteral("X*X"), {"1", "-3", "4", "1.3"}));
   QCOMPARE(errori, QStringList());
 }
 
@@ -876,7 +879,12 @@ void EsploraTest::passiSenzaBoxDiErrore() {
   const QString trabocco = QStringLiteral("trabocco in virgola mobile");
   QVERIFY2(Lettura().contains(trabocco), qPrintable(Lettura()));
   QVERIFY(Superficie()->accessibleDescription().contains(trabocco));
-  QCOMPARE(InserisciEDisegna(), dopo);
+  // The view explored about 0 is the command line's with --ycenter 0; the
+  // buttons draw the fields' view, whose fault goes to the error box.
+  QCOMPARE(dopo, ComeRgb(ImmagineRichiesta({Contenuto::Curva, {5e154, 200, -5e154, -200, 0, 0.0},
+                                             FCALCD::Funzione("X*X"), SeparatoreDecimale()},
+                                            Scala())));
+  InserisciEDisegna();
   QCOMPARE(errori, QStringList{QStringLiteral("Floating point overflow.")});
   Q_UNUSED(letto);
 

@@ -5,7 +5,8 @@
 # draws; one wheel notch up over surface column 300, row 225 must give
 # `funzioni-cli plot 'X*X' --xmax 1 --xmin -1 --y 2` (the ladder's next range); a drag must change
 # the picture and the fields, which (read back through the clipboard) make
-# funzioni-cli draw the very picture shown; a click on the surface and Home
+# funzioni-cli draw the very picture shown (with the y centre the drag
+# reached); a click on the surface and Home
 # must bring back the entered view, and Backspace the dragged one.
 # Usage: esplora_xvfb.sh FUNZIONI FUNZIONI_CLI CONFRONTA_IMMAGINI POSTI_DISPOSIZIONE
 # Exit code 77 (skipped) when there is no Xvfb on this machine.
@@ -47,10 +48,11 @@ sleep 0.2
 xdotool click 4
 conserva rotella
 
-# 150 columns to the right, along the row: the fields then tell the whole view.
+# 150 columns to the right and 45 rows up (a tenth of the height: ten steps
+# of the y centre's grid, 2 x 2 / 100, down from 0 to -0.4).
 xdotool mousedown 1
 sleep 0.2
-xdotool mousemove --window "$finestra" $((pntPianoCartesiano_x + 450)) $((pntPianoCartesiano_y + 225))
+xdotool mousemove --window "$finestra" $((pntPianoCartesiano_x + 450)) $((pntPianoCartesiano_y + 180))
 sleep 0.3
 xdotool mouseup 1
 conserva trascinata
@@ -90,16 +92,16 @@ campi=()
 for riga in 1 2 3 4; do campi+=("$(cat "$lavoro/campo$riga.txt")"); done
 echo "campi dopo il trascinamento: ${campi[*]}"
 [ "${campi[*]}" != "1 -1 2 0" ]
-# A drag pans x only: y and the shift stay as they were.
+# A drag pans x and the y centre: the half-range and the shift stay.
 [ "${campi[2]}" = 2 ] && [ "${campi[3]}" = 0 ]
 if "$confronta" "$lavoro/trascinata.png" "$lavoro/rotella.png" >/dev/null 2>&1; then
   echo "il trascinamento non ha cambiato la vista" >&2
   exit 1
 fi
 "$cli" plot 'X*X' --xmax "${campi[0]}" --xmin "${campi[1]}" --y "${campi[2]}" --shift "${campi[3]}" \
-  -o "$lavoro/dai_campi.png"
+  --ycenter -0.4 -o "$lavoro/dai_campi.png"
 "$confronta" "$lavoro/trascinata.png" "$lavoro/dai_campi.png"
-echo "trascinamento: superficie uguale a funzioni-cli con i campi"
+echo "trascinamento: superficie uguale a funzioni-cli con i campi e il centro -0.4"
 "$confronta" "$lavoro/iniziale.png" "$lavoro/riferimento.png"
 echo "Home: di nuovo la vista inserita"
 "$confronta" "$lavoro/precedente.png" "$lavoro/trascinata.png"
