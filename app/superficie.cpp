@@ -39,9 +39,13 @@ constexpr int DistanzaX = 14;
 constexpr int DistanzaY = 18;
 constexpr QColor SfondoLettura(255, 255, 225);
 // The marker: a ring of this radius around the traced sample, or an arrow
-// this long at the edge that its row lies beyond.
+// at the edge that its row lies beyond, its shaft this long and its open head
+// this wide either side, drawn this thick: no marker of the points has its
+// shape or its colour.
 constexpr double RaggioMarcatore = 4.0;
-constexpr double Freccia = 7.0;
+constexpr double Freccia = 12.0;
+constexpr double PuntaFreccia = 4.0;
+constexpr double TrattoFreccia = 2.0;
 
 int Intero(double v) { return static_cast<int>(std::floor(v)); }
 
@@ -201,15 +205,17 @@ void SuperficieDisegno::AggiornaLettura() {
   const auto segna = [&](double centroX, std::optional<double> riga) {
     ancora = QPointF(centroX, height() / 2.0);
     if (!riga) return;
+    // The arrow's tip, the ends of its head and of its shaft.
+    const auto freccia = [&](double punta, double verso) {
+      nuova.marcatore << QPointF(centroX, punta) << QPointF(centroX - PuntaFreccia, punta + verso * PuntaFreccia)
+                      << QPointF(centroX + PuntaFreccia, punta + verso * PuntaFreccia)
+                      << QPointF(centroX, punta + verso * Freccia);
+      ancora.setY(punta);
+    };
     if (*riga < -0.5) {
-      nuova.marcatore << QPointF(centroX, 1) << QPointF(centroX - Freccia / 2, 1 + Freccia)
-                      << QPointF(centroX + Freccia / 2, 1 + Freccia);
-      ancora.setY(1);
+      freccia(TrattoFreccia / 2, 1);
     } else if (*riga >= tela_->dimensione().height() - 0.5) {
-      const double fondo = height() - 1.0;
-      nuova.marcatore << QPointF(centroX, fondo) << QPointF(centroX - Freccia / 2, fondo - Freccia)
-                      << QPointF(centroX + Freccia / 2, fondo - Freccia);
-      ancora.setY(fondo);
+      freccia(height() - TrattoFreccia / 2, -1);
     } else {
       ancora.setY((*riga + 0.5) / scala_);
       nuova.marcatore << ancora;
@@ -300,9 +306,13 @@ void SuperficieDisegno::paintEvent(QPaintEvent* evento) {
     pittore.setBrush(Qt::NoBrush);
     pittore.drawEllipse(lettura_.marcatore.front(), RaggioMarcatore, RaggioMarcatore);
   } else if (!lettura_.marcatore.isEmpty()) {
-    pittore.setPen(Qt::NoPen);
-    pittore.setBrush(clRed);
-    pittore.drawPolygon(lettura_.marcatore);
+    // Whole pixels of one colour, sharp at the edge.
+    pittore.setRenderHint(QPainter::Antialiasing, false);
+    pittore.setPen(QPen(clDarkOrange, TrattoFreccia, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    pittore.setBrush(Qt::NoBrush);
+    const QPolygonF& f = lettura_.marcatore;
+    pittore.drawPolyline(QPolygonF({f[1], f[0], f[2]}));
+    pittore.drawLine(f[0], f[3]);
   }
   pittore.setRenderHint(QPainter::Antialiasing, false);
   pittore.setPen(clBlack);

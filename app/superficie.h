@@ -127,7 +127,9 @@ class SuperficieDisegno : public QWidget {
   friend class InterfacciaSuperficie;
 
   // What is painted over the canvas: the text and its box, and the marker of
-  // the traced sample (an arrow at the edge when its row is off the surface).
+  // the traced sample: a ring about its centre, or, when its row is off the
+  // surface, an arrow at that edge (its tip, the two ends of its open head,
+  // the end of its shaft).
   struct Lettura {
     QString testo;
     QRect riquadro;

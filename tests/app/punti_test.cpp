@@ -22,6 +22,9 @@
 #include "app/finestra.h"
 #include "plot/richiesta.h"
 #include "app/superficie.h"
+#include "plot/colori.h"
+#include "plot/geometria.h"
+#include "plot/marcatori.h"
 
 namespace {
 
@@ -53,6 +56,8 @@ class PuntiTest : public QObject, protected FinestraInProva {
   void listaSottoLaNota();
   void clicEInvioMostranoIlPunto();
   void paginaAiPunti();
+  void frecciaOltreLaCornice_data();
+  void frecciaOltreLaCornice();
   void ricalcolatiAdOgniVista();
   void senzaCurva();
   void tabulazioneDopoLaSuperficie();
@@ -84,6 +89,19 @@ class PuntiTest : public QObject, protected FinestraInProva {
   }
 
   void Disegna(const QString& funzione, const QStringList& campi);
+  // The pointer moved to `punto` of the surface, in the layout's pixels.
+  void Punta(QPointF punto) {
+    QMouseEvent mossa(QEvent::MouseMove, punto, Superficie()->mapToGlobal(punto), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(Superficie(), &mossa);
+  }
+  // What the screen shows of the surface, the picture and the readout over it,
+  // in the screen's pixels.
+  QImage Schermo() const {
+    QImage schermo = ComeRgb(Superficie()->grab().toImage());
+    schermo.setDevicePixelRatio(1);
+    return schermo;
+  }
   // Ctrl+T where the focus is.
   void CtrlT() {
     QWidget* fuoco = QApplication::focusWidget();
@@ -322,6 +340,85 @@ void PuntiTest::paginaAiPunti() {
   for (int i = 0; i < 20; ++i) QTest::keyClick(Superficie(), Qt::Key_PageDown);
   QVERIFY2(Lettura().startsWith(Locale(QStringLiteral("asintoto verticale: x = 4.71238898038"))),
            qPrintable(Lettura()));
+  QCOMPARE(errori, QStringList());
+}
+
+void PuntiTest::frecciaOltreLaCornice_data() {
+  QTest::addColumn<double>("x");
+  QTest::addColumn<bool>("sopra");
+  // X*X*X-3*X over -3…3 with y 4: ±18 at the ends.
+  QTest::newRow("sopra") << 590.0 << true;
+  QTest::newRow("sotto") << 10.0 << false;
+}
+
+// A value beyond the frame: the readout draws at that edge, on the traced
+// column, an arrow with a shaft and an open head pointing out of the frame,
+// in a colour that no marker has and no pixel of the picture either. The
+// markers are drawn as before: the maximum's red triangle is funzioni-cli's.
+void PuntiTest::frecciaOltreLaCornice() {
+  QFETCH(double, x);
+  QFETCH(bool, sopra);
+  const QString funzione = QStringLiteral("X*X*X-3*X");
+  const QStringList campi{"3", "-3", "4", "0"};
+  Disegna(funzione, campi);
+  CtrlT();
+  for (const QColor& marcatore : {clGreen, clRed, clBlue, clFuchsia, clPurple}) {
+    QVERIFY2(clDarkOrange.rgb() != marcatore.rgb(), qPrintable(marcatore.name()));
+  }
+  const QImage immagine = Immagine();
+  const auto pixel = [](const QImage& im, const QRect& zona, const QColor& colore) {
+    QRect trovati;
+    for (int r = zona.top(); r <= zona.bottom(); ++r) {
+      for (int k = zona.left(); k <= zona.right(); ++k) {
+        if (im.pixel(k, r) == colore.rgb()) trovati |= QRect(k, r, 1, 1);
+      }
+    }
+    return trovati;
+  };
+  QVERIFY(pixel(immagine, immagine.rect(), clDarkOrange).isEmpty());
+
+  Punta(QPointF(x, 225));
+  QVERIFY2(Lettura().startsWith(QStringLiteral("x = ")), qPrintable(Lettura()));
+  const QImage schermo = Schermo();
+  QCOMPARE(schermo.size(), immagine.size());
+  const QRect freccia = pixel(schermo, schermo.rect(), clDarkOrange);
+  QVERIFY(!freccia.isEmpty());
+  const double s = Scala();
+  const auto colonna = static_cast<int>(std::floor(x * s));
+  QVERIFY2(freccia.left() < colonna && colonna < freccia.right(), qPrintable(QString::number(freccia.left())));
+  // At the edge, its shaft reaching into the frame.
+  if (sopra) {
+    QVERIFY(freccia.top() <= std::lround(s));
+  } else {
+    QVERIFY(freccia.bottom() >= schermo.height() - 1 - std::lround(s));
+  }
+  QVERIFY2(freccia.height() >= 11 * s, qPrintable(QString::number(freccia.height())));
+  // Rows from the tip inward: narrow at the tip, the head's widest near it,
+  // then only the shaft, no wider than the pen.
+  std::vector<int> larghezze;
+  for (int i = 0; i < freccia.height(); ++i) {
+    const int r = sopra ? freccia.top() + i : freccia.bottom() - i;
+    larghezze.push_back(pixel(schermo, QRect(freccia.left(), r, freccia.width(), 1), clDarkOrange).width());
+  }
+  const auto piuLarga = std::max_element(larghezze.begin(), larghezze.end());
+  QVERIFY(*piuLarga >= 8 * s);
+  QVERIFY(larghezze.front() < *piuLarga);
+  QVERIFY(piuLarga - larghezze.begin() < freccia.height() / 2);
+  QVERIFY(larghezze.back() <= 3 * s);
+  // The red ring is the readout's mark on the frame only.
+  QVERIFY(pixel(schermo, freccia.adjusted(-2, -2, 2, 2) & schermo.rect(), clRed).isEmpty());
+
+  // The maximum at (-1; 2), as funzioni-cli draws it, red, with no pixel of
+  // the arrow's colour.
+  const std::optional<QPointF> massimo =
+      PostoDelPunto(Superficie()->richiesta().finestra, CalcolaGeometria(schermo.width(), schermo.height()), -1, 2);
+  QVERIFY(massimo.has_value());
+  const int r = static_cast<int>(std::lround(6 * s));
+  const QRect zona(int(std::lround(massimo->x())) - r, int(std::lround(massimo->y())) - r, 2 * r + 1, 2 * r + 1);
+  const QImage attesa = ComeRgb(QImage::fromData(FunzioniCli(funzione, campi, true, QStringLiteral("punti.png"))));
+  QCOMPARE(schermo.copy(zona), attesa.copy(zona));
+  QVERIFY(!pixel(schermo, zona, clRed).isEmpty());
+  QVERIFY(pixel(schermo, zona, clDarkOrange).isEmpty());
   QCOMPARE(errori, QStringList());
 }
 
