@@ -332,10 +332,7 @@ void SuperficieDisegno::mousePressEvent(QMouseEvent* evento) {
 
 void SuperficieDisegno::mouseMoveEvent(QMouseEvent* evento) {
   // The pointer on the surface reads the curve again.
-  if (punto_) {
-    punto_.reset();
-    AggiornaLettura();
-  }
+  LasciaPunto();
   if (!Esplorabile()) {
     QWidget::mouseMoveEvent(evento);
     return;
@@ -437,8 +434,10 @@ void SuperficieDisegno::keyPressEvent(QKeyEvent* evento) {
 void SuperficieDisegno::Traccia(std::int64_t colonna) {
   if (!Esplorabile()) return;
   colonnaTraccia_ = std::clamp<std::int64_t>(colonna, 0, tela_->dimensione().width() - 1);
+  const bool lasciato = punto_.has_value();
   punto_.reset();
   AggiornaLettura();
+  if (lasciato) emit PuntoLasciato();
 }
 
 void SuperficieDisegno::MostraPunto(const FSTUDIO::PuntoNotevole& punto) {
@@ -473,15 +472,21 @@ void SuperficieDisegno::PassaAlPunto(int verso) {
       }
     }
   }
-  if (prossimo) MostraPunto(punti[*prossimo]);
+  if (!prossimo) return;
+  MostraPunto(punti[*prossimo]);
+  emit PuntoTracciato(*prossimo);
 }
 
 void SuperficieDisegno::enterEvent(QEnterEvent* evento) {
-  if (punto_) {
-    punto_.reset();
-    AggiornaLettura();
-  }
+  LasciaPunto();
   QWidget::enterEvent(evento);
+}
+
+void SuperficieDisegno::LasciaPunto() {
+  if (!punto_) return;
+  punto_.reset();
+  AggiornaLettura();
+  emit PuntoLasciato();
 }
 
 void SuperficieDisegno::leaveEvent(QEvent* evento) {
