@@ -66,6 +66,10 @@ void TfrmFunzioni::CollegaAzioni() {
     Esegui(Azioni::Trascina{colonne, righe});
   });
   connect(s, &SuperficieDisegno::TrascinamentoFinito, this, [this] { Esegui(Azioni::FiniscaTrascinamento{}); });
+  // Page Down and Page Up choose the point's line in the list too.
+  connect(s, &SuperficieDisegno::PuntoTracciato, this,
+          [this](std::size_t indice) { Esegui(Azioni::TracciaPunto{indice}); });
+  connect(s, &SuperficieDisegno::PuntoLasciato, this, [this] { Esegui(Azioni::TracciaPunto{}); });
 
   // A line of the list "Punti notevoli" shows its point in the surface's
   // readout. The list comes right after the surface in the tab order. The

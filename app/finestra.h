@@ -125,6 +125,7 @@ class TfrmFunzioni : public QWidget {
   void MostraTabella(const Passaggio& passaggio, bool disegnato);
   void PosizionaPuntiNotevoli();
   void PuntoScelto(QListWidgetItem* voce);
+  void MostraPuntoTracciato();
   // Whoever watches the state is told it as it now is.
   void Annuncia();
   std::array<QLineEdit*, NumeroCampi> Campi() const;

@@ -53,6 +53,7 @@ void TfrmFunzioni::Mostra(const StatoFinestra& prima, const Passaggio& passaggio
   const bool disegnato =
       pntPianoCartesiano->Mostra({richiesta, StudioDi(richiesta), stato_.esplorabile()}, passaggio.ridisegno);
   if (disegnato || prima.puntiNotevoli != stato_.puntiNotevoli) MostraPuntiNotevoli();
+  if (stato_.puntoTracciato != prima.puntoTracciato) MostraPuntoTracciato();
   MostraTabella(passaggio, disegnato);
   if (disegnato && collaboratori_.DopoDisegno) collaboratori_.DopoDisegno(pntPianoCartesiano->immagine());
 
@@ -181,12 +182,32 @@ void TfrmFunzioni::MostraPuntiNotevoli() {
   lstPuntiNotevoli->show();
 }
 
+// The readout names the point, and the state records it.
 void TfrmFunzioni::PuntoScelto(QListWidgetItem* voce) {
   if (voce == nullptr || !studio_) return;
   const QVariant indice = voce->data(RuoloPunto);
   if (!indice.isValid()) return;
   const auto i = static_cast<std::size_t>(indice.toInt());
-  if (i < studio_->punti.size()) pntPianoCartesiano->MostraPunto(studio_->punti[i]);
+  if (i >= studio_->punti.size()) return;
+  pntPianoCartesiano->MostraPunto(studio_->punti[i]);
+  Esegui(Azioni::TracciaPunto{i});
+}
+
+// The line of the point the readout names becomes the list's current one,
+// scrolled into view, as a click would leave it, with no click's signal and
+// the keyboard where it is. A point that the readout names no more leaves
+// the line the list has.
+void TfrmFunzioni::MostraPuntoTracciato() {
+  if (!stato_.puntoTracciato) return;
+  for (int r = 0; r < lstPuntiNotevoli->count(); ++r) {
+    QListWidgetItem* voce = lstPuntiNotevoli->item(r);
+    const QVariant indice = voce->data(RuoloPunto);
+    if (!indice.isValid() || static_cast<std::size_t>(indice.toInt()) != *stato_.puntoTracciato) continue;
+    const QSignalBlocker bloccata(lstPuntiNotevoli);
+    lstPuntiNotevoli->setCurrentItem(voce);
+    lstPuntiNotevoli->scrollToItem(voce);
+    return;
+  }
 }
 
 // "Tabella dei valori…": the dialog, made at its first call and kept, beside

@@ -72,6 +72,11 @@ struct StatoFinestra {
   // "Punti notevoli": every curve drawn gets the study of its view, marked on
   // it and listed beside it. Off at start.
   bool puntiNotevoli = false;
+  // The point of the study that the readout names, its index in the study's
+  // points, picked by Page Down and Page Up or in the list: the list selects
+  // its line. None once the readout reads the curve again, and forgotten when
+  // a button or a view step draws, or the list is shown or hidden.
+  std::optional<std::size_t> puntoTracciato;
 
   // The note: a step refused while a box held text not yet in use asks to
   // insert it first, until every box is in use; and why the last step was
@@ -154,6 +159,10 @@ struct AdattaY {};
 struct PuntiNotevoli { bool attivi; };
 // Ctrl+L and its item.
 struct TabellaValori {};
+// Page Down and Page Up on the surface, a click or Enter on a line of the
+// list: the readout names the point of this index; none when the pointer
+// or an arrow key makes it read the curve again.
+struct TracciaPunto { std::optional<std::size_t> indice; };
 }  // namespace Azioni
 
 using Azione = std::variant<Azioni::ScriviFunzione, Azioni::ScriviCampo, Azioni::InserisciFunzione,
@@ -162,7 +171,7 @@ using Azione = std::variant<Azioni::ScriviFunzione, Azioni::ScriviCampo, Azioni:
                             Azioni::IniziaTrascinamento,
                             Azioni::Trascina, Azioni::FiniscaTrascinamento, Azioni::VistaIniziale,
                             Azioni::VistaPrecedente, Azioni::AdattaY, Azioni::PuntiNotevoli,
-                            Azioni::TabellaValori>;
+                            Azioni::TabellaValori, Azioni::TracciaPunto>;
 
 // How the surface's picture comes from an action: not drawn again, drawn
 // for a view step (the exploring goes on), or drawn by a drawing button (the

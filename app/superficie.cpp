@@ -39,9 +39,13 @@ constexpr int DistanzaX = 14;
 constexpr int DistanzaY = 18;
 constexpr QColor SfondoLettura(255, 255, 225);
 // The marker: a ring of this radius around the traced sample, or an arrow
-// this long at the edge that its row lies beyond.
+// at the edge that its row lies beyond, its shaft this long and its open head
+// this wide either side, drawn this thick: no marker of the points has its
+// shape or its colour.
 constexpr double RaggioMarcatore = 4.0;
-constexpr double Freccia = 7.0;
+constexpr double Freccia = 12.0;
+constexpr double PuntaFreccia = 4.0;
+constexpr double TrattoFreccia = 2.0;
 
 int Intero(double v) { return static_cast<int>(std::floor(v)); }
 
@@ -202,15 +206,17 @@ void SuperficieDisegno::AggiornaLettura() {
   const auto segna = [&](double centroX, std::optional<double> riga) {
     ancora = QPointF(centroX, height() / 2.0);
     if (!riga) return;
+    // The arrow's tip, the ends of its head and of its shaft.
+    const auto freccia = [&](double punta, double verso) {
+      nuova.marcatore << QPointF(centroX, punta) << QPointF(centroX - PuntaFreccia, punta + verso * PuntaFreccia)
+                      << QPointF(centroX + PuntaFreccia, punta + verso * PuntaFreccia)
+                      << QPointF(centroX, punta + verso * Freccia);
+      ancora.setY(punta);
+    };
     if (*riga < -0.5) {
-      nuova.marcatore << QPointF(centroX, 1) << QPointF(centroX - Freccia / 2, 1 + Freccia)
-                      << QPointF(centroX + Freccia / 2, 1 + Freccia);
-      ancora.setY(1);
+      freccia(TrattoFreccia / 2, 1);
     } else if (*riga >= tela_->dimensione().height() - 0.5) {
-      const double fondo = height() - 1.0;
-      nuova.marcatore << QPointF(centroX, fondo) << QPointF(centroX - Freccia / 2, fondo - Freccia)
-                      << QPointF(centroX + Freccia / 2, fondo - Freccia);
-      ancora.setY(fondo);
+      freccia(height() - TrattoFreccia / 2, -1);
     } else {
       ancora.setY((*riga + 0.5) / scala_);
       nuova.marcatore << ancora;
@@ -301,9 +307,13 @@ void SuperficieDisegno::paintEvent(QPaintEvent* evento) {
     pittore.setBrush(Qt::NoBrush);
     pittore.drawEllipse(lettura_.marcatore.front(), RaggioMarcatore, RaggioMarcatore);
   } else if (!lettura_.marcatore.isEmpty()) {
-    pittore.setPen(Qt::NoPen);
-    pittore.setBrush(clRed);
-    pittore.drawPolygon(lettura_.marcatore);
+    // Whole pixels of one colour, sharp at the edge.
+    pittore.setRenderHint(QPainter::Antialiasing, false);
+    pittore.setPen(QPen(clDarkOrange, TrattoFreccia, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    pittore.setBrush(Qt::NoBrush);
+    const QPolygonF& f = lettura_.marcatore;
+    pittore.drawPolyline(QPolygonF({f[1], f[0], f[2]}));
+    pittore.drawLine(f[0], f[3]);
   }
   pittore.setRenderHint(QPainter::Antialiasing, false);
   pittore.setPen(clBlack);
@@ -323,10 +333,7 @@ void SuperficieDisegno::mousePressEvent(QMouseEvent* evento) {
 
 void SuperficieDisegno::mouseMoveEvent(QMouseEvent* evento) {
   // The pointer on the surface reads the curve again.
-  if (punto_) {
-    punto_.reset();
-    AggiornaLettura();
-  }
+  LasciaPunto();
   if (!Esplorabile()) {
     QWidget::mouseMoveEvent(evento);
     return;
@@ -434,8 +441,10 @@ void SuperficieDisegno::keyPressEvent(QKeyEvent* evento) {
 void SuperficieDisegno::Traccia(std::int64_t colonna) {
   if (!Esplorabile()) return;
   colonnaTraccia_ = std::clamp<std::int64_t>(colonna, 0, tela_->dimensione().width() - 1);
+  const bool lasciato = punto_.has_value();
   punto_.reset();
   AggiornaLettura();
+  if (lasciato) emit PuntoLasciato();
 }
 
 void SuperficieDisegno::MostraPunto(const FSTUDIO::PuntoNotevole& punto) {
@@ -470,15 +479,21 @@ void SuperficieDisegno::PassaAlPunto(int verso) {
       }
     }
   }
-  if (prossimo) MostraPunto(punti[*prossimo]);
+  if (!prossimo) return;
+  MostraPunto(punti[*prossimo]);
+  emit PuntoTracciato(*prossimo);
 }
 
 void SuperficieDisegno::enterEvent(QEnterEvent* evento) {
-  if (punto_) {
-    punto_.reset();
-    AggiornaLettura();
-  }
+  LasciaPunto();
   QWidget::enterEvent(evento);
+}
+
+void SuperficieDisegno::LasciaPunto() {
+  if (!punto_) return;
+  punto_.reset();
+  AggiornaLettura();
+  emit PuntoLasciato();
 }
 
 void SuperficieDisegno::leaveEvent(QEvent* evento) {

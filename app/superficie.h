@@ -19,7 +19,9 @@
 // pointer, and told to assistive technology as the surface's description.
 // The wheel, a drag with the left button, + and - and Ctrl+arrows are passed
 // on to the window as steps in the layout's columns, which it makes actions;
-// the arrows, Page Up and Page Down move the trace, the surface's own. While the curve can be explored the surface is a stop of the tab
+// the arrows, Page Up and Page Down move the trace, the surface's own, and
+// the window is told which point Page Up and Page Down pick, for its list.
+// While the curve can be explored the surface is a stop of the tab
 // order, with a focus frame painted over the picture.
 #pragma once
 
@@ -111,6 +113,11 @@ class SuperficieDisegno : public QWidget {
   void TrascinamentoIniziato();
   void Trascinato(std::int64_t colonne, std::int64_t righe);
   void TrascinamentoFinito();
+  // Page Down or Page Up has shown the point of this index in the study's
+  // points; the pointer or an arrow key has made the readout read the curve
+  // again instead of a point.
+  void PuntoTracciato(std::size_t indice);
+  void PuntoLasciato();
 
  protected:
   void paintEvent(QPaintEvent* evento) override;
@@ -129,7 +136,9 @@ class SuperficieDisegno : public QWidget {
   friend class InterfacciaSuperficie;
 
   // What is painted over the canvas: the text and its box, and the marker of
-  // the traced sample (an arrow at the edge when its row is off the surface).
+  // the traced sample: a ring about its centre, or, when its row is off the
+  // surface, an arrow at that edge (its tip, the two ends of its open head,
+  // the end of its shaft).
   struct Lettura {
     QString testo;
     QRect riquadro;
@@ -162,6 +171,8 @@ class SuperficieDisegno : public QWidget {
   // The next (verso 1) or previous (-1) point from the one shown, or from
   // the trace.
   void PassaAlPunto(int verso);
+  // The point shown no more: the readout reads the curve.
+  void LasciaPunto();
   // The canvas column and row under a point of the layout.
   std::int64_t ColonnaTela(double x) const;
   std::int64_t RigaTela(double y) const;

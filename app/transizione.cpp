@@ -46,6 +46,8 @@ class Passi {
 
   Passaggio Esegui(const Azione& azione) && {
     std::visit([this](const auto& a) { Caso(a); }, azione);
+    // A picture drawn anew has a list of its own, no line of it chosen.
+    if (p_.ridisegno != Ridisegno::Nessuno) s().puntoTracciato.reset();
     // Once every box is in use, the steps act again and the request goes.
     if (s().tuttoInUso()) s().primaInserire = false;
     return std::move(p_);
@@ -227,9 +229,18 @@ class Passi {
 
   // What is shown is drawn again with or without the markers: no view and
   // no box changes, so it acts whatever the boxes hold.
-  void Caso(const Azioni::PuntiNotevoli& a) { s().puntiNotevoli = a.attivi; }
+  void Caso(const Azioni::PuntiNotevoli& a) {
+    if (a.attivi != s().puntiNotevoli) s().puntoTracciato.reset();
+    s().puntiNotevoli = a.attivi;
+  }
 
   void Caso(const Azioni::TabellaValori&) { p_.apriTabella = true; }
+
+  // Only a curve whose points are listed has a point to trace.
+  void Caso(const Azioni::TracciaPunto& a) {
+    const bool elencati = s().puntiNotevoli && s().mostrata.contenuto == Contenuto::Curva;
+    s().puntoTracciato = elencati ? a.indice : std::nullopt;
+  }
 
   // Every button's press forgets why a step was not taken, and ends a series
   // of notches.

@@ -19,3 +19,7 @@ inline const QColor clSkyBlue{166, 202, 240};  // the grid
 inline const QColor clGreen{0, 128, 0};       // zeros
 inline const QColor clFuchsia{255, 0, 255};   // inflections
 inline const QColor clPurple{128, 0, 128};    // vertical asymptotes
+
+// The window's readout only: the arrow at the frame's edge for a value beyond
+// it, a colour no marker and no picture uses.
+inline const QColor clDarkOrange{204, 85, 0};

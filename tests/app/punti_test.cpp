@@ -2,8 +2,9 @@
 // the surface's menu item, the markers on every drawn view (the picture, the
 // saved PNG and SVG against funzioni-cli plot --points), the list beside the
 // surface and its place under the note, a click or Enter on a line and Page
-// Down and Page Up on the surface showing a point in the readout. Off, the
-// window draws and lists nothing of it. Run in the C and an Italian locale,
+// Down and Page Up on the surface showing a point in the readout, the keys
+// choosing its line in the list too; the readout's arrow for a value beyond
+// the frame, unlike any marker. Off, the window draws and lists nothing of it. Run in the C and an Italian locale,
 // and at the toolkit's scale factor 2.
 #include <QAccessible>
 #include <QAction>
@@ -22,6 +23,9 @@
 #include "app/finestra.h"
 #include "plot/richiesta.h"
 #include "app/superficie.h"
+#include "plot/colori.h"
+#include "plot/geometria.h"
+#include "plot/marcatori.h"
 
 namespace {
 
@@ -53,6 +57,15 @@ class PuntiTest : public QObject, protected FinestraInProva {
   void listaSottoLaNota();
   void clicEInvioMostranoIlPunto();
   void paginaAiPunti();
+  void paginaSceglieLaRiga_data();
+  void paginaSceglieLaRiga();
+  void paginaSegueOgniPunto();
+  void rigaFuoriVistaScorre();
+  void sceltaConClicEPagina();
+  void sceltaDimenticata_data();
+  void sceltaDimenticata();
+  void frecciaOltreLaCornice_data();
+  void frecciaOltreLaCornice();
   void ricalcolatiAdOgniVista();
   void senzaCurva();
   void tabulazioneDopoLaSuperficie();
@@ -84,6 +97,38 @@ class PuntiTest : public QObject, protected FinestraInProva {
   }
 
   void Disegna(const QString& funzione, const QStringList& campi);
+  // The pointer moved to `punto` of the surface, in the layout's pixels.
+  void Punta(QPointF punto) {
+    QMouseEvent mossa(QEvent::MouseMove, punto, Superficie()->mapToGlobal(punto), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(Superficie(), &mossa);
+  }
+  // The list's current line, and whether it is selected and within the
+  // list's view.
+  QString RigaScelta() const {
+    const QListWidgetItem* voce = Lista()->currentItem();
+    if (voce == nullptr) return QString();
+    if (!voce->isSelected()) return QStringLiteral("(not selected) ") + voce->text();
+    if (!Lista()->viewport()->rect().contains(Lista()->visualItemRect(voce))) {
+      return QStringLiteral("(out of view) ") + voce->text();
+    }
+    return voce->text();
+  }
+  // Page Down (1) or Page Up (-1) on the surface, which keeps the keyboard;
+  // the window's state changes once at most (not at all past the last point).
+  void Pagina(int verso) {
+    const int prima = statiAggiornati;
+    QTest::keyClick(Superficie(), verso > 0 ? Qt::Key_PageDown : Qt::Key_PageUp);
+    QCOMPARE(QApplication::focusWidget(), Superficie());
+    QVERIFY(statiAggiornati <= prima + 1);
+  }
+  // What the screen shows of the surface, the picture and the readout over it,
+  // in the screen's pixels.
+  QImage Schermo() const {
+    QImage schermo = ComeRgb(Superficie()->grab().toImage());
+    schermo.setDevicePixelRatio(1);
+    return schermo;
+  }
   // Ctrl+T where the focus is.
   void CtrlT() {
     QWidget* fuoco = QApplication::focusWidget();
@@ -322,6 +367,251 @@ void PuntiTest::paginaAiPunti() {
   for (int i = 0; i < 20; ++i) QTest::keyClick(Superficie(), Qt::Key_PageDown);
   QVERIFY2(Lettura().startsWith(Locale(QStringLiteral("asintoto verticale: x = 4.71238898038"))),
            qPrintable(Lettura()));
+  QCOMPARE(errori, QStringList());
+}
+
+void PuntiTest::paginaSceglieLaRiga_data() {
+  QTest::addColumn<QList<int>>("tasti");
+  QTest::addColumn<int>("indice");
+  QTest::addColumn<QString>("riga");
+  // X*X*X-3*X over -3…3: its points are a zero, the maximum, a zero, the
+  // inflection and the y-intercept at 0, the minimum and a zero.
+  QTest::newRow("giù") << QList<int>{1} << 0 << "Zero: x = -1.73205";
+  QTest::newRow("giù tre volte") << QList<int>{1, 1, 1} << 2 << "Zero: x = 0";
+  QTest::newRow("giù tre volte, su una") << QList<int>{1, 1, 1, -1} << 1 << "Massimo relativo: x = -1; y = 2";
+  QTest::newRow("su, dall'ultimo") << QList<int>{-1} << 6 << "Zero: x = 1.73205";
+  QTest::newRow("oltre l'ultimo") << QList<int>{-1, 1, 1} << 6 << "Zero: x = 1.73205";
+  QTest::newRow("fino all'intersezione") << QList<int>{1, 1, 1, 1, 1} << 4 << "Intersezione con l'asse y: y = 0";
+}
+
+// Page Down and Page Up choose in the list the line of the point the
+// readout names, and the state records it; the keyboard stays on the surface
+// and the line's own "show this point" does not run again.
+void PuntiTest::paginaSceglieLaRiga() {
+  QFETCH(QList<int>, tasti);
+  QFETCH(int, indice);
+  QFETCH(QString, riga);
+  Disegna(QStringLiteral("X*X*X-3*X"), {"3", "-3", "4", "0"});
+  CtrlT();
+  QCOMPARE(RigaScelta(), QString());
+  Superficie()->setFocus(Qt::TabFocusReason);
+  for (const int verso : tasti) Pagina(verso);
+  QCOMPARE(RigaScelta(), Locale(riga));
+  QCOMPARE(stato.puntoTracciato, std::optional<std::size_t>(std::size_t(indice)));
+  QVERIFY2(Lettura().startsWith(Locale(riga).toLower().left(10)), qPrintable(Lettura()));
+  QCOMPARE(Lista()->selectedItems().size(), 1);
+  QCOMPARE(errori, QStringList());
+}
+
+// Through every point of a curve and back, the list's line is the point the
+// readout names, every digit of it; never a line of the domain or the sign.
+void PuntiTest::paginaSegueOgniPunto() {
+  Disegna(QStringLiteral("TAN(X)"), {"5", "-5", "10", "0"});
+  CtrlT();
+  Superficie()->setFocus(Qt::TabFocusReason);
+  int punti = 0;
+  for (int i = 0; i < Lista()->count(); ++i) punti += Lista()->item(i)->data(Qt::UserRole).isValid() ? 1 : 0;
+  QVERIFY(punti >= 10);
+  for (const int verso : {1, -1}) {
+    // Up from the last point, to the one before it.
+    for (int i = verso > 0 ? 0 : 1; i < punti; ++i) {
+      Pagina(verso);
+      const QListWidgetItem* voce = Lista()->currentItem();
+      QVERIFY(voce != nullptr);
+      QVERIFY(voce->isSelected());
+      QVERIFY(voce->flags() & Qt::ItemIsSelectable);
+      const int indice = verso > 0 ? i : punti - 1 - i;
+      QCOMPARE(voce->data(Qt::UserRole).toInt(), indice);
+      QCOMPARE(stato.puntoTracciato, std::optional<std::size_t>(std::size_t(indice)));
+      QString lettura = Lettura();
+      lettura[0] = lettura[0].toUpper();
+      QCOMPARE(voce->toolTip(), lettura);
+    }
+  }
+  QCOMPARE(errori, QStringList());
+}
+
+// A line beyond the list's view is scrolled into it.
+void PuntiTest::rigaFuoriVistaScorre() {
+  Disegna(QStringLiteral("SIN(X)"), {"20", "-20", "2", "0"});
+  CtrlT();
+  QListWidgetItem* ultima = Lista()->item(Lista()->count() - 1);
+  QVERIFY(!Lista()->viewport()->rect().intersects(Lista()->visualItemRect(ultima)));
+  Superficie()->setFocus(Qt::TabFocusReason);
+  Pagina(-1);
+  QCOMPARE(Lista()->currentItem(), ultima);
+  QCOMPARE(RigaScelta(), ultima->text());
+  for (int i = 0; i < 200; ++i) QTest::keyClick(Superficie(), Qt::Key_PageUp);
+  // The first point's line, after the domain and the sign.
+  int prima = 0;
+  while (!Lista()->item(prima)->data(Qt::UserRole).isValid()) ++prima;
+  QCOMPARE(prima, 2);
+  QCOMPARE(Lista()->currentRow(), prima);
+  QCOMPARE(RigaScelta(), Lista()->item(prima)->text());
+}
+
+// A click or Enter on a line shows its point as before and records it, so
+// that Page Down and Page Up go on from it; the pointer over the surface
+// makes the readout read the curve, the list keeping its line, and Page Down
+// then goes to the first point past the pointer's column.
+void PuntiTest::sceltaConClicEPagina() {
+  Disegna(QStringLiteral("X*X*X-3*X"), {"3", "-3", "4", "0"});
+  CtrlT();
+  QListWidgetItem* minimo = Riga(QStringLiteral("Minimo"));
+  QTest::mouseClick(Lista()->viewport(), Qt::LeftButton, {}, Lista()->visualItemRect(minimo).center());
+  QCOMPARE(Lettura(), Locale(QStringLiteral("minimo relativo: x = 1; y = -2")));
+  QCOMPARE(stato.puntoTracciato, std::optional<std::size_t>(5));
+  Superficie()->setFocus(Qt::TabFocusReason);
+  Pagina(-1);
+  QCOMPARE(RigaScelta(), QStringLiteral("Intersezione con l'asse y: y = 0"));
+
+  Lista()->setFocus(Qt::TabFocusReason);
+  Lista()->setCurrentItem(Riga(QStringLiteral("Massimo")));
+  QTest::keyClick(Lista(), Qt::Key_Return);
+  QCOMPARE(Lettura(), Locale(QStringLiteral("massimo relativo: x = -1; y = 2")));
+  QCOMPARE(stato.puntoTracciato, std::optional<std::size_t>(1));
+  QCOMPARE(QApplication::focusWidget(), Lista());
+  Superficie()->setFocus(Qt::TabFocusReason);
+  Pagina(1);
+  QCOMPARE(RigaScelta(), QStringLiteral("Zero: x = 0"));
+
+  // x = -1.5 at column 150: the readout reads the curve, the state forgets
+  // the point, the list keeps its line.
+  Punta(QPointF(150.5, 200));
+  QVERIFY2(Lettura().startsWith(QStringLiteral("x = ")), qPrintable(Lettura()));
+  QCOMPARE(stato.puntoTracciato, std::optional<std::size_t>());
+  QCOMPARE(RigaScelta(), QStringLiteral("Zero: x = 0"));
+  Pagina(1);
+  QCOMPARE(RigaScelta(), QStringLiteral("Massimo relativo: x = -1; y = 2"));
+  // An arrow key traces the curve again, as the pointer does.
+  QTest::keyClick(Superficie(), Qt::Key_Right);
+  QCOMPARE(stato.puntoTracciato, std::optional<std::size_t>());
+  QCOMPARE(errori, QStringList());
+}
+
+void PuntiTest::sceltaDimenticata_data() {
+  QTest::addColumn<int>("passo");
+  QTest::newRow("Disegna") << 0;
+  QTest::newRow("ingrandimento") << 1;
+  QTest::newRow("Vista iniziale") << 2;
+  QTest::newRow("Punti notevoli spenti e riaccesi") << 3;
+}
+
+// A picture drawn anew, or the list hidden and shown again, has no line
+// chosen, until Page Down chooses one again.
+void PuntiTest::sceltaDimenticata() {
+  QFETCH(int, passo);
+  Disegna(QStringLiteral("X*X*X-3*X"), {"3", "-3", "4", "0"});
+  CtrlT();
+  Superficie()->setFocus(Qt::TabFocusReason);
+  Pagina(1);
+  Pagina(1);
+  QCOMPARE(RigaScelta(), QStringLiteral("Massimo relativo: x = -1; y = 2"));
+  switch (passo) {
+    case 0:
+      QTest::mouseClick(c->btnDisegna, Qt::LeftButton);
+      break;
+    case 1:
+      QTest::keyClick(Superficie(), Qt::Key_Minus);
+      break;
+    case 2:
+      QTest::keyClick(Superficie(), Qt::Key_Minus);
+      Superficie()->setFocus(Qt::TabFocusReason);
+      Pagina(1);
+      QVERIFY(!RigaScelta().isEmpty());
+      QTest::keyClick(Superficie(), Qt::Key_Home);
+      break;
+    default:
+      CtrlT();
+      CtrlT();
+      break;
+  }
+  QCOMPARE(stato.puntoTracciato, std::optional<std::size_t>());
+  QCOMPARE(Lista()->currentItem(), nullptr);
+  QCOMPARE(Lista()->selectedItems().size(), 0);
+  Superficie()->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(Superficie(), Qt::Key_PageDown);
+  QVERIFY(!RigaScelta().isEmpty());
+  QCOMPARE(RigaScelta().toLower().left(6), Lettura().left(6));
+  QCOMPARE(errori, QStringList());
+}
+
+void PuntiTest::frecciaOltreLaCornice_data() {
+  QTest::addColumn<double>("x");
+  QTest::addColumn<bool>("sopra");
+  // X*X*X-3*X over -3…3 with y 4: ±18 at the ends.
+  QTest::newRow("sopra") << 590.0 << true;
+  QTest::newRow("sotto") << 10.0 << false;
+}
+
+// A value beyond the frame: the readout draws at that edge, on the traced
+// column, an arrow with a shaft and an open head pointing out of the frame,
+// in a colour that no marker has and no pixel of the picture either. The
+// markers are drawn as before: the maximum's red triangle is funzioni-cli's.
+void PuntiTest::frecciaOltreLaCornice() {
+  QFETCH(double, x);
+  QFETCH(bool, sopra);
+  const QString funzione = QStringLiteral("X*X*X-3*X");
+  const QStringList campi{"3", "-3", "4", "0"};
+  Disegna(funzione, campi);
+  CtrlT();
+  for (const QColor& marcatore : {clGreen, clRed, clBlue, clFuchsia, clPurple}) {
+    QVERIFY2(clDarkOrange.rgb() != marcatore.rgb(), qPrintable(marcatore.name()));
+  }
+  const QImage immagine = Immagine();
+  const auto pixel = [](const QImage& im, const QRect& zona, const QColor& colore) {
+    QRect trovati;
+    for (int r = zona.top(); r <= zona.bottom(); ++r) {
+      for (int k = zona.left(); k <= zona.right(); ++k) {
+        if (im.pixel(k, r) == colore.rgb()) trovati |= QRect(k, r, 1, 1);
+      }
+    }
+    return trovati;
+  };
+  QVERIFY(pixel(immagine, immagine.rect(), clDarkOrange).isEmpty());
+
+  Punta(QPointF(x, 225));
+  QVERIFY2(Lettura().startsWith(QStringLiteral("x = ")), qPrintable(Lettura()));
+  const QImage schermo = Schermo();
+  QCOMPARE(schermo.size(), immagine.size());
+  const QRect freccia = pixel(schermo, schermo.rect(), clDarkOrange);
+  QVERIFY(!freccia.isEmpty());
+  const double s = Scala();
+  const auto colonna = static_cast<int>(std::floor(x * s));
+  QVERIFY2(freccia.left() < colonna && colonna < freccia.right(), qPrintable(QString::number(freccia.left())));
+  // At the edge, its shaft reaching into the frame.
+  if (sopra) {
+    QVERIFY(freccia.top() <= std::lround(s));
+  } else {
+    QVERIFY(freccia.bottom() >= schermo.height() - 1 - std::lround(s));
+  }
+  QVERIFY2(freccia.height() >= 11 * s, qPrintable(QString::number(freccia.height())));
+  // Rows from the tip inward: narrow at the tip, the head's widest near it,
+  // then only the shaft, no wider than the pen.
+  std::vector<int> larghezze;
+  for (int i = 0; i < freccia.height(); ++i) {
+    const int r = sopra ? freccia.top() + i : freccia.bottom() - i;
+    larghezze.push_back(pixel(schermo, QRect(freccia.left(), r, freccia.width(), 1), clDarkOrange).width());
+  }
+  const auto piuLarga = std::max_element(larghezze.begin(), larghezze.end());
+  QVERIFY(*piuLarga >= 8 * s);
+  QVERIFY(larghezze.front() < *piuLarga);
+  QVERIFY(piuLarga - larghezze.begin() < freccia.height() / 2);
+  QVERIFY(larghezze.back() <= 3 * s);
+  // The red ring is the readout's mark on the frame only.
+  QVERIFY(pixel(schermo, freccia.adjusted(-2, -2, 2, 2) & schermo.rect(), clRed).isEmpty());
+
+  // The maximum at (-1; 2), as funzioni-cli draws it, red, with no pixel of
+  // the arrow's colour.
+  const std::optional<QPointF> massimo =
+      PostoDelPunto(Superficie()->richiesta().finestra, CalcolaGeometria(schermo.width(), schermo.height()), -1, 2);
+  QVERIFY(massimo.has_value());
+  const int r = static_cast<int>(std::lround(6 * s));
+  const QRect zona(int(std::lround(massimo->x())) - r, int(std::lround(massimo->y())) - r, 2 * r + 1, 2 * r + 1);
+  const QImage attesa = ComeRgb(QImage::fromData(FunzioniCli(funzione, campi, true, QStringLiteral("punti.png"))));
+  QCOMPARE(schermo.copy(zona), attesa.copy(zona));
+  QVERIFY(!pixel(schermo, zona, clRed).isEmpty());
+  QVERIFY(pixel(schermo, zona, clDarkOrange).isEmpty());
   QCOMPARE(errori, QStringList());
 }
 
