@@ -15,26 +15,10 @@ namespace {
 
 bool Identici(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-// The integer n and the exponent e of n x 10^e, exactly v's shortest decimal
-// text (at most 17 digits).
-struct Intero10 {
-  std::int64_t n;
-  std::int64_t e;
-};
-
-Intero10 Scomponi(double v) {
-  const Decimale d = DecimaleDi(v);
-  std::int64_t n = 0;
-  for (const char c : d.cifre) n = n * 10 + (c - '0');
-  return {d.negativo ? -n : n, d.esponente};
-}
-
-// n x 10^k for k of 0 or more; none past 64 bits.
-std::optional<std::int64_t> Scala10(std::int64_t n, std::int64_t k) {
-  for (std::int64_t i = 0; i < k; ++i) {
-    if (__builtin_mul_overflow(n, std::int64_t{10}, &n)) return std::nullopt;
-  }
-  return n;
+// d / 10^n, exactly.
+Decimale Diviso10(Decimale d, std::int64_t n) {
+  if (!d.Zero()) d.esponente -= n;
+  return d;
 }
 
 }  // namespace
@@ -49,18 +33,10 @@ bool StessaVista(const FinestraGrafico& a, const FinestraGrafico& b) {
 double ValoreColonnaX(const FinestraGrafico& f, int i) {
   const double griglia = ValoreGriglia(f.AsseXmax, f.AsseXmin, i);
   if (!f.CentroVistaY || !std::isfinite(f.AsseXmin) || !std::isfinite(f.AsseXmax)) return griglia;
-  const Intero10 minimo = Scomponi(f.AsseXmin);
-  const Intero10 massimo = Scomponi(f.AsseXmax);
-  // One place below both ends: their difference is then a multiple of 10.
-  const std::int64_t e = std::min(minimo.e, massimo.e) - 1;
-  const std::optional<std::int64_t> a = Scala10(minimo.n, minimo.e - e);
-  const std::optional<std::int64_t> b = Scala10(massimo.n, massimo.e - e);
-  std::int64_t differenza = 0, passi = 0, somma = 0;
-  if (a && b && !__builtin_sub_overflow(*b, *a, &differenza) &&
-      !__builtin_mul_overflow(differenza / 10, std::int64_t{i}, &passi) && !__builtin_add_overflow(*a, passi, &somma)) {
-    if (const std::optional<double> v = DoppioDi(somma, e)) return *v;
-  }
-  return griglia;
+  // AsseXmin (10 - i) / 10 + AsseXmax i / 10.
+  const double v = ArrotondaSomma(Diviso10(Prodotto(DecimaleDi(f.AsseXmin), 10 - i), 1),
+                                  Diviso10(Prodotto(DecimaleDi(f.AsseXmax), i), 1));
+  return std::isfinite(v) ? v : griglia;
 }
 
 double ValoreRigaY(const FinestraGrafico& f, int i) {
@@ -73,17 +49,8 @@ double ValoreRigaY(const FinestraGrafico& f, int i) {
   // c + AsseYmax - i (AsseYmax - AsseYmin) / 10, with AsseYmin = -AsseYmax as
   // every entry and step leaves it: c + AsseYmax (10 - 2i) / 10.
   if (std::isfinite(f.AsseYmax) && Identici(f.AsseYmin, -f.AsseYmax)) {
-    const Intero10 centro = Scomponi(c);
-    const Intero10 semi = Scomponi(f.AsseYmax);
-    const std::int64_t e = std::min(centro.e, semi.e - 1);
-    const std::optional<std::int64_t> a = Scala10(centro.n, centro.e - e);
-    std::int64_t righe = 0;
-    const bool entra = !__builtin_mul_overflow(semi.n, std::int64_t{10 - 2 * i}, &righe);
-    const std::optional<std::int64_t> b = Scala10(righe, semi.e - 1 - e);
-    std::int64_t somma = 0;
-    if (entra && a && b && !__builtin_add_overflow(*a, *b, &somma)) {
-      if (const std::optional<double> v = DoppioDi(somma, e)) return *v;
-    }
+    const double v = ArrotondaSomma(DecimaleDi(c), Diviso10(Prodotto(DecimaleDi(f.AsseYmax), 10 - 2 * i), 1));
+    if (std::isfinite(v)) return v;
   }
   return FCALCD::Memorizza(static_cast<long double>(c) + specchio);
 }

@@ -162,16 +162,14 @@ Collocazione Colloca(long double semi) {
 // the x ladder's 1, 2, 5 does.
 constexpr std::int64_t PostiPerScatto = 3;
 
-// c = k x 2|Y| / 100 as the exact decimal it reads, from |Y|'s shortest text;
-// none when it leaves 64-bit digits or the doubles.
+// c = k x 2|Y| / 100 as the double nearest the exact decimal, from |Y|'s
+// shortest text; none beyond the doubles.
 std::optional<double> CentroSullaGriglia(std::int64_t k, double semi) {
-  const Decimale d = DecimaleDi(std::fabs(semi));
-  if (d.cifre.size() > 17) return std::nullopt;
-  std::int64_t n = 0;
-  for (const char c : d.cifre) n = n * 10 + (c - '0');
-  std::int64_t prodotto = 0;
-  if (__builtin_mul_overflow(n, 2 * k, &prodotto)) return std::nullopt;
-  return DoppioDi(prodotto, d.esponente - 2);
+  Decimale centro = Prodotto(DecimaleDi(std::fabs(semi)), 2 * k);
+  if (!centro.Zero()) centro.esponente -= 2;
+  const double v = Arrotonda(centro);
+  if (!std::isfinite(v)) return std::nullopt;
+  return v;
 }
 
 // The step of the y centre's grid: a fiftieth of the half-range.

@@ -1,14 +1,15 @@
-// The steps that explore a drawn curve: a zoom about a column, a pan by a
-// drag or by a key. They keep the views round, so that the picture tells
-// the truth in short numbers: an x range steps along a ladder of 1, 2 and 5
-// times a power of ten, the ends of a view lie on a grid of a hundredth of
-// its ladder range, and the y half-range has five significant digits; every
-// label and field then reads in at most six significant digits, the label
-// at 0 reads exactly 0, and a notch in and a notch out at one column give
-// back the very same view. The shift is the user's and no step touches it.
+// The steps that explore a drawn curve: a zoom about a point, a pan by a
+// drag or by a key, the fit of y to the curve. They keep the views round, so
+// that the picture tells the truth in short numbers: an x range steps along
+// a ladder of 1, 2 and 5 times a power of ten and the ends of a view lie on
+// a grid of a hundredth of its ladder range; the y half-range steps along
+// the round half-ranges (plot/adatta.h) and the y centre lies on a grid of a
+// fiftieth of it; every label and field then reads in at most six
+// significant digits and the label at 0 reads exactly 0. Every view a step
+// makes has a y centre (plot/piano.h). Only the fit of y touches the shift.
 // A step the frame could not draw truthfully is not taken, and says why.
-// The columns are those of the layout's geometry, whatever the screen's
-// density.
+// The columns and rows are those of the layout's geometry, whatever the
+// screen's density.
 #pragma once
 
 #include <cstdint>

@@ -29,6 +29,11 @@
 
 namespace {
 
+// The point the state says is traced, -1 for none.
+qint64 Tracciato(const StatoFinestra& stato) {
+  return stato.puntoTracciato ? qint64(*stato.puntoTracciato) : qint64(-1);
+}
+
 QImage ComeRgb(const QImage& immagine) { return immagine.convertToFormat(QImage::Format_RGB32); }
 
 // A text of the tests, its numbers written with ".", with the locale's
@@ -397,7 +402,7 @@ void PuntiTest::paginaSceglieLaRiga() {
   Superficie()->setFocus(Qt::TabFocusReason);
   for (const int verso : tasti) Pagina(verso);
   QCOMPARE(RigaScelta(), Locale(riga));
-  QCOMPARE(stato.puntoTracciato, std::optional<std::size_t>(std::size_t(indice)));
+  QCOMPARE(Tracciato(stato), qint64(indice));
   QVERIFY2(Lettura().startsWith(Locale(riga).toLower().left(10)), qPrintable(Lettura()));
   QCOMPARE(Lista()->selectedItems().size(), 1);
   QCOMPARE(errori, QStringList());
@@ -422,7 +427,7 @@ void PuntiTest::paginaSegueOgniPunto() {
       QVERIFY(voce->flags() & Qt::ItemIsSelectable);
       const int indice = verso > 0 ? i : punti - 1 - i;
       QCOMPARE(voce->data(Qt::UserRole).toInt(), indice);
-      QCOMPARE(stato.puntoTracciato, std::optional<std::size_t>(std::size_t(indice)));
+      QCOMPARE(Tracciato(stato), qint64(indice));
       QString lettura = Lettura();
       lettura[0] = lettura[0].toUpper();
       QCOMPARE(voce->toolTip(), lettura);
@@ -460,7 +465,7 @@ void PuntiTest::sceltaConClicEPagina() {
   QListWidgetItem* minimo = Riga(QStringLiteral("Minimo"));
   QTest::mouseClick(Lista()->viewport(), Qt::LeftButton, {}, Lista()->visualItemRect(minimo).center());
   QCOMPARE(Lettura(), Locale(QStringLiteral("minimo relativo: x = 1; y = -2")));
-  QCOMPARE(stato.puntoTracciato, std::optional<std::size_t>(5));
+  QCOMPARE(Tracciato(stato), qint64(5));
   Superficie()->setFocus(Qt::TabFocusReason);
   Pagina(-1);
   QCOMPARE(RigaScelta(), QStringLiteral("Intersezione con l'asse y: y = 0"));
@@ -469,7 +474,7 @@ void PuntiTest::sceltaConClicEPagina() {
   Lista()->setCurrentItem(Riga(QStringLiteral("Massimo")));
   QTest::keyClick(Lista(), Qt::Key_Return);
   QCOMPARE(Lettura(), Locale(QStringLiteral("massimo relativo: x = -1; y = 2")));
-  QCOMPARE(stato.puntoTracciato, std::optional<std::size_t>(1));
+  QCOMPARE(Tracciato(stato), qint64(1));
   QCOMPARE(QApplication::focusWidget(), Lista());
   Superficie()->setFocus(Qt::TabFocusReason);
   Pagina(1);
@@ -479,13 +484,13 @@ void PuntiTest::sceltaConClicEPagina() {
   // the point, the list keeps its line.
   Punta(QPointF(150.5, 200));
   QVERIFY2(Lettura().startsWith(QStringLiteral("x = ")), qPrintable(Lettura()));
-  QCOMPARE(stato.puntoTracciato, std::optional<std::size_t>());
+  QCOMPARE(Tracciato(stato), qint64(-1));
   QCOMPARE(RigaScelta(), QStringLiteral("Zero: x = 0"));
   Pagina(1);
   QCOMPARE(RigaScelta(), QStringLiteral("Massimo relativo: x = -1; y = 2"));
   // An arrow key traces the curve again, as the pointer does.
   QTest::keyClick(Superficie(), Qt::Key_Right);
-  QCOMPARE(stato.puntoTracciato, std::optional<std::size_t>());
+  QCOMPARE(Tracciato(stato), qint64(-1));
   QCOMPARE(errori, QStringList());
 }
 
@@ -526,7 +531,7 @@ void PuntiTest::sceltaDimenticata() {
       CtrlT();
       break;
   }
-  QCOMPARE(stato.puntoTracciato, std::optional<std::size_t>());
+  QCOMPARE(Tracciato(stato), qint64(-1));
   QCOMPARE(Lista()->currentItem(), nullptr);
   QCOMPARE(Lista()->selectedItems().size(), 0);
   Superficie()->setFocus(Qt::TabFocusReason);
