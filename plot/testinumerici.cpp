@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -113,6 +114,27 @@ Decimale StrToDecimale(const QString& testo, QChar separatore) {
   const std::optional<Decimale> decimale = LeggiDecimale(conPunto.toStdString());
   if (!decimale) NonNumero(testo);
   return *decimale;
+}
+
+int CifreDiFloatToStr(double valore) {
+  if (!std::isfinite(valore)) return std::numeric_limits<int>::max();
+  if (valore == 0.0) return 0;
+  char buf[32];
+  const char* const fine =
+      std::to_chars(buf, buf + sizeof buf, valore, std::chars_format::general, CifreSignificative).ptr;
+  int cifre = 0, zeriInAttesa = 0;
+  bool iniziate = false;
+  for (const char* p = buf; p != fine && *p != 'e'; ++p) {
+    if (*p < '0' || *p > '9') continue;
+    if (*p == '0') {
+      if (iniziate) ++zeriInAttesa;
+      continue;
+    }
+    iniziate = true;
+    cifre += zeriInAttesa + 1;
+    zeriInAttesa = 0;
+  }
+  return cifre;
 }
 
 QString FloatToStr(double valore, QChar separatore) {

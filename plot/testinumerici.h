@@ -34,6 +34,11 @@ Decimale StrToDecimale(const QString& testo, QChar separatore);
 // Zero, negative zero included, is "0".
 QString FloatToStr(double valore, QChar separatore);
 
+// The significant digits of FloatToStr's text for a finite `valore`, leading
+// and trailing zeros left out ("0.0025" has 2, "0" none), without building
+// the text; INT_MAX for a value that is not finite.
+int CifreDiFloatToStr(double valore);
+
 // The shortest text that the coordinate fields read back as the very same
 // double, with the given separator: "1.6", "-0.0001", "1e+20", "-0".
 // `valore` must be finite.

@@ -83,15 +83,7 @@ std::optional<double> CinqueCifre(long double valore) {
 }
 
 // Whether the frame writes `valore` in at most six significant digits.
-bool Breve(double valore) {
-  QString testo = FloatToStr(valore, u'.');
-  testo = testo.section(u'E', 0, 0);
-  testo.remove(u'-');
-  testo.remove(u'.');
-  while (testo.startsWith(u'0')) testo.remove(0, 1);
-  while (testo.endsWith(u'0')) testo.chop(1);
-  return testo.size() <= 6;
-}
+bool Breve(double valore) { return CifreDiFloatToStr(valore) <= 6; }
 
 long long SenzaZeri(long long n) {
   while (n != 0 && n % 10 == 0) n /= 10;

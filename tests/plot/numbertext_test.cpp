@@ -355,3 +355,19 @@ TEST(ConPuntoFinale, AddsAFullStopAfterCharactersThatSortAfterIt) {
 }
 
 }  // namespace
+
+// The digits a label shows, counted without writing it: 15 significant at
+// most, leading and trailing zeros left out.
+TEST(CifreDiFloatToStr, TheDigitsTheLabelShows) {
+  const struct {
+    double valore;
+    int cifre;
+  } casi[] = {
+      {0.0025, 2},  {123456, 6}, {1234567, 7}, {-0.1, 1},         {1e-5, 1},
+      {1.5e15, 2},  {100, 1},    {0, 0},       {-0.0, 0},         {0.30000000000000004, 1},
+      {1e300, 1},   {-2.4, 2},   {1.00104, 6}, {0.999999999999999, 15}, {123456789012345678.0, 15},
+  };
+  for (const auto& c : casi) EXPECT_EQ(CifreDiFloatToStr(c.valore), c.cifre) << c.valore;
+  EXPECT_EQ(CifreDiFloatToStr(std::numeric_limits<double>::infinity()), std::numeric_limits<int>::max());
+  EXPECT_EQ(CifreDiFloatToStr(std::nan("")), std::numeric_limits<int>::max());
+}
