@@ -15,6 +15,9 @@
 #include "tools/valori_opzioni.h"
 #include "tools/comune.h"
 #include "tools/opzioni.h"
+#include "studio/infinito.h"
+#include "studio/limiti.h"
+#include "studio/monotonia.h"
 #include "studio/punti.h"
 #include "studio/studio.h"
 #include "plot/geometria.h"
@@ -99,7 +102,65 @@ std::string ListaJson(const std::vector<T>& v, Scrivi scrivi) {
   return s + ']';
 }
 
-std::string Json(const std::string& testo, double a, double b, const FSTUDIO::Studio& s,
+// The parts of the study beyond the points: symmetry, growth and concavity,
+// the discontinuities with their one-sided limits, the ends at infinity.
+struct Completamento {
+  FSTUDIO::Monotonia monotonia;
+  FSTUDIO::Discontinuita discontinuita;
+  FSTUDIO::ComportamentoAgliEstremi infinito;
+};
+
+// A limit: a number, "+inf", "-inf", or null where there is none or it is
+// not determinable.
+std::string LimiteJson(FSTUDIO::LimiteLaterale::Tipo tipo, double valore) {
+  switch (tipo) {
+    case FSTUDIO::LimiteLaterale::Tipo::Finito:
+      return NumeroJson(valore);
+    case FSTUDIO::LimiteLaterale::Tipo::PiuInfinito:
+      return "\"+inf\"";
+    case FSTUDIO::LimiteLaterale::Tipo::MenoInfinito:
+      return "\"-inf\"";
+    case FSTUDIO::LimiteLaterale::Tipo::Nessuno:
+      return "null";
+  }
+  return "null";
+}
+
+std::string VersoJson(const FSTUDIO::VersoInfinito& v) {
+  std::string limite = "null";
+  switch (v.limite) {
+    case FSTUDIO::VersoInfinito::Limite::Numero:
+      limite = NumeroJson(v.valore);
+      break;
+    case FSTUDIO::VersoInfinito::Limite::PiuInfinito:
+      limite = "\"+inf\"";
+      break;
+    case FSTUDIO::VersoInfinito::Limite::MenoInfinito:
+      limite = "\"-inf\"";
+      break;
+    case FSTUDIO::VersoInfinito::Limite::Nessuno:
+    case FSTUDIO::VersoInfinito::Limite::NonDefinita:
+      break;
+  }
+  const std::string asintoto = v.asintoto ? Unisci({"[", NumeroJson(v.asintoto->m), ", ", NumeroJson(v.asintoto->q), "]"})
+                                          : std::string("null");
+  return Unisci({"{\"limit\": ", limite, ", \"asymptote\": ", asintoto, "}"});
+}
+
+std::string ParitaJson(const std::optional<FSTUDIO::Parita>& parita) {
+  if (!parita) return "null";
+  switch (*parita) {
+    case FSTUDIO::Parita::Pari:
+      return "\"even\"";
+    case FSTUDIO::Parita::Dispari:
+      return "\"odd\"";
+    case FSTUDIO::Parita::Nessuna:
+      return "\"neither\"";
+  }
+  return "null";
+}
+
+std::string Json(const std::string& testo, double a, double b, const FSTUDIO::Studio& s, const Completamento& c,
                  std::optional<double> yAdattata) {
   const auto numero = [](double v) { return NumeroJson(v); };
   const auto ascissa = [](const FSTUDIO::Punto& p) { return NumeroJson(p.x); };
@@ -128,6 +189,22 @@ std::string Json(const std::string& testo, double a, double b, const FSTUDIO::St
   j += ", \"truncated\": " + std::string(s.troncato ? "true" : "false");
   j += ", \"unresolved\": " + ListaJson(s.irrisolti, nome);
   j += ", \"y_fit\": " + (yAdattata ? NumeroJson(*yAdattata) : std::string("null"));
+  const FSTUDIO::Monotonia& m = c.monotonia;
+  j += ", \"parity\": " + ParitaJson(m.parita);
+  j += ", \"increasing\": " + ListaJson(m.crescente, intervallo);
+  j += ", \"decreasing\": " + ListaJson(m.decrescente, intervallo);
+  j += ", \"constant\": " + ListaJson(m.costante, intervallo);
+  j += ", \"convex\": " + ListaJson(m.convessa, intervallo);
+  j += ", \"concave\": " + ListaJson(m.concava, intervallo);
+  j += ", \"holes\": " + ListaJson(c.discontinuita.buchi, ascissa);
+  j += ", \"jumps\": " + ListaJson(c.discontinuita.salti, ascissa);
+  j += ", \"limits\": " + ListaJson(c.discontinuita.limiti, [](const FSTUDIO::LimiteLaterale& l) {
+         return Unisci({"{\"x\": ", NumeroJson(l.x), ", \"side\": \"",
+                        l.lato == FSTUDIO::LimiteLaterale::Lato::Sinistra ? "left" : "right", "\", \"value\": ",
+                        LimiteJson(l.tipo, l.valore), "}"});
+       });
+  j += ", \"at_infinity\": {\"-inf\": " + VersoJson(c.infinito.menoInfinito) +
+       ", \"+inf\": " + VersoJson(c.infinito.piuInfinito) + "}";
   return j + "}\n";
 }
 
@@ -181,8 +258,14 @@ int EseguiStudio(int argc, char** argv, const QLocale& locale) {
   std::vector<double> poli;
   for (const FSTUDIO::Punto& p : studio.asintoti) poli.push_back(p.x);
   // The half-range plot --y auto takes over the same range, from the same poles.
-  Scrivi(a.json ? Json(testo, estremi[0], estremi[1], studio, AdattaY(funzione, estremi[0], estremi[1], poli))
-                : Testo(testo, studio, QString(separatore).toStdString()));
+  if (a.json) {
+    const Completamento completamento{FSTUDIO::StudiaMonotonia(funzione, studio, LarghezzaSuperficie),
+                                      FSTUDIO::StudiaDiscontinuita(funzione, studio),
+                                      FSTUDIO::StudiaInfinito(funzione)};
+    Scrivi(Json(testo, estremi[0], estremi[1], studio, completamento, AdattaY(funzione, estremi[0], estremi[1], poli)));
+  } else {
+    Scrivi(Testo(testo, studio, QString(separatore).toStdString()));
+  }
   if (funzione.errata()) {
     SegnalaDiagnosi(testo);
     return 1;

@@ -198,14 +198,21 @@ if "$cli" --help | grep -q 'funzioni-cli study'; then
 import json, sys
 d = json.load(sys.stdin)
 chiavi = ['text', 'xmin', 'xmax', 'domain', 'zeros', 'zero_intervals', 'maxima', 'minima',
-          'inflections', 'poles', 'y_intercept', 'approximate', 'truncated', 'unresolved', 'y_fit']
+          'inflections', 'poles', 'y_intercept', 'approximate', 'truncated', 'unresolved', 'y_fit',
+          'parity', 'increasing', 'decreasing', 'constant', 'convex', 'concave', 'holes', 'jumps', 'limits',
+          'at_infinity']
 assert list(d) == chiavi, list(d)
+for k in ['increasing', 'decreasing', 'constant', 'convex', 'concave']:
+    assert all(len(p) == 2 and p[0] <= p[1] for p in d[k]) and d[k] == sorted(d[k]), k
+assert d['parity'] in ('even', 'odd', 'neither', None)
+assert all(l['side'] in ('left', 'right') for l in d['limits'])
+assert list(d['at_infinity']) == ['-inf', '+inf']
 for k in ['zeros', 'poles', 'approximate']:
     assert d[k] == sorted(d[k]), k
 for k in ['domain', 'zero_intervals', 'maxima', 'minima', 'inflections']:
     assert all(len(p) == 2 for p in d[k]) and d[k] == sorted(d[k]), k
 assert isinstance(d['truncated'], bool)
-assert $condizione, d
+assert ($condizione), d
 "; then
       echo "FAIL $nome: $(cat /tmp/cli_test_err.$$)"
       fallite=$((fallite + 1))
@@ -255,6 +262,28 @@ zero 0 1
 nothing-defined LN(X-100) None
 CASI
   expect_json study-json-y-fit-sqrt "d['y_fit'] is None" -- study 'SQRT(X)' --xmin -2 --xmax -1 --json
+  # The whole study of (x^2 - 1)/(x - 2) over -10 ... 10: a pole at 2 with -inf
+  # on its left and +inf on its right; extrema at 2 -+ sqrt(3), so growth up
+  # to 2 - sqrt(3) and after 2 + sqrt(3); concave before the pole, convex
+  # after; y = x + 2 at both ends. Then parity, holes and jumps of others.
+  expect_json study-json-whole-rational "d['parity'] == 'neither' and
+    [(l['side'], l['value']) for l in d['limits']] == [('left', '-inf'), ('right', '+inf')] and
+    abs(d['increasing'][0][1] - (2 - 3 ** 0.5)) < 1e-6 and abs(d['increasing'][1][0] - (2 + 3 ** 0.5)) < 1e-6 and
+    d['concave'] == [[-10, 2]] and d['convex'] == [[2, 10]] and
+    all(abs(d['at_infinity'][e]['asymptote'][0] - 1) < 1e-6 and abs(d['at_infinity'][e]['asymptote'][1] - 2) < 1e-6
+        for e in ('-inf', '+inf'))" -- study '(X*X-1)/(X-2)' --xmin -10 --xmax 10 --json
+  expect_json study-json-whole-arctan "d['parity'] == 'odd' and d['increasing'] == [[-10, 10]] and
+    abs(d['at_infinity']['+inf']['limit'] - 3.141592653589793 / 2) < 1e-6 and
+    d['at_infinity']['+inf']['asymptote'][0] == 0 and d['at_infinity']['-inf']['limit'] < 0" \
+    -- study 'ARCTAN(X)' --xmin -10 --xmax 10 --json
+  expect_json study-json-whole-hole "d['holes'] == [0] and d['parity'] == 'even' and
+    all(abs(l['value'] - 1) < 1e-6 for l in d['limits'])" -- study 'SIN(X)/X' --xmin -3 --xmax 3 --json
+  expect_json study-json-whole-jump "d['jumps'] == [0] and
+    [l['value'] for l in d['limits']] == [-1, 1] and d['at_infinity']['+inf']['limit'] == 1" \
+    -- study 'X/ABS(X)' --xmin -3 --xmax 3 --json
+  expect_json study-json-whole-ln "[(l['x'], l['side'], l['value']) for l in d['limits']] == [(0, 'right', '-inf')] and
+    d['at_infinity']['-inf']['limit'] is None and d['at_infinity']['+inf'] == {'limit': '+inf', 'asymptote': None}" \
+    -- study 'LN(X)' --xmin -1 --xmax 5 --json
   expect_json study-json-y-fit-overflow "d['y_fit'] is None" -- study 'X*X' --xmin -1e200 --xmax 1e200 --json
 
   ingresso='X*X-1'
