@@ -216,7 +216,7 @@ void Spezza(Contesto& f, const Intervallo& d, const Griglia& griglia, std::vecto
     ++f.salti;
     const std::optional<std::pair<Nodo, Nodo>> salto = CercaSalto(f, nodi[k], nodi[k + 1]);
     if (!salto) continue;
-    const auto [p, q] = *salto;
+    const Nodo p = salto->first, q = salto->second;
     // Written at the shorter of the two doubles; that one belongs to the
     // side whose value it takes.
     const double x = PiuBreve(q.x, static_cast<long double>(q.x) - p.x, [&](double v) { return v == p.x || v == q.x; });
