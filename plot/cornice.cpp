@@ -21,6 +21,32 @@ Decimale Diviso10(Decimale d, std::int64_t n) {
   return d;
 }
 
+// n x 10^k for k of 0 or more; none past 64 bits.
+std::optional<std::int64_t> Per10(std::int64_t n, std::int64_t k) {
+  for (std::int64_t i = 0; i < k; ++i) {
+    if (__builtin_mul_overflow(n, std::int64_t{10}, &n)) return std::nullopt;
+  }
+  return n;
+}
+
+// The double nearest a x p + b x q, a and b being compact decimals and p, q
+// small whole factors, the sum read at 10^-uno below the smaller exponent
+// (uno is 0 or 1, to divide by ten): in 64 bits and without allocating,
+// which the view steps need thousands of times a second; none where the
+// digits leave 64 bits.
+std::optional<double> SommaCompatta(DecimaleCompatto a, std::int64_t p, DecimaleCompatto b, std::int64_t q,
+                                    std::int64_t uno) {
+  const std::int64_t e = std::min(a.esponente, b.esponente);
+  std::int64_t ap = 0, bq = 0, somma = 0;
+  const std::optional<std::int64_t> as = Per10(a.significando, a.esponente - e);
+  const std::optional<std::int64_t> bs = Per10(b.significando, b.esponente - e);
+  if (!as || !bs || __builtin_mul_overflow(*as, p, &ap) || __builtin_mul_overflow(*bs, q, &bq) ||
+      __builtin_add_overflow(ap, bq, &somma)) {
+    return std::nullopt;
+  }
+  return DoppioDi(somma, e - uno);
+}
+
 }  // namespace
 
 bool StessaVista(const FinestraGrafico& a, const FinestraGrafico& b) {
@@ -33,7 +59,11 @@ bool StessaVista(const FinestraGrafico& a, const FinestraGrafico& b) {
 double ValoreColonnaX(const FinestraGrafico& f, int i) {
   const double griglia = ValoreGriglia(f.AsseXmax, f.AsseXmin, i);
   if (!f.CentroVistaY || !std::isfinite(f.AsseXmin) || !std::isfinite(f.AsseXmax)) return griglia;
-  // AsseXmin (10 - i) / 10 + AsseXmax i / 10.
+  // (AsseXmin (10 - i) + AsseXmax i) / 10.
+  if (const std::optional<double> v =
+          SommaCompatta(DecimaleCompattoDi(f.AsseXmin), 10 - i, DecimaleCompattoDi(f.AsseXmax), i, 1)) {
+    return *v;
+  }
   const double v = ArrotondaSomma(Diviso10(Prodotto(DecimaleDi(f.AsseXmin), 10 - i), 1),
                                   Diviso10(Prodotto(DecimaleDi(f.AsseXmax), i), 1));
   return std::isfinite(v) ? v : griglia;
@@ -49,6 +79,11 @@ double ValoreRigaY(const FinestraGrafico& f, int i) {
   // c + AsseYmax - i (AsseYmax - AsseYmin) / 10, with AsseYmin = -AsseYmax as
   // every entry and step leaves it: c + AsseYmax (10 - 2i) / 10.
   if (std::isfinite(f.AsseYmax) && Identici(f.AsseYmin, -f.AsseYmax)) {
+    // (10 c + AsseYmax (10 - 2i)) / 10.
+    if (const std::optional<double> v =
+            SommaCompatta(DecimaleCompattoDi(c), 10, DecimaleCompattoDi(f.AsseYmax), 10 - 2 * i, 1)) {
+      return *v;
+    }
     const double v = ArrotondaSomma(DecimaleDi(c), Diviso10(Prodotto(DecimaleDi(f.AsseYmax), 10 - 2 * i), 1));
     if (std::isfinite(v)) return v;
   }

@@ -157,6 +157,9 @@ constexpr std::int64_t PostiPerScatto = 3;
 // c = k x 2|Y| / 100 as the double nearest the exact decimal, from |Y|'s
 // shortest text; none beyond the doubles.
 std::optional<double> CentroSullaGriglia(std::int64_t k, double semi) {
+  const DecimaleCompatto d = DecimaleCompattoDi(std::fabs(semi));
+  std::int64_t prodotto = 0;
+  if (!__builtin_mul_overflow(d.significando, 2 * k, &prodotto)) return DoppioDi(prodotto, d.esponente - 2);
   Decimale centro = Prodotto(DecimaleDi(std::fabs(semi)), 2 * k);
   if (!centro.Zero()) centro.esponente -= 2;
   const double v = Arrotonda(centro);

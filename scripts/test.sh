@@ -9,7 +9,9 @@
 #
 # The program's libraries compile as a few large files each, and the
 # sanitizer and fuzz builds keep line tables only (-g1): a report still names
-# file and line. The tests run as many at a time as there are cores; those that share a
+# file and line. The sanitizer tests record eight frames of each
+# allocation's stack (ASAN_OPTIONS in the test preset), enough to name the
+# allocating call, at a fifth less of the cost of every allocation. The tests run as many at a time as there are cores; those that share a
 # virtual X server or mount file systems take turns (their RESOURCE_LOCK).
 # While one build's tests run, the next builds are made at a lower priority,
 # each writing to build/logs/NAME.log, which is shown when it fails. Any part

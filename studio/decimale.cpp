@@ -133,6 +133,34 @@ Decimale DecimaleDi(double valore) {
   return *LeggiDecimale(std::string_view(testo, static_cast<std::size_t>(fine - testo)));
 }
 
+DecimaleCompatto DecimaleCompattoDi(double valore) {
+  assert(std::isfinite(valore));
+  if (valore == 0) return {};
+  // "-d.ddde-xx": the digits, how many follow the point, the exponent.
+  char testo[40];
+  const char* const fine = std::to_chars(testo, testo + sizeof testo, valore, std::chars_format::scientific).ptr;
+  const char* p = testo;
+  const bool negativo = *p == '-';
+  if (negativo) ++p;
+  std::int64_t significando = 0, dopoPunto = 0;
+  bool punto = false;
+  for (; p != fine && *p != 'e'; ++p) {
+    if (*p == '.') {
+      punto = true;
+      continue;
+    }
+    significando = significando * 10 + (*p - '0');
+    if (punto) ++dopoPunto;
+  }
+  std::int64_t esponente = 0;
+  if (p != fine) {
+    ++p;
+    if (*p == '+') ++p;
+    std::from_chars(p, fine, esponente);
+  }
+  return {negativo ? -significando : significando, esponente - dopoPunto};
+}
+
 std::string TestoDecimale(const Decimale& d) {
   if (d.Zero()) return "0";
   std::string testo = d.negativo ? "-" : "";

@@ -41,6 +41,15 @@ std::optional<Decimale> LeggiDecimale(std::string_view testo);
 // counts as if typed that way. `valore` must be finite; -0 gives 0.
 Decimale DecimaleDi(double valore);
 
+// The same decimal as a signed significand and a power of ten, each within
+// 64 bits (a double's shortest text has at most 17 digits): for arithmetic
+// that must not allocate. 0 (and -0) gives 0 x 10^0.
+struct DecimaleCompatto {
+  std::int64_t significando = 0;
+  std::int64_t esponente = 0;
+};
+DecimaleCompatto DecimaleCompattoDi(double valore);
+
 // "0", "-1234e-5", "7": the significand and its power of ten, for messages.
 std::string TestoDecimale(const Decimale& d);
 

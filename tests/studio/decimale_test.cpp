@@ -243,3 +243,20 @@ TEST(Decimale, RoundsTheExactSumOnce) {
 }
 
 }  // namespace
+
+// The shortest text's significand and power of ten, in 64 bits.
+TEST(DecimaleCompatto, TheShortestTextsDigits) {
+  const struct {
+    double valore;
+    std::int64_t significando, esponente;
+  } casi[] = {
+      {0.1, 1, -1},   {-2.5, -25, -1},     {1e300, 1, 300},  {123456789012345678.0, 12345678901234568, 1},
+      {5e-324, 5, -324}, {0.0, 0, 0},      {-0.0, 0, 0},     {100, 1, 2},
+      {0.30000000000000004, 30000000000000004, -17},         {-1.7976931348623157e308, -17976931348623157, 292},
+  };
+  for (const auto& c : casi) {
+    const DecimaleCompatto d = DecimaleCompattoDi(c.valore);
+    EXPECT_EQ(d.significando, c.significando) << c.valore;
+    EXPECT_EQ(d.esponente, c.esponente) << c.valore;
+  }
+}
