@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -92,6 +93,11 @@ Giudizio GiudicaLacuna(const Ambito& ambito, const Lacuna& lacuna);
 // Whether |f| grows without bound toward `polo` from the side `lato` (−1 the
 // left, +1 the right), by the mathematics, starting `inizio` away from it.
 bool Illimitata(const Ambito& ambito, double polo, int lato, long double inizio);
+
+// The same on the values `valuta` gives (the mathematics of the text, or a
+// caller's count of it), which it asks for at most SondeIllimitata times.
+inline constexpr int SondeIllimitata = 40;
+bool Illimitata(const std::function<Valore(double)>& valuta, double polo, int lato, long double inizio);
 
 // The function the searches look at: the mathematics of the text inside the
 // study's domain, nothing outside it.

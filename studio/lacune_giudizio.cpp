@@ -11,11 +11,10 @@ namespace {
 
 using Stato = Valore::Stato;
 
-// The probes of Illimitata: at most this many, each FattoreMassimo nearer
+// The probes of Illimitata: at most SondeIllimitata, each FattoreMassimo nearer
 // than the one before, from `inizio` down to a few units of the last place
 // of the pole (or 1e-280 beside 0): the last decades before the pole, as
 // deep as doubles reach.
-constexpr int SondeCrescita = 40;
 constexpr long double UlpVicino = 64;
 constexpr long double VicinoZero = 1e-280L;
 // Of them, the last these many decide: |f| rises at each, and by steps that
@@ -81,17 +80,21 @@ double PuntoDelCambio(const FCALCD::Funzione& f, std::pair<double, double> coppi
 }  // namespace
 
 bool Illimitata(const Ambito& ambito, double polo, int lato, long double inizio) {
+  return Illimitata([&ambito](double x) { return ValutaMatematica(ambito.funzione, x); }, polo, lato, inizio);
+}
+
+bool Illimitata(const std::function<Valore(double)>& valuta, double polo, int lato, long double inizio) {
   const long double ulp = Ulp(polo);
   const long double fine = std::max(UlpVicino * ulp, VicinoZero);
   if (!(inizio > fine)) return false;
   const long double fattore = FattoreMassimo;
-  long double valori[SondeCrescita];
+  long double valori[SondeIllimitata];
   int n = 0;
   long double d = inizio;
-  for (int k = 0; k < SondeCrescita && d >= fine; ++k, d *= fattore) {
+  for (int k = 0; k < SondeIllimitata && d >= fine; ++k, d *= fattore) {
     const double x = static_cast<double>(polo + lato * d);
     if (x == polo) break;
-    const Valore v = ValutaMatematica(ambito.funzione, x);
+    const Valore v = valuta(x);
     if (v.stato == Stato::Indefinito) break;  // the domain ends before the pole
     if (v.stato == Stato::Infinito) {
       // Past the double range: unbounded, if it was already rising. From the

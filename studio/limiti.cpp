@@ -51,19 +51,6 @@ constexpr int Ordini = 3;
 // shrink, the probes stop and the test of growth without bound decides.
 constexpr int SondeCrescita = 5;
 constexpr long double CalaPasso = 0.9L;
-// That test is the study's for its poles (Illimitata), on evaluations
-// that are counted: at most SondeIllimitata probes, each FattoreIllimitata
-// nearer, down to UlpIllimitata units of the last place of the point (or
-// VicinoZeroIllimitata beside 0); of them the last DecisiveIllimitata
-// decide: |f| rises at each by steps that do not shrink below CalaPasso of
-// the step before, and past rounding.
-constexpr int SondeIllimitata = 40;
-constexpr long double FattoreIllimitata = 1.0L / 16;
-constexpr long double UlpIllimitata = 64;
-constexpr long double VicinoZeroIllimitata = 1e-280L;
-constexpr int DecisiveIllimitata = 8;
-constexpr int MinimeIllimitata = 4;
-constexpr long double UlpArrotondamento = 8;
 
 // Jumps: the view is sampled at this many steps. The change across a step
 // is compared with the changes across its two neighbours: a smooth f
@@ -112,34 +99,10 @@ bool Uguali(long double p, long double q) {
 }
 
 // Whether |f| grows without bound toward x0 from the side `lato`, starting
-// `inizio` away from it.
+// `inizio` away from it: the study's test for its poles, on counted
+// evaluations.
 bool CresceSenzaLimite(Valutatore& f, double x0, int lato, long double inizio) {
-  const long double fine = std::max(UlpIllimitata * Ulp(x0), VicinoZeroIllimitata);
-  if (!(inizio > fine)) return false;
-  long double valori[SondeIllimitata];
-  int n = 0;
-  long double d = inizio;
-  for (int k = 0; k < SondeIllimitata && d >= fine; ++k, d *= FattoreIllimitata) {
-    const double x = static_cast<double>(x0 + lato * d);
-    if (x == x0) break;
-    const Valore v = f(x);
-    if (v.stato == Stato::Indefinito) break;
-    // Past the double range: unbounded if it was already rising.
-    if (v.stato == Stato::Infinito) return n >= 2 && valori[n - 1] > valori[n - 2];
-    valori[n++] = std::fabs(static_cast<long double>(v.y));
-  }
-  if (n < MinimeIllimitata) return false;
-  const int decisive = std::min(n - 1, DecisiveIllimitata);
-  const long double* ultimi = valori + (n - decisive - 1);
-  long double precedente = 0;
-  for (int k = 1; k <= decisive; ++k) {
-    const long double passo = ultimi[k] - ultimi[k - 1];
-    const long double rumore = UlpArrotondamento * std::numeric_limits<double>::epsilon() * ultimi[k];
-    if (!(passo > rumore)) return false;
-    if (k > 1 && passo < CalaPasso * precedente) return false;
-    precedente = passo;
-  }
-  return true;
+  return Illimitata([&f](double x) { return f(x); }, x0, lato, inizio);
 }
 
 struct EsitoLato {
