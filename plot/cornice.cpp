@@ -128,8 +128,9 @@ void PianoCartesiano::Scrivi(int x, int y, double valore) {
 void PianoCartesiano::DisegnaPiano() {
   const GeometriaTela& g = geometria_;
   const FinestraGrafico& f = finestra_;
-  const ChiaveCornice chiave{f.AsseXmax, f.AsseYmax, f.AsseXmin, f.AsseYmin, f.CentroVistaY, separatore_.unicode(),
-                             g.Larghezza, g.Altezza, tela_.scala()};
+  FinestraGrafico cornice = f;
+  cornice.SpostamentoY = 0;
+  const ChiaveCornice chiave{cornice, separatore_.unicode(), g.Larghezza, g.Altezza, tela_.scala()};
   if (tela_.RipristinaCornice(chiave)) {
     // What drawing it leaves: the pen black, at the foot of the vertical axis.
     tela_.ImpostaPenna(clBlack);

@@ -75,12 +75,8 @@ int PixelScalati(int pixel, double scala) {
 }
 
 bool ChiaveCornice::operator==(const ChiaveCornice& altra) const {
-  const auto uguali = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
-  return uguali(AsseXmax, altra.AsseXmax) && uguali(AsseYmax, altra.AsseYmax) &&
-         uguali(AsseXmin, altra.AsseXmin) && uguali(AsseYmin, altra.AsseYmin) &&
-         CentroVistaY.has_value() == altra.CentroVistaY.has_value() &&
-         (!CentroVistaY || uguali(*CentroVistaY, *altra.CentroVistaY)) && separatore == altra.separatore && larghezza == altra.larghezza && altezza == altra.altezza &&
-         uguali(scala, altra.scala);
+  return StessaVista(finestra, altra.finestra) && separatore == altra.separatore && larghezza == altra.larghezza &&
+         altezza == altra.altezza && std::memcmp(&scala, &altra.scala, sizeof scala) == 0;
 }
 
 QFont FontSuperficie(double scala) {

@@ -19,6 +19,8 @@
 #include <QSize>
 #include <QString>
 
+#include "plot/piano.h"
+
 // A length of the picture at scale 1, at scale `scala`: the nearest whole
 // pixel, halves to the even neighbour. The surface's sizes, the labels' font
 // and their offsets all scale by it.
@@ -32,14 +34,13 @@ QFont FontSuperficie(double scala = 1.0);
 // What the frame's picture depends on, so that a canvas can keep one frame
 // and give it back when the same one is asked for again.
 struct ChiaveCornice {
-  double AsseXmax, AsseYmax, AsseXmin, AsseYmin;
-  std::optional<double> CentroVistaY;
+  FinestraGrafico finestra;  // its shift at 0: the frame does not show it
   char16_t separatore;
   std::int32_t larghezza, altezza;
   double scala;
 
   // Bit for bit: -0 and 0 are told apart, as any value that might be
-  // written differently.
+  // written differently (the view as StessaVista compares it).
   bool operator==(const ChiaveCornice& altra) const;
 };
 
