@@ -1,17 +1,24 @@
 #!/usr/bin/env bash
-# Usage: scambi.sh [--only-if-called] PROGRAM [LIBRARY...]
+# Usage: scambi.sh [--only-if-called] [--blind-to-swaps PATTERN] PROGRAM [LIBRARY...]
 # PROGRAM is a test binary of the engine. Without a LIBRARY it must pass as
 # it is; with them it must fail (exit 1, failed tests) with each LIBRARY
 # loaded ahead of the C library; each LIBRARY, named FUNCTION_in_doppia.so,
 # computes that extended-precision function in double precision. With
 # --only-if-called, a FUNCTION that PROGRAM does not call from the C library
-# at all is skipped instead. Names every swap the tests did not notice.
+# at all is skipped instead. The tests that PATTERN names (a GoogleTest
+# filter) compare the engine with itself, so a swap changes both sides
+# alike and they cannot notice it: the runs with a LIBRARY leave them out,
+# the run without one keeps them. Names every swap the tests did not notice.
 set -u
 solo_se_chiamata=0
-if [ "${1:-}" = "--only-if-called" ]; then
-  solo_se_chiamata=1
-  shift
-fi
+filtro=()
+while [ $# -gt 0 ]; do
+  case $1 in
+    --only-if-called) solo_se_chiamata=1; shift ;;
+    --blind-to-swaps) filtro=("--gtest_filter=-$2"); shift 2 ;;
+    *) break ;;
+  esac
+done
 programma=$1
 shift
 uscita=$(mktemp)
@@ -36,7 +43,7 @@ for libreria in "$@"; do
     echo "skipped: $funzione (not called by this build)"
     continue
   fi
-  LD_PRELOAD="$libreria" "$programma" > "$uscita" 2>&1
+  LD_PRELOAD="$libreria" "$programma" "${filtro[@]}" > "$uscita" 2>&1
   esito=$?
   if [ "$esito" -eq 1 ] && grep -q '^\[  FAILED  \]' "$uscita"; then
     echo "caught: $funzione in double precision ($(grep -o '[0-9]* tests\?, listed below' "$uscita" | cut -d' ' -f1) failing)"
