@@ -11,31 +11,36 @@
 
 namespace {
 
+// The note's text grows in one string, one paragraph to a line.
+void NuovoParagrafo(QString& testo) {
+  if (!testo.isEmpty()) testo += u'\n';
+}
+
 // "A", "A e B", "A, B e C".
-QString Elenco(const QStringList& nomi) {
-  if (nomi.size() < 2) return nomi.join(QString());
-  return nomi.mid(0, nomi.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" e ") + nomi.back();
+void AggiungiElenco(QString& testo, const QStringList& nomi) {
+  for (qsizetype i = 0; i < nomi.size(); ++i) {
+    if (i > 0) testo += i + 1 < nomi.size() ? QLatin1String(", ") : QLatin1String(" e ");
+    testo += nomi[i];
+  }
 }
 
 // What the note says when these boxes differ: the function box, and the
-// names of the fields in order. Empty when nothing differs. Before the first
-// check there is no previous function to speak of.
-QString Testo(bool funzione, bool controllata, const QStringList& campi) {
-  QStringList paragrafi;
+// names of the fields in order. Nothing when nothing differs. Before the
+// first check there is no previous function to speak of.
+void AggiungiNonInseriti(QString& testo, bool funzione, bool controllata, const QStringList& campi) {
   if (funzione) {
-    paragrafi << (controllata ? QStringLiteral("F(x) non ancora inserita: «Disegna» usa la precedente. Premere "
-                                               "Invio nella casella gialla o «Inserisci F(x)».")
-                              : QStringLiteral("F(x) non ancora inserita: premere Invio nella casella gialla o "
-                                               "«Inserisci F(x)»."));
+    NuovoParagrafo(testo);
+    testo += controllata ? QStringLiteral("F(x) non ancora inserita: «Disegna» usa la precedente. Premere "
+                                          "Invio nella casella gialla o «Inserisci F(x)».")
+                         : QStringLiteral("F(x) non ancora inserita: premere Invio nella casella gialla o "
+                                          "«Inserisci F(x)».");
   }
   if (!campi.isEmpty()) {
-    paragrafi << Elenco(campi) +
-                     (campi.size() == 1 ? QStringLiteral(" non ancora inserito")
-                                        : QStringLiteral(" non ancora inseriti")) +
-                     QStringLiteral(": «Disegna» usa i valori precedenti. Premere Invio in un "
-                                    "campo o «Inserisci X , Y».");
+    NuovoParagrafo(testo);
+    AggiungiElenco(testo, campi);
+    testo += campi.size() == 1 ? QStringLiteral(" non ancora inserito") : QStringLiteral(" non ancora inseriti");
+    testo += QStringLiteral(": «Disegna» usa i valori precedenti. Premere Invio in un campo o «Inserisci X , Y».");
   }
-  return paragrafi.join(u'\n');
 }
 
 QString TestoSuggerimento(Suggerimento suggerimento) {
@@ -66,27 +71,33 @@ Nota NotaDelloStato(const StatoFinestra& stato, const TestiCampi& nomiCampi) {
                              : controllata ? QStringLiteral("Non ancora inserita: «Disegna» usa la F(x) precedente")
                                            : QStringLiteral("Non ancora inserita");
   QStringList campi;
+  campi.reserve(qsizetype(NumeroCampi) + 1);
   for (std::size_t i = 0; i < NumeroCampi; ++i) {
     const bool diverso = !stato.campoInUso(i);
     if (diverso) campi << nomiCampi[i];
     nota.descrizioniCampi[i] =
         diverso ? QStringLiteral("Non ancora inserito: «Disegna» usa il valore precedente") : QString();
   }
-  QStringList nonInseriti = campi;
-  if (funzione) nonInseriti.prepend(QStringLiteral("F(x)"));
-  nota.testo = stato.primaInserire ? QStringLiteral("Prima inserire ") + Elenco(nonInseriti) +
-                                         QStringLiteral(": ingrandire, spostare e tornare alle viste usano i "
-                                                        "valori inseriti. Premere Invio nella casella.")
-                                   : Testo(funzione, controllata, campi);
+  QString& testo = nota.testo;
+  if (stato.primaInserire) {
+    if (funzione) campi.prepend(QStringLiteral("F(x)"));
+    testo += QStringLiteral("Prima inserire ");
+    AggiungiElenco(testo, campi);
+    testo += QStringLiteral(": ingrandire, spostare e tornare alle viste usano i valori inseriti. Premere "
+                            "Invio nella casella.");
+  } else {
+    AggiungiNonInseriti(testo, funzione, controllata, campi);
+  }
   // A view explored away from y = 0 says where its middle row stands: the
   // fields tell the half-range and the shift, not the centre.
   if (CentroY(stato.finestra) != 0) {
-    nota.testo += (nota.testo.isEmpty() ? QString() : QStringLiteral("\n")) + QStringLiteral("Centro Y: ") +
-                  TestoPiuBreve(CentroY(stato.finestra), stato.separatore);
+    NuovoParagrafo(testo);
+    testo += QStringLiteral("Centro Y: ");
+    testo += TestoPiuBreve(CentroY(stato.finestra), stato.separatore);
   }
-  const QString suggerimento = TestoSuggerimento(stato.suggerimento);
-  if (!suggerimento.isEmpty()) {
-    nota.testo += (nota.testo.isEmpty() ? QString() : QStringLiteral("\n")) + suggerimento;
+  if (const QString suggerimento = TestoSuggerimento(stato.suggerimento); !suggerimento.isEmpty()) {
+    NuovoParagrafo(testo);
+    testo += suggerimento;
   }
   return nota;
 }

@@ -12,7 +12,7 @@
 #include "plot/testinumerici.h"
 
 bool StatoFinestra::funzioneInUso() const {
-  return casellaFunzione == QString::fromStdString(funzione.testo());
+  return QAnyStringView::equal(casellaFunzione, QUtf8StringView(funzione.testo()));
 }
 
 bool StatoFinestra::tuttoInUso() const {

@@ -143,7 +143,7 @@ struct Modello {
 
   // Whether a box holds text that Disegna would not use yet.
   bool NonInseriti() const {
-    if (casellaFunzione != QString::fromStdString(funzione.testo())) return true;
+    if (!QAnyStringView::equal(casellaFunzione, QUtf8StringView(funzione.testo()))) return true;
     for (std::size_t i = 0; i < campi.size(); ++i) {
       if (campi[i] != inUso[i]) return true;
     }
@@ -543,13 +543,16 @@ class SequenzeTest : public QObject, protected FinestraInProva {
   };
   SuperficieSimulata superficieSimulata_;
   std::optional<QString> differenza_;
+  // Whether the state and the model were compared after the last change of
+  // either: a step compares them at its end only when its actions did not.
+  bool confrontati_ = false;
 
   std::mt19937_64 generatore_;
   std::uint64_t seme_ = 0;
   int passo_ = 0;
   Modello m_;
   double densitaSchermo_ = 1.0;
-  std::deque<QString> ultimeAzioni_;
+  std::deque<std::pair<int, QString>> ultimeAzioni_;  // step and action
   QStringList testiFunzione_;
 };
 
@@ -635,7 +638,7 @@ void SequenzeTest::sequenzeCasuali() {
 }
 
 void SequenzeTest::Annota(const QString& azione) {
-  ultimeAzioni_.push_back(QStringLiteral("passo %1: %2").arg(passo_).arg(azione));
+  ultimeAzioni_.emplace_back(passo_, azione);
   while (ultimeAzioni_.size() > RigheDiRapporto) ultimeAzioni_.pop_front();
 }
 
@@ -645,7 +648,9 @@ QString SequenzeTest::Rapporto(const QString& cosa) const {
                       .arg(seme_)
                       .arg(passo_)
                       .arg(cosa);
-  for (const QString& azione : ultimeAzioni_) testo += QStringLiteral("\n    ") + azione.left(300);
+  for (const auto& [passo, azione] : ultimeAzioni_) {
+    testo += QStringLiteral("\n    passo %1: %2").arg(passo).arg(azione.left(300));
+  }
   return testo;
 }
 
@@ -1055,8 +1060,9 @@ void SequenzeTest::transizioni() {
   for (passo_ = 1; passo_ <= passi; ++passo_) {
     m_.errori.clear();
     differenza_.reset();
+    confrontati_ = false;
     AzioneDiretta(corrente, nomi);
-    if (!differenza_) differenza_ = Confronta(corrente, nomi);
+    if (!differenza_ && !confrontati_) differenza_ = Confronta(corrente, nomi);
     if (differenza_) QFAIL(qPrintable(Rapporto(*differenza_)));
     if (m_.Esplorabile()) ++m_.conteggi.esplorabili;
   }
@@ -1074,6 +1080,7 @@ void SequenzeTest::Esegui(StatoFinestra& corrente, const ::Azione& azione, const
                       .arg(detti.join(u'|'), m_.errori.join(u'|'));
   }
   if (!differenza_ && confronta) differenza_ = Confronta(corrente, nomi);
+  confrontati_ = confronta;
 }
 
 void SequenzeTest::AzioneDiretta(StatoFinestra& corrente, const TestiCampi& nomi) {
@@ -1167,6 +1174,7 @@ void SequenzeTest::AzioneDiretta(StatoFinestra& corrente, const TestiCampi& nomi
     }
     Annota(QStringLiteral("rilascia"));
     m_.Rilascia();
+    confrontati_ = false;
     const bool trascinato = sup.pressione && sup.trascinamento;
     sup = {};
     if (trascinato && !differenza_) Esegui(corrente, Azioni::FiniscaTrascinamento{}, nomi);
@@ -1224,10 +1232,9 @@ std::optional<QString> SequenzeTest::Confronta(const StatoFinestra& corrente, co
   if ((corrente.suggerimento != Suggerimento::Nessuno) != m_.suggerimento) {
     return QStringLiteral("why a step was not taken differs");
   }
-  if (NotaDelloStato(corrente, nomi).testo.isEmpty() == m_.Avviso()) {
+  if (const bool nascosta = NotaDelloStato(corrente, nomi).testo.isEmpty(); nascosta == m_.Avviso()) {
     return QStringLiteral("the note %1, the model's %2")
-        .arg(NotaDelloStato(corrente, nomi).testo.isEmpty() ? "is hidden" : "shows",
-             m_.Avviso() ? "shows" : "is hidden");
+        .arg(nascosta ? "is hidden" : "shows", m_.Avviso() ? "shows" : "is hidden");
   }
   return std::nullopt;
 }
