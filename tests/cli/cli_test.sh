@@ -190,33 +190,56 @@ expect_full version-full -- --version
 # study: built where plot is. The JSON's shape and its numbers read back,
 # the Italian text, the exit codes, and the rules of plot's command line.
 if "$cli" --help | grep -q 'funzioni-cli study'; then
-  # expect_json NAME PYTHON_CONDITION_ON_d -- ARGS...: exit 0 and the condition holds
+  # expect_json NAME PYTHON_CONDITION_ON_d -- ARGS...: the JSON's shape and
+  # the condition hold. Each case's output and condition are kept in a
+  # folder, and one Python process reads them all at the end
+  # (controlla_json): a Python start costs more than a study.
+  casi_json=$(mktemp -d)
+  n_json=0
   expect_json() {
     local nome=$1 condizione=$2
     shift 3
-    if ! printf '%s' "$ingresso" | "$cli" "$@" 2>/tmp/cli_test_err.$$ | python3 -c "
-import json, sys
-d = json.load(sys.stdin)
+    n_json=$((n_json + 1))
+    local caso=$casi_json/$(printf '%03d' "$n_json")
+    printf '%s' "$nome" > "$caso.nome"
+    printf '%s' "$condizione" > "$caso.condizione"
+    printf '%s' "$ingresso" | "$cli" "$@" > "$caso.json" 2> "$caso.err"
+  }
+  controlla_json() {
+    local esito=0
+    python3 - "$casi_json" <<'PYTHON' || esito=$?
+import glob, json, os, sys
 chiavi = ['text', 'xmin', 'xmax', 'domain', 'zeros', 'zero_intervals', 'maxima', 'minima',
           'inflections', 'poles', 'y_intercept', 'approximate', 'truncated', 'unresolved', 'y_fit',
           'parity', 'increasing', 'decreasing', 'constant', 'convex', 'concave', 'holes', 'jumps', 'limits',
           'at_infinity']
-assert list(d) == chiavi, list(d)
-for k in ['increasing', 'decreasing', 'constant', 'convex', 'concave']:
-    assert all(len(p) == 2 and p[0] <= p[1] for p in d[k]) and d[k] == sorted(d[k]), k
-assert d['parity'] in ('even', 'odd', 'neither', None)
-assert all(l['side'] in ('left', 'right') for l in d['limits'])
-assert list(d['at_infinity']) == ['-inf', '+inf']
-for k in ['zeros', 'poles', 'approximate']:
-    assert d[k] == sorted(d[k]), k
-for k in ['domain', 'zero_intervals', 'maxima', 'minima', 'inflections']:
-    assert all(len(p) == 2 for p in d[k]) and d[k] == sorted(d[k]), k
-assert isinstance(d['truncated'], bool)
-assert ($condizione), d
-"; then
-      echo "FAIL $nome: $(cat /tmp/cli_test_err.$$)"
-      fallite=$((fallite + 1))
-    fi
+
+def controlla(d, condizione):
+    assert list(d) == chiavi, list(d)
+    for k in ['increasing', 'decreasing', 'constant', 'convex', 'concave']:
+        assert all(len(p) == 2 and p[0] <= p[1] for p in d[k]) and d[k] == sorted(d[k]), k
+    assert d['parity'] in ('even', 'odd', 'neither', None)
+    assert all(l['side'] in ('left', 'right') for l in d['limits'])
+    assert list(d['at_infinity']) == ['-inf', '+inf']
+    for k in ['zeros', 'poles', 'approximate']:
+        assert d[k] == sorted(d[k]), k
+    for k in ['domain', 'zero_intervals', 'maxima', 'minima', 'inflections']:
+        assert all(len(p) == 2 for p in d[k]) and d[k] == sorted(d[k]), k
+    assert isinstance(d['truncated'], bool)
+    assert eval('(' + condizione + ')', {'d': d}), d
+
+fallite = 0
+for base in sorted(f[:-len('.nome')] for f in glob.glob(os.path.join(sys.argv[1], '*.nome'))):
+    leggi = lambda estensione: open(base + estensione, encoding='utf-8').read()
+    try:
+        controlla(json.loads(leggi('.json')), leggi('.condizione'))
+    except Exception as e:
+        print('FAIL %s: %s: %s %s' % (leggi('.nome'), type(e).__name__, str(e)[:2000], leggi('.err')))
+        fallite += 1
+sys.exit(fallite)
+PYTHON
+    fallite=$((fallite + esito))
+    rm -rf "$casi_json"
   }
   expect_json study-json-poles "d['poles'] == [0] and d['y_intercept'] is None and d['domain'][0][0] == -2" \
     -- study '1/X' --xmin -2 --xmax 3 --json
@@ -489,6 +512,7 @@ table-unknown-option|'--json': unknown option|X --from 0 --to 1 --step 1 --json
 CASI
   expect_output table-help '^Usage: funzioni-cli table TEXT --from A --to B --step H \[--csv\]$' -- table --help
   expect_full table-full -- table 'X*X' --from -1 --to 1 --step 0.5 --csv
+  controlla_json
 fi
 
 rm -f /tmp/cli_test_err.$$
