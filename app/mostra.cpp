@@ -5,6 +5,7 @@
 // it studies stays), the note's text. A widget is touched only where what it
 // shows changes, so that typing keeps its cursor and a list its selection.
 #include <QAction>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,6 +17,7 @@
 #include "app/tastiera.h"
 #include "plot/errori.h"
 #include "studio/punti.h"
+#include "studio/sezioni.h"
 
 namespace {
 
@@ -131,7 +133,6 @@ void TfrmFunzioni::MostraPuntiNotevoli() {
     lstPuntiNotevoli->clear();
     return;
   }
-  const std::string sep = QString(stato_.separatore).toStdString();
   const auto riga = [this](const QString& testo, const QString& completo, int punto = -1) {
     auto* voce = new QListWidgetItem(testo, lstPuntiNotevoli);
     voce->setToolTip(completo);
@@ -141,10 +142,8 @@ void TfrmFunzioni::MostraPuntiNotevoli() {
       // Lines of no point can be read but not chosen.
       voce->setFlags(Qt::ItemIsEnabled);
     }
+    return voce;
   };
-  const auto testo = [](const std::string& t) { return QString::fromStdString(t); };
-  constexpr auto Lettura = FSTUDIO::Cifre::Lettura;
-  constexpr auto Completo = FSTUDIO::Cifre::Completo;
 
   const QSignalBlocker bloccata(lstPuntiNotevoli);
   lstPuntiNotevoli->clear();
@@ -153,28 +152,20 @@ void TfrmFunzioni::MostraPuntiNotevoli() {
   } else if (!studio_) {
     riga(QStringLiteral("Vista senza ampiezza in x: nessun punto da studiare."), QString());
   } else {
-    const FSTUDIO::Studio& studio = studio_->studio;
-    riga(testo(FSTUDIO::RigaDominio(studio, Lettura, sep)), testo(FSTUDIO::RigaDominio(studio, Completo, sep)));
-    if (const std::string segno = FSTUDIO::RigaSegno(studio, Lettura, sep); !segno.empty()) {
-      riga(testo(segno), testo(FSTUDIO::RigaSegno(studio, Completo, sep)));
-    }
-    const std::vector<std::string> zeri = FSTUDIO::RigheIntervalliZero(studio, Lettura, sep);
-    const std::vector<std::string> zeriCompleti = FSTUDIO::RigheIntervalliZero(studio, Completo, sep);
-    for (std::size_t i = 0; i < zeri.size(); ++i) riga(testo(zeri[i]), testo(zeriCompleti[i]));
-    if (const std::string irrisolti = FSTUDIO::RigaIrrisolti(studio); !irrisolti.empty()) {
-      riga(testo(irrisolti + "."), QString());
-    }
-    const std::vector<FSTUDIO::PuntoNotevole>& punti = studio_->punti;
-    for (std::size_t i = 0; i < punti.size(); ++i) {
-      riga(Maiuscola(TestoPunto(punti[i], stato_.separatore, false)),
-           Maiuscola(TestoPunto(punti[i], stato_.separatore, true)), static_cast<int>(i));
-    }
-    if (punti.empty() && studio.intervalliZero.empty()) {
-      riga(QStringLiteral("Nessun punto notevole nella vista."), QString());
-    }
-    if (studio.troncato) {
-      riga(QStringLiteral("e altri…: oltre %1 punti di un tipo lo studio si ferma.").arg(FSTUDIO::LimitePunti),
-           QString());
+    // The study in the student's order: each section's title in bold, never
+    // chosen, and its lines under it.
+    const auto testo = [](const std::string& t) { return Maiuscola(QString::fromStdString(t)); };
+    const std::string sep = QString(stato_.separatore).toStdString();
+    for (const FSTUDIO::Sezione& sezione : FSTUDIO::SezioniDelloStudio(studio_->studio, studio_->punti, sep)) {
+      if (!sezione.titolo.empty()) {
+        QListWidgetItem* titolo = riga(QString::fromStdString(sezione.titolo), QString());
+        QFont grassetto = lstPuntiNotevoli->font();
+        grassetto.setBold(true);
+        titolo->setFont(grassetto);
+      }
+      for (const FSTUDIO::RigaSezione& r : sezione.righe) {
+        riga(testo(r.lettura), testo(r.completo), r.punto ? static_cast<int>(*r.punto) : -1);
+      }
     }
   }
   PosizionaPuntiNotevoli();

@@ -66,7 +66,7 @@ std::vector<double> Asintoti(const FCALCD::Funzione& funzione, double xmin, doub
   // A range of one point has no asymptote to look for; the study needs da < a.
   std::vector<double> asintoti;
   if (da < a) {
-    for (const FSTUDIO::Punto& p : FSTUDIO::StudiaFunzione(funzione, da, a, LarghezzaSuperficie).asintoti) {
+    for (const FSTUDIO::Punto& p : FSTUDIO::StudiaFunzione(funzione, da, a, LarghezzaSuperficie, FSTUDIO::Parti::Punti).asintoti) {
       asintoti.push_back(p.x);
     }
   }

@@ -32,6 +32,8 @@ int MezzaLarghezza(FSTUDIO::TipoPunto tipo, int dy, int r) {
     case FSTUDIO::TipoPunto::Flesso:  // only the outline: see Contorno
       return r - std::abs(dy);
     case FSTUDIO::TipoPunto::Asintoto:
+    case FSTUDIO::TipoPunto::Buco:
+    case FSTUDIO::TipoPunto::Salto:
     case FSTUDIO::TipoPunto::IntersezioneY:
       break;
   }
@@ -50,6 +52,8 @@ QColor Colore(FSTUDIO::TipoPunto tipo) {
       return clFuchsia;
     case FSTUDIO::TipoPunto::Asintoto:
       return clPurple;
+    case FSTUDIO::TipoPunto::Buco:
+    case FSTUDIO::TipoPunto::Salto:
     case FSTUDIO::TipoPunto::IntersezioneY:
       break;
   }

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "engine/FCALCD.h"
+#include "studio/studio.h"
 
 namespace FSTUDIO {
 
@@ -18,32 +19,6 @@ inline constexpr double InfinitoRelativa = 1e-6;
 // ...or within this much of it near 0.
 inline constexpr double InfinitoAssoluta = 1e-9;
 
-// The asymptote y = m·x + q toward one end; m = 0 for a horizontal one.
-struct AsintotoInfinito {
-  double m = 0;
-  double q = 0;
-};
-
-// How f behaves toward one end.
-struct VersoInfinito {
-  enum class Limite : std::uint8_t {
-    Numero,        // f tends to `valore`
-    PiuInfinito,   // f grows without bound
-    MenoInfinito,  // f falls without bound
-    Nessuno,       // no limit, or none the samples can establish
-    NonDefinita,   // f has no value toward this end (LN(X) toward −∞)
-  };
-  Limite limite = Limite::Nessuno;
-  double valore = 0;  // the limit, for Limite::Numero; 0 otherwise
-  // For Numero the horizontal asymptote y = valore; for PiuInfinito or
-  // MenoInfinito an oblique one when f − m·x settles; otherwise none.
-  std::optional<AsintotoInfinito> asintoto;
-};
-
-struct ComportamentoAgliEstremi {
-  VersoInfinito menoInfinito;
-  VersoInfinito piuInfinito;
-};
 
 // The limits and asymptotes of f toward −∞ and +∞, by the mathematics of
 // the text. A limit or an asymptote is stated only when the samples settle

@@ -8,6 +8,8 @@
 // |f| rising steadily with one sign an infinite one, anything else none.
 #include "studio/limiti.h"
 
+#include <limits>
+
 #include "studio/analisi.h"
 
 namespace FSTUDIO::Limiti {
@@ -420,7 +422,7 @@ Discontinuita Studia(const FCALCD::Funzione& funzione, const Studio& studio) {
       } else if (Uguali(ls, ld) && (!qui.definito() || (sinistra && destra))) {
         r.buchi.push_back({c.x, static_cast<double>(limite), precisione});
       } else {
-        r.salti.push_back({c.x, qui.definito() ? qui.y : 0.0, precisione});
+        r.salti.push_back({c.x, qui.definito() ? qui.y : std::numeric_limits<double>::quiet_NaN(), precisione});
       }
     }
     if (!elenca) continue;

@@ -25,8 +25,6 @@
 
 namespace FSTUDIO {
 
-// The symmetry of f on the symmetric part [-m, m] of the view.
-enum class Parita { Pari, Dispari, Nessuna };
 
 // Two values of f count as equal within this part of the larger...
 inline constexpr double ParitaRelativa = 1e-12;
@@ -40,24 +38,6 @@ inline constexpr double ParitaMinima = 1e-15;
 inline constexpr int CampioniParitaMinimi = 256;
 inline constexpr int CampioniParita = 1000;
 
-// Every list in ascending x, the intervals of one list disjoint.
-struct Monotonia {
-  // On [-m, m], m = min(-a, b): Pari when f(-x) = f(x) there (a function
-  // both even and odd, 0, counts as even), Dispari when f(-x) = -f(x),
-  // Nessuna otherwise; none when m <= 0 (the view holds no interval around
-  // 0). A point where exactly one of f(x), f(-x) is defined breaks the
-  // symmetry: SQRT(X) over -1..5 is Nessuna.
-  std::optional<Parita> parita;
-  // Where f strictly grows, strictly falls, or stays constant; a single point
-  // is no interval.
-  std::vector<Intervallo> crescente, decrescente, costante;
-  // Where f bends up (convex) and down (concave). A straight piece, constant
-  // or not, is in neither list.
-  std::vector<Intervallo> convessa, concava;
-  // A list reached LimitePunti intervals, or the search for jumps stopped at
-  // its cap: the lists hold the first ones.
-  bool troncato = false;
-};
 
 // Studies f on the view of `studio` (StudiaFunzione(f, a, b, colonne) with the
 // same `colonne`). Samples the view once at the study's density, and bisects

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "studio/infinito.h"
+#include "studio/limiti.h"
 #include "studio/ricerca.h"
 #include "studio/tabella.h"
 
@@ -68,13 +70,13 @@ long double MezzaUnita(double v) {
   return 0.5L * std::pow(10.0L, e - (CifreLettura - 1));
 }
 
+}  // namespace
+
 std::string Unisci(std::initializer_list<std::string_view> parti) {
   std::string s;
   for (const std::string_view p : parti) s.append(p);
   return s;
 }
-
-}  // namespace
 
 std::string Numero(double v, double precisione, Cifre cifre, std::string_view separatore) {
   if (cifre == Cifre::Completo) return Formato(v + 0.0, separatore);
@@ -123,11 +125,45 @@ std::vector<PuntoNotevole> PuntiNotevoli(const Studio& studio) {
   aggiungi(TipoPunto::Minimo, studio.minimi);
   aggiungi(TipoPunto::Flesso, studio.flessi);
   aggiungi(TipoPunto::Asintoto, studio.asintoti);
+  // A hole or a jump, with its finite one-sided limits.
+  const auto discontinuita = [&](TipoPunto tipo, const Punto& p, std::optional<double> y) {
+    PuntoNotevole punto{tipo, p.x, y, p.approssimato, p.precisione, p.precisioneY};
+    for (const LimiteLaterale& l : studio.discontinuita.limiti) {
+      if (l.x != p.x || l.tipo != LimiteLaterale::Tipo::Finito) continue;
+      (l.lato == LimiteLaterale::Lato::Sinistra ? punto.limiteSinistro : punto.limiteDestro) = l.valore;
+    }
+    punti.push_back(punto);
+  };
+  for (Punto p : studio.discontinuita.buchi) {
+    // Its y is a limit, written within the limits' accuracy.
+    p.precisioneY = std::max(Precisione::LimiteRelativa * std::fabs(p.y), Precisione::LimiteAssoluta);
+    discontinuita(TipoPunto::Buco, p, p.y);
+  }
+  for (const Punto& p : studio.discontinuita.salti) {
+    discontinuita(TipoPunto::Salto, p, std::isnan(p.y) ? std::nullopt : std::optional(p.y));
+  }
   if (studio.intersezioneY) punti.push_back({TipoPunto::IntersezioneY, 0.0, studio.intersezioneY, false, 0, 0});
   std::stable_sort(punti.begin(), punti.end(), [](const PuntoNotevole& p, const PuntoNotevole& q) {
     return p.x < q.x || (p.x == q.x && p.tipo < q.tipo);
   });
   return punti;
+}
+
+bool StessoAsintoto(const AsintotoInfinito& r, const AsintotoInfinito& s) {
+  const auto uguali = [](double u, double v) {
+    return std::fabs(u - v) <= std::max(InfinitoRelativa * std::max(std::fabs(u), std::fabs(v)), InfinitoAssoluta);
+  };
+  return uguali(r.m, s.m) && uguali(r.q, s.q);
+}
+
+std::vector<AsintotoInfinito> AsintotiAllInfinito(const Studio& studio) {
+  std::vector<AsintotoInfinito> rette;
+  for (const VersoInfinito* verso : {&studio.infinito.menoInfinito, &studio.infinito.piuInfinito}) {
+    if (!verso->asintoto) continue;
+    const AsintotoInfinito& r = *verso->asintoto;
+    if (rette.empty() || !StessoAsintoto(rette.back(), r)) rette.push_back(r);
+  }
+  return rette;
 }
 
 std::string_view NomeTipo(TipoPunto tipo) {
@@ -142,6 +178,10 @@ std::string_view NomeTipo(TipoPunto tipo) {
       return "flesso";
     case TipoPunto::Asintoto:
       return "asintoto verticale";
+    case TipoPunto::Buco:
+      return "discontinuità eliminabile";
+    case TipoPunto::Salto:
+      return "salto";
     case TipoPunto::IntersezioneY:
       return "intersezione con l'asse y";
   }

@@ -5,6 +5,7 @@
 // on the surface and the command line's text all speak from here.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,20 +15,27 @@
 
 namespace FSTUDIO {
 
-enum class TipoPunto { Zero, Massimo, Minimo, Flesso, Asintoto, IntersezioneY };
+// Buco: a hole (SIN(X)/X at 0), both one-sided limits one finite number.
+// Salto: a jump (X/ABS(X) at 0), both finite and different.
+enum class TipoPunto { Zero, Massimo, Minimo, Flesso, Asintoto, Buco, Salto, IntersezioneY };
 
 struct PuntoNotevole {
   TipoPunto tipo = TipoPunto::Zero;
   double x = 0;
   // The function's value at x: at a zero the value of the double found
   // (0, or next to it), at an extremum or an inflection the study's, at the
-  // y-intercept f(0). None at an asymptote.
+  // y-intercept f(0), at a jump f(x) where f has a value there. At a hole
+  // its limit. None at an asymptote, or at a jump where f has no value.
   std::optional<double> y;
   // Found at the view's scale: written "x ≈".
   bool approssimato = false;
   // The accuracy of x, and of y: no digit finer is written.
   double precisione = 0;
   double precisioneY = 0;
+  // At a hole or a jump, the finite limits of f from the left and from the
+  // right, where f is defined on that side within the view and its limit
+  // there is a number.
+  std::optional<double> limiteSinistro, limiteDestro;
 };
 
 // Every point of the study in ascending x; at one x, in the order of
@@ -36,8 +44,17 @@ struct PuntoNotevole {
 std::vector<PuntoNotevole> PuntiNotevoli(const Studio& studio);
 
 // "zero", "massimo relativo", "minimo relativo", "flesso", "asintoto
-// verticale", "intersezione con l'asse y".
+// verticale", "discontinuità eliminabile", "salto", "intersezione con l'asse
+// y".
 std::string_view NomeTipo(TipoPunto tipo);
+
+// Whether two asymptotes at infinity are one line, within the accuracy the
+// study of the ends promises.
+bool StessoAsintoto(const AsintotoInfinito& r, const AsintotoInfinito& s);
+
+// The horizontal and oblique asymptotes toward −∞ and +∞ as lines
+// y = m·x + q, −∞'s first; one line where both ends have the same.
+std::vector<AsintotoInfinito> AsintotiAllInfinito(const Studio& studio);
 
 // How much of a number is written: `Lettura`, what a person reads in a list
 // (at most six significant digits, fewer where the accuracy supports
@@ -75,6 +92,9 @@ std::string RigaIrrisolti(const Studio& s);
 
 // "positiva", "negativa" or "nulla".
 std::string_view NomeSegno(int segno);
+
+// The pieces one after another, as one string.
+std::string Unisci(std::initializer_list<std::string_view> parti);
 
 // The shortest text that reads back as the same double, with `separatore`.
 std::string NumeroCompleto(double v, std::string_view separatore);

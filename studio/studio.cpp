@@ -4,6 +4,9 @@
 #include "studio/studio.h"
 
 #include "studio/analisi.h"
+#include "studio/infinito.h"
+#include "studio/limiti.h"
+#include "studio/monotonia.h"
 
 namespace FSTUDIO {
 
@@ -225,7 +228,10 @@ std::string_view NomeJson(Tipo tipo) {
   return {};
 }
 
-Studio StudiaFunzione(const FCALCD::Funzione& funzione, double a, double b, int colonne) {
+namespace {
+
+// The domain, the points and the sign of f over [a, b].
+Studio StudiaPunti(const FCALCD::Funzione& funzione, double a, double b, int colonne) {
   Studio studio;
   studio.a = a;
   studio.b = b;
@@ -389,6 +395,17 @@ Studio StudiaFunzione(const FCALCD::Funzione& funzione, double a, double b, int 
     Irrisolto(studio, Tipo::Segno);
   }
   if (a <= 0 && b >= 0) studio.intersezioneY = g(0.0);
+  return studio;
+}
+
+}  // namespace
+
+Studio StudiaFunzione(const FCALCD::Funzione& funzione, double a, double b, int colonne, Parti parti) {
+  Studio studio = StudiaPunti(funzione, a, b, colonne);
+  if (parti == Parti::Punti || !(a < b) || !std::isfinite(a) || !std::isfinite(b) || colonne < 1) return studio;
+  studio.monotonia = StudiaMonotonia(funzione, studio, colonne);
+  studio.discontinuita = StudiaDiscontinuita(funzione, studio);
+  studio.infinito = StudiaInfinito(funzione);
   return studio;
 }
 

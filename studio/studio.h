@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -88,6 +89,83 @@ enum class Tipo { Zeri, Estremi, Flessi, Asintoti, Segno };
 // "zeros", "extrema", "inflections", "asymptotes", "sign": the JSON's names.
 std::string_view NomeJson(Tipo tipo);
 
+// The symmetry of f on the symmetric part [-m, m] of the view.
+enum class Parita { Pari, Dispari, Nessuna };
+
+// Every list in ascending x, the intervals of one list disjoint.
+struct Monotonia {
+  // On [-m, m], m = min(-a, b): Pari when f(-x) = f(x) there (a function
+  // both even and odd, 0, counts as even), Dispari when f(-x) = -f(x),
+  // Nessuna otherwise; none when m <= 0 (the view holds no interval around
+  // 0). A point where exactly one of f(x), f(-x) is defined breaks the
+  // symmetry: SQRT(X) over -1..5 is Nessuna.
+  std::optional<Parita> parita;
+  // Where f strictly grows, strictly falls, or stays constant; a single point
+  // is no interval.
+  std::vector<Intervallo> crescente, decrescente, costante;
+  // Where f bends up (convex) and down (concave). A straight piece, constant
+  // or not, is in neither list.
+  std::vector<Intervallo> convessa, concava;
+  // A list reached LimitePunti intervals, or the search for jumps stopped at
+  // its cap: the lists hold the first ones.
+  bool troncato = false;
+};
+
+// The limit of f as x tends to a point from one side.
+struct LimiteLaterale {
+  enum class Lato { Sinistra, Destra };
+  // Finito: `valore` is the limit. Nessuno: f oscillates, or the doubles do
+  // not reach far enough to tell.
+  enum class Tipo { Finito, PiuInfinito, MenoInfinito, Nessuno };
+  double x = 0;
+  Lato lato = Lato::Sinistra;
+  Tipo tipo = Tipo::Nessuno;
+  double valore = 0;
+};
+
+// Every list in ascending x; at one x the left limit before the right.
+struct Discontinuita {
+  // Each hole's x, and its limit as y.
+  std::vector<Punto> buchi;
+  // Each jump's x, and f there as y where f has a value (NaN where it has
+  // none). At an end of the range a point where f differs from its limit
+  // from inside the view is a jump too (TRONCA(X) over -3…3 at 3).
+  std::vector<Punto> salti;
+  // The one-sided limits at each asymptote, hole and jump, on each side
+  // where f is defined within the view.
+  std::vector<LimiteLaterale> limiti;
+  // The evaluations allowed ran out: the lists hold the points of the left
+  // part of the view, and jumps may be missing.
+  bool troncato = false;
+};
+
+// The asymptote y = m·x + q toward one end; m = 0 for a horizontal one.
+struct AsintotoInfinito {
+  double m = 0;
+  double q = 0;
+};
+
+// How f behaves toward one end.
+struct VersoInfinito {
+  enum class Limite : std::uint8_t {
+    Numero,        // f tends to `valore`
+    PiuInfinito,   // f grows without bound
+    MenoInfinito,  // f falls without bound
+    Nessuno,       // no limit, or none the samples can establish
+    NonDefinita,   // f has no value toward this end (LN(X) toward −∞)
+  };
+  Limite limite = Limite::Nessuno;
+  double valore = 0;  // the limit, for Limite::Numero; 0 otherwise
+  // For Numero the horizontal asymptote y = valore; for PiuInfinito or
+  // MenoInfinito an oblique one when f − m·x settles; otherwise none.
+  std::optional<AsintotoInfinito> asintoto;
+};
+
+struct ComportamentoAgliEstremi {
+  VersoInfinito menoInfinito;
+  VersoInfinito piuInfinito;
+};
+
 // Every list is in ascending x, each point listed once.
 struct Studio {
   double a = 0, b = 0;
@@ -121,12 +199,26 @@ struct Studio {
   // crossings closer together than the sampling can tell apart): their
   // lists hold only points the study established, and may miss others.
   std::vector<Tipo> irrisolti;
+
+  // The rest of a student's study (none of it for Parti::Punti): the
+  // symmetry, growth and concavity (studio/monotonia.h); the holes, jumps
+  // and one-sided limits (studio/limiti.h); the ends at −∞ and +∞
+  // (studio/infinito.h).
+  Monotonia monotonia;
+  Discontinuita discontinuita;
+  ComportamentoAgliEstremi infinito;
 };
+
+// How much a study finds: Tutto, the whole study of a function; Punti, only
+// the domain, the points and the sign, for what needs no more (the poles
+// that "Adatta Y" steps around).
+enum class Parti { Tutto, Punti };
 
 // Studies f over [a, b], a < b, both finite, sampled CampioniPerColonna times
 // for each of `colonne` columns of the drawing. Never throws for a fault of
 // the evaluation (a sample that raises one counts as undefined there); only
 // for lack of memory.
-Studio StudiaFunzione(const FCALCD::Funzione& funzione, double a, double b, int colonne);
+Studio StudiaFunzione(const FCALCD::Funzione& funzione, double a, double b, int colonne,
+                      Parti parti = Parti::Tutto);
 
 }  // namespace FSTUDIO

@@ -15,10 +15,8 @@
 #include "tools/valori_opzioni.h"
 #include "tools/comune.h"
 #include "tools/opzioni.h"
-#include "studio/infinito.h"
-#include "studio/limiti.h"
-#include "studio/monotonia.h"
 #include "studio/punti.h"
+#include "studio/sezioni.h"
 #include "studio/studio.h"
 #include "plot/geometria.h"
 #include "plot/testinumerici.h"
@@ -39,11 +37,7 @@ constexpr std::array<Opzione<Argomenti>, 3> Opzioni{{
 
 // The parts one after another. Built by appending: g++ 12 at -O3 warns
 // falsely (-Wrestrict) on a literal prepended to a temporary string.
-std::string Unisci(std::initializer_list<std::string_view> parti) {
-  std::string s;
-  for (const std::string_view p : parti) s.append(p);
-  return s;
-}
+using FSTUDIO::Unisci;
 
 // The shortest text that reads back as the same double: a JSON number.
 std::string NumeroJson(double v) { return FSTUDIO::NumeroCompleto(v, "."); }
@@ -102,14 +96,6 @@ std::string ListaJson(const std::vector<T>& v, Scrivi scrivi) {
   return s + ']';
 }
 
-// The parts of the study beyond the points: symmetry, growth and concavity,
-// the discontinuities with their one-sided limits, the ends at infinity.
-struct Completamento {
-  FSTUDIO::Monotonia monotonia;
-  FSTUDIO::Discontinuita discontinuita;
-  FSTUDIO::ComportamentoAgliEstremi infinito;
-};
-
 // A limit: a number, "+inf", "-inf", or null where there is none or it is
 // not determinable.
 std::string LimiteJson(FSTUDIO::LimiteLaterale::Tipo tipo, double valore) {
@@ -160,7 +146,7 @@ std::string ParitaJson(const std::optional<FSTUDIO::Parita>& parita) {
   return "null";
 }
 
-std::string Json(const std::string& testo, double a, double b, const FSTUDIO::Studio& s, const Completamento& c,
+std::string Json(const std::string& testo, double a, double b, const FSTUDIO::Studio& s,
                  std::optional<double> yAdattata) {
   const auto numero = [](double v) { return NumeroJson(v); };
   const auto ascissa = [](const FSTUDIO::Punto& p) { return NumeroJson(p.x); };
@@ -189,46 +175,38 @@ std::string Json(const std::string& testo, double a, double b, const FSTUDIO::St
   j += ", \"truncated\": " + std::string(s.troncato ? "true" : "false");
   j += ", \"unresolved\": " + ListaJson(s.irrisolti, nome);
   j += ", \"y_fit\": " + (yAdattata ? NumeroJson(*yAdattata) : std::string("null"));
-  const FSTUDIO::Monotonia& m = c.monotonia;
+  const FSTUDIO::Monotonia& m = s.monotonia;
   j += ", \"parity\": " + ParitaJson(m.parita);
   j += ", \"increasing\": " + ListaJson(m.crescente, intervallo);
   j += ", \"decreasing\": " + ListaJson(m.decrescente, intervallo);
   j += ", \"constant\": " + ListaJson(m.costante, intervallo);
   j += ", \"convex\": " + ListaJson(m.convessa, intervallo);
   j += ", \"concave\": " + ListaJson(m.concava, intervallo);
-  j += ", \"holes\": " + ListaJson(c.discontinuita.buchi, ascissa);
-  j += ", \"jumps\": " + ListaJson(c.discontinuita.salti, ascissa);
-  j += ", \"limits\": " + ListaJson(c.discontinuita.limiti, [](const FSTUDIO::LimiteLaterale& l) {
+  j += ", \"holes\": " + ListaJson(s.discontinuita.buchi, ascissa);
+  j += ", \"jumps\": " + ListaJson(s.discontinuita.salti, ascissa);
+  j += ", \"limits\": " + ListaJson(s.discontinuita.limiti, [](const FSTUDIO::LimiteLaterale& l) {
          return Unisci({"{\"x\": ", NumeroJson(l.x), ", \"side\": \"",
                         l.lato == FSTUDIO::LimiteLaterale::Lato::Sinistra ? "left" : "right", "\", \"value\": ",
                         LimiteJson(l.tipo, l.valore), "}"});
        });
-  j += ", \"at_infinity\": {\"-inf\": " + VersoJson(c.infinito.menoInfinito) +
-       ", \"+inf\": " + VersoJson(c.infinito.piuInfinito) + "}";
+  j += ", \"at_infinity\": {\"-inf\": " + VersoJson(s.infinito.menoInfinito) +
+       ", \"+inf\": " + VersoJson(s.infinito.piuInfinito) + "}";
   return j + "}\n";
 }
 
-// The Italian text: the lines of the window's list "Punti notevoli", under
-// a heading with the function and the range.
+// The Italian text: the sections of the window's list "Punti notevoli",
+// each title on a line of its own and its lines under it, indented, under a
+// heading with the function and the range.
 std::string Testo(const std::string& testo, const FSTUDIO::Studio& s, const std::string& separatore) {
-  constexpr auto Lettura = FSTUDIO::Cifre::Lettura;
-  std::string t = Unisci({"Studio di f(x) = ", testo, " per ", FSTUDIO::TestoVista(s, separatore), "\n\n"});
-  const auto riga = [&t](std::string_view r) {
-    if (!r.empty()) t.append(r).append("\n");
-  };
-  riga(FSTUDIO::RigaDominio(s, Lettura, separatore));
-  riga(FSTUDIO::RigaSegno(s, Lettura, separatore));
-  for (const std::string& r : FSTUDIO::RigheIntervalliZero(s, Lettura, separatore)) riga(r);
-  const std::vector<FSTUDIO::PuntoNotevole> punti = FSTUDIO::PuntiNotevoli(s);
-  for (const FSTUDIO::PuntoNotevole& p : punti) {
-    std::string r = FSTUDIO::TestoPunto(p, Lettura, separatore);
-    r[0] = static_cast<char>(r[0] - 'a' + 'A');
-    riga(r);
-  }
-  if (punti.empty() && s.intervalliZero.empty()) riga("Nessun punto notevole nella vista.");
-  if (const std::string irrisolti = FSTUDIO::RigaIrrisolti(s); !irrisolti.empty()) riga(irrisolti + ".");
-  if (s.troncato) {
-    riga(Unisci({"e altri…: oltre ", std::to_string(FSTUDIO::LimitePunti), " punti di un tipo lo studio si ferma."}));
+  std::string t = Unisci({"Studio di f(x) = ", testo, " per ", FSTUDIO::TestoVista(s, separatore), "\n"});
+  for (const FSTUDIO::Sezione& sezione : FSTUDIO::SezioniDelloStudio(s, FSTUDIO::PuntiNotevoli(s), separatore)) {
+    t += "\n";
+    if (!sezione.titolo.empty()) t += sezione.titolo + "\n";
+    for (const FSTUDIO::RigaSezione& riga : sezione.righe) {
+      std::string r = riga.lettura;
+      if (!r.empty() && r[0] >= 'a' && r[0] <= 'z') r[0] = static_cast<char>(r[0] - 'a' + 'A');
+      t += Unisci({sezione.titolo.empty() ? "" : "  ", r, "\n"});
+    }
   }
   return t;
 }
@@ -259,10 +237,7 @@ int EseguiStudio(int argc, char** argv, const QLocale& locale) {
   for (const FSTUDIO::Punto& p : studio.asintoti) poli.push_back(p.x);
   // The half-range plot --y auto takes over the same range, from the same poles.
   if (a.json) {
-    const Completamento completamento{FSTUDIO::StudiaMonotonia(funzione, studio, LarghezzaSuperficie),
-                                      FSTUDIO::StudiaDiscontinuita(funzione, studio),
-                                      FSTUDIO::StudiaInfinito(funzione)};
-    Scrivi(Json(testo, estremi[0], estremi[1], studio, completamento, AdattaY(funzione, estremi[0], estremi[1], poli)));
+    Scrivi(Json(testo, estremi[0], estremi[1], studio, AdattaY(funzione, estremi[0], estremi[1], poli)));
   } else {
     Scrivi(Testo(testo, studio, QString(separatore).toStdString()));
   }

@@ -314,22 +314,35 @@ CASI
     -- study - --xmin -2 --xmax 2 --json
   ingresso=''
 
-  # The text for a person: the lines of the window's list, under a heading
-  # (the inflection's y depends on where within its accuracy x falls).
+  # The text for a person: the sections of the window's list in the
+  # student's order, each title on a line and its lines under it, under a
+  # heading (the inflection's y depends on where within its accuracy x
+  # falls).
   uscita=$("$cli" study 'SIN(X)' --xmin 1 --xmax 4 2>&1)
-  for riga in 'Studio di f(x) = SIN(X) per x da 1 a 4' 'Dominio: \[1; 4\]' \
-      'Segno: positiva in \[1; 3.14159), negativa in (3.14159; 4\]' 'Zero: x = 3.14159' \
-      'Massimo relativo: x = 1.5708; y = 1' 'Flesso: x = 3.14159; y = .*'; do
-    if ! grep -qx -- "$riga" <<<"$uscita"; then
-      echo "FAIL study-text: no line '$riga' in $(printf '%q' "$uscita")"
-      fallite=$((fallite + 1))
-    fi
-  done
+  attese=('Studio di f(x) = SIN(X) per x da 1 a 4' '' 'Dominio' '  \[1; 4\]' '' 'Simmetrie'
+    '  La vista non contiene un intervallo intorno a 0' '' 'Intersezioni con gli assi' '  Zero: x = 3.14159' ''
+    'Segno' '  Positiva in \[1; 3.14159)' '  Negativa in (3.14159; 4\]' '' 'Limiti e asintoti'
+    '  Per x → −∞: limite non determinabile' '  Per x → +∞: limite non determinabile' ''
+    'Crescenza e decrescenza' '  Crescente in \[1; 1.5708\]' '  Decrescente in \[1.5708; 4\]'
+    '  Massimo relativo: x = 1.5708; y = 1' '' 'Concavità e flessi' '  Concavità verso il basso in \[1; 3.14159\]'
+    '  Concavità verso l.alto in \[3.14159; 4\]' '  Flesso: x = 3.14159; y = .*')
+  mapfile -t trovate <<<"$uscita"
+  if [ "${#trovate[@]}" -ne "${#attese[@]}" ]; then
+    echo "FAIL study-text: ${#trovate[@]} lines, expected ${#attese[@]}: $(printf '%q' "$uscita")"
+    fallite=$((fallite + 1))
+  else
+    for i in "${!attese[@]}"; do
+      if ! grep -qx -- "${attese[$i]}" <<<"${trovate[$i]}"; then
+        echo "FAIL study-text: line $((i + 1)) reads '${trovate[$i]}', expected '${attese[$i]}'"
+        fallite=$((fallite + 1))
+      fi
+    done
+  fi
 
   # Under an Italian locale the range takes "," as the window's fields do,
   # and the text for a person writes it.
   uscita=$(LC_ALL=it_IT.UTF-8 "$cli" study 'X-0.5' --xmin 0,25 --xmax 1 2>&1)
-  if [ $? -ne 0 ] || ! grep -q '^Zero: x = 0,5$' <<<"$uscita" || ! grep -q '^Dominio: \[0,25; 1\]$' <<<"$uscita"; then
+  if [ $? -ne 0 ] || ! grep -q '^  Zero: x = 0,5$' <<<"$uscita" || ! grep -q '^  \[0,25; 1\]$' <<<"$uscita"; then
     echo "FAIL study-italian: $(printf '%q' "$uscita")"
     fallite=$((fallite + 1))
   fi

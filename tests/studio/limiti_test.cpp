@@ -2,6 +2,7 @@
 // function: the points to the study's accuracy, the limits to what they
 // promise.
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,7 @@ constexpr TipoLimite Nessuno = TipoLimite::Nessuno;
 
 Discontinuita DiscontinuitaDi(const std::string& testo, double a, double b) {
   const FCALCD::Funzione f(testo);
-  return StudiaDiscontinuita(f, StudiaFunzione(f, a, b, 600));
+  return StudiaDiscontinuita(f, StudiaFunzione(f, a, b, 600, Parti::Punti));
 }
 
 // A point's x as the study finds its points: to a part of the range.
@@ -48,7 +49,7 @@ struct CasoLimiti {
   const char* testo;
   double a, b;
   std::vector<Punto> buchi;  // x and the limit
-  std::vector<Punto> salti;  // x and f(x), 0 where f has no value
+  std::vector<Punto> salti;  // x and f(x), NaN where f has no value
   std::vector<LimiteAtteso> limiti;
   // What happens at the ends of the range is not checked (TRONCA(X) at 3,
   // where the view cuts the step from 3 to 4).
@@ -69,7 +70,11 @@ void ConfrontaPuntiLimiti(const CasoLimiti& c, std::vector<Punto> trovati, const
   ASSERT_EQ(trovati.size(), attesi.size()) << c.testo << " " << tipo;
   for (std::size_t i = 0; i < attesi.size(); ++i) {
     EXPECT_NEAR(trovati[i].x, attesi[i].x, TolleranzaPuntoLimiti(c.a, c.b)) << c.testo << " " << tipo << " #" << i;
-    EXPECT_NEAR(trovati[i].y, attesi[i].y, TolleranzaValoreLimiti(attesi[i].y)) << c.testo << " " << tipo << " #" << i;
+    if (std::isnan(attesi[i].y)) {
+      EXPECT_TRUE(std::isnan(trovati[i].y)) << c.testo << " " << tipo << " #" << i << ": f has no value there";
+    } else {
+      EXPECT_NEAR(trovati[i].y, attesi[i].y, TolleranzaValoreLimiti(attesi[i].y)) << c.testo << " " << tipo << " #" << i;
+    }
   }
 }
 
@@ -92,7 +97,9 @@ TEST(Discontinuita, FindsHolesJumpsAndTheLimitsOnEachSide) {
       // 1 − cos x ~ x²/2: a hole inside the divisor's guard, wider than the
       // view's scale, and a cancellation the limit has to see through.
       {"(1-COS(X))/(X*X)", -1, 1, {{0, 0.5}}, {}, {{0, Sx, Finito, 0.5}, {0, Dx, Finito, 0.5}}},
-      {"X/ABS(X)", -2, 2, {}, {{0, 0}}, {{0, Sx, Finito, -1}, {0, Dx, Finito, 1}}},
+      // 0/0 at 0: no value there, no dot of the jump filled.
+      {"X/ABS(X)", -2, 2, {}, {{0, std::numeric_limits<double>::quiet_NaN()}},
+       {{0, Sx, Finito, -1}, {0, Dx, Finito, 1}}},
       // The floor: defined everywhere, a step of 1 at each integer.
       {"TRONCA(X)", -3, 3, {}, {{-2, -2}, {-1, -1}, {0, 0}, {1, 1}, {2, 2}},
        {{-2, Sx, Finito, -3}, {-2, Dx, Finito, -2}, {-1, Sx, Finito, -2}, {-1, Dx, Finito, -1},
@@ -153,7 +160,7 @@ TEST(Discontinuita, NoPointOfTheCurveStandsAtAHoleOrAJump) {
   } casi[] = {{"SIN(X)/X", -10, 10}, {"(X*X-1)/(X-1)", -5, 5}, {"X/ABS(X)", -2, 2}, {"TRONCA(X)", -3, 3}};
   for (const auto& c : casi) {
     const FCALCD::Funzione f(c.testo);
-    const Studio s = StudiaFunzione(f, c.a, c.b, 600);
+    const Studio s = StudiaFunzione(f, c.a, c.b, 600, Parti::Punti);
     const Discontinuita d = StudiaDiscontinuita(f, s);
     std::vector<double> punti;
     for (const Punto& p : d.buchi) punti.push_back(p.x);

@@ -21,7 +21,7 @@ constexpr int MonColonne = 600;
 
 Monotonia MonStudia(const std::string& testo, double a, double b) {
   const FCALCD::Funzione f(testo);
-  return StudiaMonotonia(f, StudiaFunzione(f, a, b, MonColonne), MonColonne);
+  return StudiaMonotonia(f, StudiaFunzione(f, a, b, MonColonne, Parti::Punti), MonColonne);
 }
 
 // An end bounded by an extremum, an inflection, a pole or a domain edge: the

@@ -30,7 +30,7 @@ double TolleranzaFlesso(double x, double l) {
   return std::max(Precisione::FlessoRange * l, Precisione::FlessoRelativa * std::max(1.0, std::fabs(x)));
 }
 Studio Studia(const std::string& testo, double a, double b) {
-  return StudiaFunzione(FCALCD::Funzione(testo), a, b, 600);
+  return StudiaFunzione(FCALCD::Funzione(testo), a, b, 600, Parti::Punti);
 }
 // A sign change located to adjacent doubles: a few units of the last place
 // of the largest x of the range.

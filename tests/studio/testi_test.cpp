@@ -69,8 +69,11 @@ TEST(Testi, PointsCarryNoDigitBeyondTheirAccuracy) {
 }
 
 TEST(Testi, AHoleIsNoExtremumAndAJumpNoZero) {
-  for (const std::string& r : Punti(Studia("SIN(X)/X", -3, 3))) EXPECT_EQ(r.find("massimo"), std::string::npos) << r;
-  EXPECT_TRUE(Punti(Studia("X/ABS(X)", -2, 2)).empty());
+  const std::vector<std::string> buco = Punti(Studia("SIN(X)/X", -3, 3));
+  for (const std::string& r : buco) EXPECT_EQ(r.find("massimo"), std::string::npos) << r;
+  EXPECT_TRUE(Contiene(buco, "discontinuità eliminabile: x = 0; y = 1"));
+  // 0/0 at 0: a jump where f has no value, and nothing else.
+  EXPECT_EQ(Punti(Studia("X/ABS(X)", -2, 2)), std::vector<std::string>{"salto: x = 0"});
 }
 
 TEST(Testi, TheViewsEndsAreToldApart) {

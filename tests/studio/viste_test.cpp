@@ -107,7 +107,7 @@ TEST(Viste, EveryPointListedIsTrueAndNoneMissedAtEveryZoom) {
       for (int e = -6; e <= 6; ++e) {
         const double w = 2 * std::pow(10.0, e);
         const double a = centro - w / 2, b = centro + w / 2;
-        const Studio s = StudiaFunzione(funzione, a, b, 600);
+        const Studio s = StudiaFunzione(funzione, a, b, 600, Parti::Punti);
         const Noti& n = f.noti;
         const double passo = w / (600 * CampioniPerColonna);
         const auto zero = [&](const Punto& p) {

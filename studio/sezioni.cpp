@@ -1,0 +1,267 @@
+#include "studio/sezioni.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+
+#include "studio/infinito.h"
+#include "studio/limiti.h"
+
+namespace FSTUDIO {
+
+namespace {
+
+// A number within `relativa` of its value, or `assoluta` near 0.
+std::string NumeroEntro(double v, double relativa, double assoluta, Cifre cifre, std::string_view separatore) {
+  return Numero(v, std::max(relativa * std::fabs(v), assoluta), cifre, separatore);
+}
+
+// The lines of one section, built in both writings at once.
+class Righe {
+ public:
+  explicit Righe(std::string_view separatore) : separatore_(separatore) {}
+
+  // A line from a function that writes it in the given digits.
+  template <typename Scrivi>
+  void Aggiungi(const Scrivi& scrivi, std::optional<std::size_t> punto = std::nullopt) {
+    righe_.push_back({scrivi(Cifre::Lettura, separatore_), scrivi(Cifre::Completo, separatore_), punto});
+  }
+  // A line with no number in it.
+  void Testo(std::string testo) { righe_.push_back({testo, testo, std::nullopt}); }
+
+  bool vuote() const { return righe_.empty(); }
+  std::vector<RigaSezione> Prendi() { return std::move(righe_); }
+
+ private:
+  std::string_view separatore_;
+  std::vector<RigaSezione> righe_;
+};
+
+double ScalaDi(const Studio& s) { return static_cast<double>((static_cast<long double>(s.b) - s.a) * Precisione::Scala); }
+
+// "x → 2⁻", "x → 2⁺", "x → 2" (both sides at once, at a hole).
+std::string Tende(const PuntoNotevole& p, std::string_view lato, Cifre cifre, std::string_view separatore) {
+  return Unisci({"per x → ", Numero(p.x, p.precisione, cifre, separatore), lato});
+}
+
+std::string TestoVerso(const VersoInfinito& v, Cifre cifre, std::string_view separatore) {
+  switch (v.limite) {
+    case VersoInfinito::Limite::Numero:
+      return NumeroEntro(v.valore, InfinitoRelativa, InfinitoAssoluta, cifre, separatore);
+    case VersoInfinito::Limite::PiuInfinito:
+      return "+∞";
+    case VersoInfinito::Limite::MenoInfinito:
+      return "−∞";
+    case VersoInfinito::Limite::Nessuno:
+      return "limite non determinabile";
+    case VersoInfinito::Limite::NonDefinita:
+      return "f non definita";
+  }
+  return {};
+}
+
+void Dominio(const Studio& s, Righe& righe) {
+  righe.Aggiungi([&](Cifre c, std::string_view sep) {
+    if (s.dominioStudio.empty()) return std::string("vuoto");
+    std::string t;
+    for (std::size_t k = 0; k < s.dominioStudio.size(); ++k) {
+      if (k > 0) t += " ∪ ";
+      t += TestoIntervallo(s.dominioStudio[k], ScalaDi(s), c, sep, s.a, s.b);
+    }
+    return t;
+  });
+}
+
+void Simmetrie(const Studio& s, Righe& righe) {
+  if (!s.monotonia.parita) {
+    righe.Testo("la vista non contiene un intervallo intorno a 0");
+    return;
+  }
+  switch (*s.monotonia.parita) {
+    case Parita::Pari:
+      righe.Testo("funzione pari nella vista");
+      break;
+    case Parita::Dispari:
+      righe.Testo("funzione dispari nella vista");
+      break;
+    case Parita::Nessuna:
+      righe.Testo("né pari né dispari nella vista");
+      break;
+  }
+}
+
+// The points of the kinds given, each a line that names it.
+void Punti(const std::vector<PuntoNotevole>& punti, std::initializer_list<TipoPunto> tipi, Righe& righe) {
+  for (std::size_t i = 0; i < punti.size(); ++i) {
+    if (std::find(tipi.begin(), tipi.end(), punti[i].tipo) == tipi.end()) continue;
+    righe.Aggiungi([&](Cifre c, std::string_view sep) { return TestoPunto(punti[i], c, sep); }, i);
+  }
+}
+
+void Intersezioni(const Studio& s, const std::vector<PuntoNotevole>& punti, Righe& righe) {
+  Punti(punti, {TipoPunto::Zero, TipoPunto::IntersezioneY}, righe);
+  for (std::size_t k = 0; k < s.intervalliZero.size(); ++k) {
+    righe.Aggiungi([&](Cifre c, std::string_view sep) { return RigheIntervalliZero(s, c, sep)[k]; });
+  }
+  if (righe.vuote()) righe.Testo("nessuna nella vista");
+}
+
+void Segno(const Studio& s, Righe& righe) {
+  for (const Tratto& t : s.segno) {
+    righe.Aggiungi([&](Cifre c, std::string_view sep) {
+      return Unisci({NomeSegno(t.segno), " in ", TestoIntervallo({t.da, t.a}, ScalaDi(s), c, sep, s.a, s.b)});
+    });
+  }
+  if (righe.vuote()) righe.Testo("non determinato nella vista");
+}
+
+void LimitiEAsintoti(const Studio& s, const std::vector<PuntoNotevole>& punti, Righe& righe) {
+  for (std::size_t i = 0; i < punti.size(); ++i) {
+    const PuntoNotevole& p = punti[i];
+    if (p.tipo != TipoPunto::Asintoto && p.tipo != TipoPunto::Buco && p.tipo != TipoPunto::Salto) continue;
+    righe.Aggiungi([&](Cifre c, std::string_view sep) { return TestoPunto(p, c, sep); }, i);
+    // Its one-sided limits, as the study found them.
+    std::vector<const LimiteLaterale*> limiti;
+    for (const LimiteLaterale& l : s.discontinuita.limiti) {
+      if (l.x == p.x) limiti.push_back(&l);
+    }
+    const bool uguali = p.tipo == TipoPunto::Buco && limiti.size() == 2;
+    for (const LimiteLaterale* l : limiti) {
+      const std::string_view lato = uguali ? "" : l->lato == LimiteLaterale::Lato::Sinistra ? "⁻" : "⁺";
+      righe.Aggiungi([&](Cifre c, std::string_view sep) {
+        return Unisci({Tende(p, lato, c, sep), ": ", TestoLimite(l->tipo, l->valore, c, sep)});
+      });
+      if (uguali) break;
+    }
+  }
+  // Toward −∞ and +∞: the asymptote when there is one, else the limit.
+  const VersoInfinito& meno = s.infinito.menoInfinito;
+  const VersoInfinito& piu = s.infinito.piuInfinito;
+  const auto stessa = [](const VersoInfinito& u, const VersoInfinito& v) {
+    return u.asintoto && v.asintoto && StessoAsintoto(*u.asintoto, *v.asintoto);
+  };
+  const auto verso = [&](const VersoInfinito& v, std::string_view dove) {
+    if (v.asintoto) {
+      const std::string_view nome = v.asintoto->m == 0 ? "asintoto orizzontale: " : "asintoto obliquo: ";
+      righe.Aggiungi([&, nome](Cifre c, std::string_view sep) {
+        return Unisci({nome, TestoRetta(*v.asintoto, c, sep), " per x → ", dove});
+      });
+    } else {
+      righe.Aggiungi([&](Cifre c, std::string_view sep) {
+        return Unisci({"per x → ", dove, ": ", TestoVerso(v, c, sep)});
+      });
+    }
+  };
+  if (stessa(meno, piu)) {
+    verso(meno, "±∞");
+  } else {
+    verso(meno, "−∞");
+    verso(piu, "+∞");
+  }
+}
+
+// "[a; b)": an interval of growth or curvature, each end written as the
+// points that bound it are (an extremum's x as its own line writes it), its
+// bracket whether the end belongs to the interval; the view's ends as they
+// are.
+std::string TestoTratto(const Studio& s, const Intervallo& i, Cifre c, std::string_view sep) {
+  const double precisione =
+      static_cast<double>((static_cast<long double>(s.b) - s.a) * Precisione::EstremoRange);
+  const auto estremo = [&](const Estremo& e) {
+    return e.x == s.a || e.x == s.b ? Numero(e.x, 0, Cifre::Completo, sep) : Numero(e.x, precisione, c, sep);
+  };
+  return Unisci({i.da.incluso ? "[" : "(", estremo(i.da), "; ", estremo(i.a), i.a.incluso ? "]" : ")"});
+}
+
+// Intervals of several lists, each with its name, in ascending x.
+void Intervalli(std::initializer_list<std::pair<std::string_view, const std::vector<Intervallo>*>> liste,
+                const Studio& s, Righe& righe) {
+  std::vector<std::pair<std::string_view, const Intervallo*>> tutti;
+  for (const auto& [nome, lista] : liste) {
+    for (const Intervallo& i : *lista) tutti.emplace_back(nome, &i);
+  }
+  std::stable_sort(tutti.begin(), tutti.end(),
+                   [](const auto& p, const auto& q) { return p.second->da.x < q.second->da.x; });
+  for (const auto& [nome, i] : tutti) {
+    righe.Aggiungi([&, nome = nome, i = i](Cifre c, std::string_view sep) {
+      return Unisci({nome, " in ", TestoTratto(s, *i, c, sep)});
+    });
+  }
+}
+
+void Crescenza(const Studio& s, const std::vector<PuntoNotevole>& punti, Righe& righe) {
+  const Monotonia& m = s.monotonia;
+  Intervalli({{"crescente", &m.crescente}, {"decrescente", &m.decrescente}, {"costante", &m.costante}}, s, righe);
+  Punti(punti, {TipoPunto::Massimo, TipoPunto::Minimo}, righe);
+  if (righe.vuote()) righe.Testo("nessun intervallo nella vista");
+}
+
+void Concavita(const Studio& s, const std::vector<PuntoNotevole>& punti, Righe& righe) {
+  const Monotonia& m = s.monotonia;
+  Intervalli({{"concavità verso l'alto", &m.convessa}, {"concavità verso il basso", &m.concava}}, s, righe);
+  Punti(punti, {TipoPunto::Flesso}, righe);
+  if (righe.vuote()) righe.Testo("nessun intervallo nella vista");
+}
+
+void Note(const Studio& s, Righe& righe) {
+  if (const std::string irrisolti = RigaIrrisolti(s); !irrisolti.empty()) righe.Testo(irrisolti + ".");
+  if (s.troncato || s.monotonia.troncato || s.discontinuita.troncato) {
+    righe.Testo(Unisci({"e altri…: oltre ", std::to_string(LimitePunti),
+                        " punti di un tipo, o di valutazioni, lo studio si ferma."}));
+  }
+}
+
+}  // namespace
+
+std::string TestoLimite(LimiteLaterale::Tipo tipo, double valore, Cifre cifre, std::string_view separatore) {
+  switch (tipo) {
+    case LimiteLaterale::Tipo::Finito:
+      return NumeroEntro(valore, Precisione::LimiteRelativa, Precisione::LimiteAssoluta, cifre, separatore);
+    case LimiteLaterale::Tipo::PiuInfinito:
+      return "+∞";
+    case LimiteLaterale::Tipo::MenoInfinito:
+      return "−∞";
+    case LimiteLaterale::Tipo::Nessuno:
+      return "nessun limite";
+  }
+  return {};
+}
+
+std::string TestoRetta(const AsintotoInfinito& retta, Cifre cifre, std::string_view separatore) {
+  const auto numero = [&](double v) { return NumeroEntro(v, InfinitoRelativa, InfinitoAssoluta, cifre, separatore); };
+  std::string t = "y = ";
+  const std::string m = numero(retta.m);
+  const std::string q = numero(retta.q);
+  if (m == "0") return t + q;
+  if (m == "1") {
+    t += "x";
+  } else if (m == "-1") {
+    t += "-x";
+  } else {
+    t += m + "·x";
+  }
+  if (q == "0") return t;
+  return q[0] == '-' ? Unisci({t, " - ", std::string_view(q).substr(1)}) : Unisci({t, " + ", q});
+}
+
+std::vector<Sezione> SezioniDelloStudio(const Studio& studio, const std::vector<PuntoNotevole>& punti,
+                                        std::string_view separatore) {
+  std::vector<Sezione> sezioni;
+  const auto sezione = [&](std::string titolo, const auto& scrivi) {
+    Righe righe(separatore);
+    scrivi(righe);
+    if (!titolo.empty() || !righe.vuote()) sezioni.push_back({std::move(titolo), righe.Prendi()});
+  };
+  sezione("Dominio", [&](Righe& r) { Dominio(studio, r); });
+  sezione("Simmetrie", [&](Righe& r) { Simmetrie(studio, r); });
+  sezione("Intersezioni con gli assi", [&](Righe& r) { Intersezioni(studio, punti, r); });
+  sezione("Segno", [&](Righe& r) { Segno(studio, r); });
+  sezione("Limiti e asintoti", [&](Righe& r) { LimitiEAsintoti(studio, punti, r); });
+  sezione("Crescenza e decrescenza", [&](Righe& r) { Crescenza(studio, punti, r); });
+  sezione("Concavità e flessi", [&](Righe& r) { Concavita(studio, punti, r); });
+  sezione("", [&](Righe& r) { Note(studio, r); });
+  return sezioni;
+}
+
+}  // namespace FSTUDIO
