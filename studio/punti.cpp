@@ -92,7 +92,7 @@ std::string NumeroCompleto(double v, std::string_view separatore) {
 }
 
 std::string TestoIntervallo(const Intervallo& i, double precisione, Cifre cifre, std::string_view separatore,
-                            double vistaDa, double vistaA) {
+                            double vistaDa, double vistaA, const std::vector<double>& punti) {
   // An end that belongs to the interval is written as the shortest decimal
   // near it that still does; one that does not, as the point it excludes.
   const auto estremo = [&](const Estremo& e, int lato) {
@@ -103,7 +103,9 @@ std::string TestoIntervallo(const Intervallo& i, double precisione, Cifre cifre,
       d = Ricerca::PiuBreve(e.x, raggio);
     }
     // Past the last double in: the decimal stands for the edge, excluded.
-    const bool dentro = e.incluso && (lato < 0 ? d >= e.x : d <= e.x);
+    // At a point of the study it stands for the point.
+    const bool punto = std::find(punti.begin(), punti.end(), e.x) != punti.end();
+    const bool dentro = e.incluso && (punto || (lato < 0 ? d >= e.x : d <= e.x));
     return std::pair{Formato(d + 0.0, separatore), dentro};
   };
   const auto [da, daDentro] = estremo(i.da, -1);

@@ -72,8 +72,11 @@ std::string Numero(double v, double precisione, Cifre cifre, std::string_view se
 // within `precisione`, its bracket telling whether that decimal belongs to
 // the interval, so that no end prints equal to a point it excludes; an end
 // at the view's own ends `vistaDa`, `vistaA` as it is.
+// An end at one of `punti` (an extremum or an inflection that bounds an
+// interval of growth or curvature) is written as that point's line writes
+// its x, its bracket whether it belongs to the interval.
 std::string TestoIntervallo(const Intervallo& i, double precisione, Cifre cifre, std::string_view separatore,
-                            double vistaDa, double vistaA);
+                            double vistaDa, double vistaA, const std::vector<double>& punti = {});
 
 // The lines of a study, as the list and the command line show them.
 // "Dominio: [-5; 1) ∪ (1; 5]", or "Dominio: vuoto".

@@ -161,17 +161,17 @@ void LimitiEAsintoti(const Studio& s, const std::vector<PuntoNotevole>& punti, R
   }
 }
 
-// "[a; b)": an interval of growth or curvature, each end written as the
-// points that bound it are (an extremum's x as its own line writes it), its
-// bracket whether the end belongs to the interval; the view's ends as they
-// are.
+// "[a; b)": an interval of growth or curvature, written within the accuracy
+// of the extrema and inflections, each of which ends it as its own line
+// writes its x.
 std::string TestoTratto(const Studio& s, const Intervallo& i, Cifre c, std::string_view sep) {
   const double precisione =
       static_cast<double>((static_cast<long double>(s.b) - s.a) * Precisione::EstremoRange);
-  const auto estremo = [&](const Estremo& e) {
-    return e.x == s.a || e.x == s.b ? Numero(e.x, 0, Cifre::Completo, sep) : Numero(e.x, precisione, c, sep);
-  };
-  return Unisci({i.da.incluso ? "[" : "(", estremo(i.da), "; ", estremo(i.a), i.a.incluso ? "]" : ")"});
+  std::vector<double> punti;
+  for (const std::vector<Punto>* lista : {&s.massimi, &s.minimi, &s.flessi}) {
+    for (const Punto& p : *lista) punti.push_back(p.x);
+  }
+  return TestoIntervallo(i, precisione, c, sep, s.a, s.b, punti);
 }
 
 // Intervals of several lists, each with its name, in ascending x.

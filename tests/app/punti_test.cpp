@@ -235,24 +235,39 @@ void PuntiTest::salvataComeFunzioniCli() {
   QCOMPARE(errori, QStringList());
 }
 
-// The domain and the sign on top, then a line per point in ascending x, six
-// significant digits and the locale's separator; every digit in the tooltip.
+// The study in the student's order, each section's title on a line of its
+// own: six significant digits and the locale's separator; every digit in
+// the tooltip. x³ − 3x is odd, 0 at 0 and ±√3, rises to 2 at -1, falls to
+// -2 at 1, and bends at 0 (f'' = 6x); it grows without bound both ways.
 void PuntiTest::listaDeiPunti() {
   Disegna(QStringLiteral("X*X*X-3*X"), {"3", "-3", "5", "0"});
   CtrlT();
   QCOMPARE(Lista()->geometry(), QRect(720, 265, 313, 289));
-  QCOMPARE(Righe(), QStringList({
-                        Locale("Dominio: [-3; 3]"),
-                        Locale("Segno: negativa in [-3; -1.73205), positiva in (-1.73205; 0), negativa in "
-                               "(0; 1.73205), positiva in (1.73205; 3]"),
-                        Locale("Zero: x = -1.73205"),
-                        Locale("Massimo relativo: x = -1; y = 2"),
-                        Locale("Zero: x = 0"),
-                        Locale("Flesso: x = 0; y = 0"),
-                        Locale("Intersezione con l'asse y: y = 0"),
-                        Locale("Minimo relativo: x = 1; y = -2"),
-                        Locale("Zero: x = 1.73205"),
-                    }));
+  QStringList attese;
+  for (const char* riga : {"Dominio", "[-3; 3]", "Simmetrie", "Funzione dispari nella vista",
+                           "Intersezioni con gli assi", "Zero: x = -1.73205", "Zero: x = 0",
+                           "Intersezione con l'asse y: y = 0", "Zero: x = 1.73205", "Segno",
+                           "Negativa in [-3; -1.73205)", "Positiva in (-1.73205; 0)", "Negativa in (0; 1.73205)",
+                           "Positiva in (1.73205; 3]", "Limiti e asintoti", "Per x → −∞: −∞", "Per x → +∞: +∞",
+                           "Crescenza e decrescenza", "Crescente in [-3; -1]", "Decrescente in [-1; 1]",
+                           "Crescente in [1; 3]", "Massimo relativo: x = -1; y = 2", "Minimo relativo: x = 1; y = -2",
+                           "Concavità e flessi", "Concavità verso il basso in [-3; 0]",
+                           "Concavità verso l'alto in [0; 3]", "Flesso: x = 0; y = 0"}) {
+    attese << Locale(QString::fromUtf8(riga));
+  }
+  QCOMPARE(Righe(), attese);
+  // The titles stand in bold and are never chosen; so are the lines that
+  // name no point.
+  for (int i = 0; i < Lista()->count(); ++i) {
+    const QListWidgetItem* voce = Lista()->item(i);
+    const bool titolo = voce->font().bold();
+    QCOMPARE(titolo, attese.indexOf(voce->text()) == i &&
+                         QStringList({"Dominio", "Simmetrie", "Intersezioni con gli assi", "Segno", "Limiti e asintoti",
+                                      "Crescenza e decrescenza", "Concavità e flessi"})
+                             .contains(voce->text()));
+    if (titolo) QVERIFY(!(voce->flags() & Qt::ItemIsSelectable));
+    QCOMPARE(bool(voce->flags() & Qt::ItemIsSelectable), voce->data(Qt::UserRole).isValid());
+  }
   // The root of 3 to the last digit: the study brackets the sign change to
   // adjacent doubles.
   const QString radice = Riga(QStringLiteral("Zero: x = 1"))->toolTip();
@@ -269,19 +284,49 @@ void PuntiTest::listaComeLaMatematica_data() {
   QTest::addColumn<QString>("funzione");
   QTest::addColumn<QStringList>("campi");
   QTest::addColumn<QStringList>("righe");
+  // x + 1/x: odd, a pole at 0, the oblique asymptote y = x, extrema at ∓1.
   QTest::newRow("X+1/X") << QStringLiteral("X+1/X") << QStringList{"250", "-250", "10", "0"}
-                         << QStringList{"Dominio: [-250; 0) ∪ (0; 250]", "Segno: negativa in [-250; 0), positiva in (0; 250]",
-                                        "Massimo relativo: x = -1; y = -2", "Asintoto verticale: x = 0",
-                                        "Minimo relativo: x = 1; y = 2"};
+                         << QStringList{"Dominio", "[-250; 0) ∪ (0; 250]", "Simmetrie", "Funzione dispari nella vista",
+                                        "Intersezioni con gli assi", "Nessuna nella vista", "Segno",
+                                        "Negativa in [-250; 0)", "Positiva in (0; 250]", "Limiti e asintoti",
+                                        "Asintoto verticale: x = 0", "Per x → 0⁻: −∞", "Per x → 0⁺: +∞",
+                                        "Asintoto obliquo: y = x per x → ±∞", "Crescenza e decrescenza",
+                                        "Crescente in [-250; -1]", "Decrescente in [-1; 0)", "Decrescente in (0; 1]",
+                                        "Crescente in [1; 250]", "Massimo relativo: x = -1; y = -2",
+                                        "Minimo relativo: x = 1; y = 2", "Concavità e flessi",
+                                        "Concavità verso il basso in [-250; 0)", "Concavità verso l'alto in (0; 250]"};
+  // cos near 0: even, its maximum 1 at 0 found at the view's scale; no
+  // limit at either end.
   QTest::newRow("COS(X)") << QStringLiteral("COS(X)") << QStringList{"0.01", "-0.01", "2", "0"}
-                          << QStringList{"Dominio: [-0.01; 0.01]", "Segno: positiva in [-0.01; 0.01]",
-                                         "Massimo relativo: x ≈ 0; y = 1", "Intersezione con l'asse y: y = 1"};
+                          << QStringList{"Dominio", "[-0.01; 0.01]", "Simmetrie", "Funzione pari nella vista",
+                                         "Intersezioni con gli assi", "Intersezione con l'asse y: y = 1", "Segno",
+                                         "Positiva in [-0.01; 0.01]", "Limiti e asintoti",
+                                         "Per x → −∞: limite non determinabile", "Per x → +∞: limite non determinabile",
+                                         "Crescenza e decrescenza", "Crescente in [-0.01; 0]", "Decrescente in [0; 0.01]",
+                                         "Massimo relativo: x ≈ 0; y = 1", "Concavità e flessi",
+                                         "Concavità verso il basso in [-0.01; 0.01]"};
+  // sin x / x: even, a hole at 0 where it tends to 1, y = 0 at both ends;
+  // it bends where tan x = 2x/(2 − x²), at ±2.08158.
   QTest::newRow("SIN(X)/X") << QStringLiteral("SIN(X)/X") << QStringList{"3", "-3", "1.5", "0"}
-                            << QStringList{"Dominio: [-3; 0) ∪ (0; 3]", "Segno: positiva in [-3; 0), positiva in (0; 3]",
-                                           "Flesso: x = -2.08158; y = 0.419088", "Flesso: x = 2.08158; y = 0.419088"};
+                            << QStringList{"Dominio", "[-3; 0) ∪ (0; 3]", "Simmetrie", "Funzione pari nella vista",
+                                           "Intersezioni con gli assi", "Nessuna nella vista", "Segno",
+                                           "Positiva in [-3; 0)", "Positiva in (0; 3]", "Limiti e asintoti",
+                                           "Discontinuità eliminabile: x = 0; y = 1", "Per x → 0: 1",
+                                           "Asintoto orizzontale: y = 0 per x → ±∞", "Crescenza e decrescenza",
+                                           "Crescente in [-3; 0)", "Decrescente in (0; 3]", "Concavità e flessi",
+                                           "Concavità verso l'alto in [-3; -2.08158]",
+                                           "Concavità verso il basso in [-2.08158; 0)",
+                                           "Concavità verso il basso in (0; 2.08158]",
+                                           "Concavità verso l'alto in [2.08158; 3]", "Flesso: x = -2.08158; y = 0.419088",
+                                           "Flesso: x = 2.08158; y = 0.419088"};
+  // ln x: from the right of 0 only, down to −∞ there; no value toward −∞.
   QTest::newRow("LN(X)") << QStringLiteral("LN(X)") << QStringList{"5", "-1", "5", "0"}
-                         << QStringList{"Dominio: (0; 5]", "Segno: negativa in (0; 1), positiva in (1; 5]",
-                                        "Asintoto verticale: x = 0", "Zero: x = 1"};
+                         << QStringList{"Dominio", "(0; 5]", "Simmetrie", "Né pari né dispari nella vista",
+                                        "Intersezioni con gli assi", "Zero: x = 1", "Segno", "Negativa in (0; 1)",
+                                        "Positiva in (1; 5]", "Limiti e asintoti", "Asintoto verticale: x = 0",
+                                        "Per x → 0⁺: −∞", "Per x → −∞: f non definita", "Per x → +∞: +∞",
+                                        "Crescenza e decrescenza", "Crescente in (0; 5]", "Concavità e flessi",
+                                        "Concavità verso il basso in (0; 5]"};
 }
 
 void PuntiTest::listaComeLaMatematica() {
@@ -447,10 +492,9 @@ void PuntiTest::rigaFuoriVistaScorre() {
   QCOMPARE(Lista()->currentItem(), ultima);
   QCOMPARE(RigaScelta(), ultima->text());
   for (int i = 0; i < 200; ++i) QTest::keyClick(Superficie(), Qt::Key_PageUp);
-  // The first point's line, after the domain and the sign.
+  // The line of the first point in x (the list goes by sections, not by x).
   int prima = 0;
-  while (!Lista()->item(prima)->data(Qt::UserRole).isValid()) ++prima;
-  QCOMPARE(prima, 2);
+  while (Lista()->item(prima)->data(Qt::UserRole) != QVariant(0)) ++prima;
   QCOMPARE(Lista()->currentRow(), prima);
   QCOMPARE(RigaScelta(), Lista()->item(prima)->text());
 }
