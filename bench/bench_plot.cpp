@@ -68,12 +68,15 @@ void Valutazioni(benchmark::State& stato, const char* testo) {
   }
 }
 
-// The study of the function over the plot's x range, as it would run on
-// every drawn view: what it costs beside the 601 evaluations of a drawing.
-void Studia(benchmark::State& stato, const char* testo) {
+// The study of the function over the plot's x range, as "Punti notevoli"
+// runs it on every drawn view: what it costs beside the 601 evaluations of a
+// drawing. Whole (symmetry, growth, concavity, holes, jumps and limits, the
+// ends at infinity), and its points alone.
+void Studia(benchmark::State& stato, const char* testo, FSTUDIO::Parti parti) {
   Piano p(testo);
   for (auto _ : stato) {
-    const FSTUDIO::Studio studio = FSTUDIO::StudiaFunzione(p.funzione, p.finestra.AsseXmin, p.finestra.AsseXmax, LarghezzaSuperficie);
+    const FSTUDIO::Studio studio =
+        FSTUDIO::StudiaFunzione(p.funzione, p.finestra.AsseXmin, p.finestra.AsseXmax, LarghezzaSuperficie, parti);
     benchmark::DoNotOptimize(studio.zeri.data());
   }
 }
@@ -133,7 +136,10 @@ BENCHMARK_CAPTURE(Disegna, sin_exp, "SIN(X)*EXP(X/(5))")->Unit(benchmark::kMicro
 BENCHMARK_CAPTURE(Disegna, square, "X*X")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Disegna, pole, "1/X")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Valutazioni, sin_exp, "SIN(X)*EXP(X/(5))")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Studia, sin_exp, "SIN(X)*EXP(X/(5))")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Studia, sin_exp, "SIN(X)*EXP(X/(5))", FSTUDIO::Parti::Tutto)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Studia, sin_exp_points, "SIN(X)*EXP(X/(5))", FSTUDIO::Parti::Punti)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Studia, rational, "(X*X-1)/(X-2)", FSTUDIO::Parti::Tutto)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Valutazioni, rational, "(X*X-1)/(X-2)")->Unit(benchmark::kMicrosecond);
 BENCHMARK(CorniceNuova)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(TabellaCsv, sin_exp, "SIN(X)*EXP(X/(5))")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ValutazioniTabella, sin_exp, "SIN(X)*EXP(X/(5))")->Unit(benchmark::kMillisecond);

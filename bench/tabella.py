@@ -102,7 +102,9 @@ if len(sys.argv) > 2:
     # Each line: a measure over the evaluations it makes, against its target.
     for misura, base, frase, cifre, tetto in (
             ("Disegna/sin_exp", "Valutazioni/sin_exp", "Whole \"Disegna\" of sin_exp / its 601 evaluations alone", 2, "1.5"),
-            ("Studia/sin_exp", "Valutazioni/sin_exp", "Study of sin_exp / its 601 evaluations alone", 1, "20"),
+            ("Studia/sin_exp", "Valutazioni/sin_exp",
+             "Whole study of sin_exp (its points, symmetry, growth, concavity, limits, ends at infinity) "
+             "/ its 601 evaluations alone", 1, "20"),
             ("TabellaCsv/sin_exp", "ValutazioniTabella/sin_exp",
              "Table of sin_exp, 1,000,001 rows / its evaluations alone", 2, "3")):
         if piano.get(misura) and piano.get(base):
