@@ -62,6 +62,8 @@ class PuntiTest : public QObject, protected FinestraInProva {
   void listaSottoLaNota();
   void clicEInvioMostranoIlPunto();
   void paginaAiPunti();
+  void paginaAiBuchiEAiSalti_data();
+  void paginaAiBuchiEAiSalti();
   void paginaSceglieLaRiga_data();
   void paginaSceglieLaRiga();
   void paginaSegueOgniPunto();
@@ -417,6 +419,56 @@ void PuntiTest::paginaAiPunti() {
   for (int i = 0; i < 20; ++i) QTest::keyClick(Superficie(), Qt::Key_PageDown);
   QVERIFY2(Lettura().startsWith(Locale(QStringLiteral("asintoto verticale: x = 4.71238898038"))),
            qPrintable(Lettura()));
+  QCOMPARE(errori, QStringList());
+}
+
+// Holes and jumps are points too: Page Down reaches them in x, the readout
+// naming each, and their line in "Limiti e asintoti" is chosen.
+void PuntiTest::paginaAiBuchiEAiSalti_data() {
+  QTest::addColumn<QString>("funzione");
+  QTest::addColumn<QStringList>("campi");
+  QTest::addColumn<int>("pagine");
+  QTest::addColumn<QString>("lettura");
+  // sin x / x over ±3: its inflection at -2.08158, the hole at 0 (→ 1; the
+  // readout writes every digit of the limit found, within 1e-6 of 1).
+  QTest::newRow("buco") << QStringLiteral("SIN(X)/X") << QStringList{"3", "-3", "1.5", "0"} << 2
+                        << QStringLiteral("discontinuità eliminabile: x = 0; y = 1");
+  // x/|x| over ±2: no value at 0, -1 before and 1 after it.
+  QTest::newRow("salto") << QStringLiteral("X/ABS(X)") << QStringList{"2", "-2", "2", "0"} << 1
+                         << QStringLiteral("salto: x = 0");
+  // The floor over -2…2: a jump at -1, 0, 1 and at the view's end 2 (f(2)
+  // = 2, 1 before it); the second is at 0, where f is 0.
+  QTest::newRow("salti") << QStringLiteral("TRONCA(X)") << QStringList{"2", "-2", "3", "0"} << 2
+                         << QStringLiteral("salto: x = 0; y = 0");
+}
+
+void PuntiTest::paginaAiBuchiEAiSalti() {
+  QFETCH(QString, funzione);
+  QFETCH(QStringList, campi);
+  QFETCH(int, pagine);
+  QFETCH(QString, lettura);
+  Disegna(funzione, campi);
+  CtrlT();
+  Superficie()->setFocus(Qt::TabFocusReason);
+  for (int i = 0; i < pagine; ++i) Pagina(1);
+  // The readout and the chosen line: the same kind and x, and y to six
+  // digits (the line's) or to the limits' accuracy (every digit found).
+  const auto parti = [](const QString& t) {
+    const qsizetype y = t.indexOf(QStringLiteral("y = "));
+    return std::pair{t.left(y), y < 0 ? std::optional<double>() : QLocale().toDouble(t.mid(y + 4))};
+  };
+  const auto [testo, valore] = parti(Locale(lettura));
+  const auto [testoLetto, valoreLetto] = parti(Lettura());
+  QCOMPARE(testoLetto, testo);
+  QCOMPARE(valoreLetto.has_value(), valore.has_value());
+  if (valore) QVERIFY2(std::fabs(*valoreLetto - *valore) <= 1e-6, qPrintable(Lettura()));
+  QListWidgetItem* scelta = Lista()->currentItem();
+  QVERIFY(scelta != nullptr);
+  QCOMPARE(scelta->text(), Locale(lettura.left(1).toUpper() + lettura.mid(1)));
+  // Its line stands under "Limiti e asintoti".
+  int titolo = Lista()->row(scelta);
+  while (titolo > 0 && !Lista()->item(titolo)->font().bold()) --titolo;
+  QCOMPARE(Lista()->item(titolo)->text(), QStringLiteral("Limiti e asintoti"));
   QCOMPARE(errori, QStringList());
 }
 
