@@ -6,14 +6,19 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QColor>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPointF>
 #include <QRect>
 #include <QString>
+#include <QStringList>
+#include <QXmlStreamReader>
 
 #include "engine/FCALCD.h"
 #include "plot/campi.h"
@@ -178,4 +183,37 @@ inline EsitoPulsanti Pulsanti(Superficie& superficie, std::string_view funzione,
     return {e.what(), CampoErrato::Nessuno};
   }
   return {};
+}
+
+// A polyline of an SVG picture: its stroke's colour ("#800080") and its
+// points, in the document's order.
+struct Polilinea {
+  QString colore;
+  std::vector<QPointF> punti;
+};
+
+inline std::vector<Polilinea> Polilinee(const QByteArray& svg) {
+  std::vector<Polilinea> linee;
+  std::vector<QString> colori{QStringLiteral("none")};
+  QXmlStreamReader lettore(svg);
+  while (!lettore.atEnd()) {
+    lettore.readNext();
+    if (lettore.isStartElement() && lettore.name() == QStringLiteral("g")) {
+      const QString tratto = lettore.attributes().value(QStringLiteral("stroke")).toString();
+      colori.push_back(tratto.isEmpty() ? colori.back() : tratto);
+    } else if (lettore.isEndElement() && lettore.name() == QStringLiteral("g")) {
+      colori.pop_back();
+    } else if (lettore.isStartElement() && lettore.name() == QStringLiteral("polyline")) {
+      Polilinea linea{colori.back(), {}};
+      const QStringList coppie =
+          lettore.attributes().value(QStringLiteral("points")).toString().split(u' ', Qt::SkipEmptyParts);
+      for (const QString& coppia : coppie) {
+        const QStringList xy = coppia.split(u',');
+        linea.punti.emplace_back(xy[0].toDouble(), xy[1].toDouble());
+      }
+      linee.push_back(std::move(linea));
+    }
+  }
+  EXPECT_FALSE(lettore.hasError()) << lettore.errorString().toStdString();
+  return linee;
 }

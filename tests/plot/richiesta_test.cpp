@@ -123,37 +123,6 @@ TEST(Richiesta, LabelsGrowWithTheScaleAndKeepTheirPlaces) {
   }
 }
 
-struct Polilinea {
-  QString colore;
-  std::vector<QPointF> punti;
-};
-
-std::vector<Polilinea> Polilinee(const QByteArray& svg) {
-  std::vector<Polilinea> linee;
-  std::vector<QString> colori{QStringLiteral("none")};
-  QXmlStreamReader lettore(svg);
-  while (!lettore.atEnd()) {
-    lettore.readNext();
-    if (lettore.isStartElement() && lettore.name() == QStringLiteral("g")) {
-      const QString tratto = lettore.attributes().value(QStringLiteral("stroke")).toString();
-      colori.push_back(tratto.isEmpty() ? colori.back() : tratto);
-    } else if (lettore.isEndElement() && lettore.name() == QStringLiteral("g")) {
-      colori.pop_back();
-    } else if (lettore.isStartElement() && lettore.name() == QStringLiteral("polyline")) {
-      Polilinea linea{colori.back(), {}};
-      const QStringList coppie =
-          lettore.attributes().value(QStringLiteral("points")).toString().split(u' ', Qt::SkipEmptyParts);
-      for (const QString& coppia : coppie) {
-        const QStringList xy = coppia.split(u',');
-        linea.punti.emplace_back(xy[0].toDouble(), xy[1].toDouble());
-      }
-      linee.push_back(std::move(linea));
-    }
-  }
-  EXPECT_FALSE(lettore.hasError()) << lettore.errorString().toStdString();
-  return linee;
-}
-
 // The SVG's curve is the polyline through the curve's samples, at the
 // centres of their columns and their rows unrounded, from the pen's start on
 // the zero row, cut where it leaves the surface; the closing line follows.
