@@ -74,6 +74,54 @@ int PixelScalati(int pixel, double scala) {
   return static_cast<int>(std::nearbyint(static_cast<long double>(pixel) * scala));
 }
 
+namespace {
+
+// A coordinate of the plane as the nearest whole one, held within the 64-bit
+// range; none stands for what is no number.
+std::int64_t Intera(double v) {
+  constexpr double Massimo = 0x1p62;
+  if (std::isnan(v)) return 0;
+  return static_cast<std::int64_t>(std::nearbyint(std::clamp(v, -Massimo, Massimo)));
+}
+
+}  // namespace
+
+void TelaBase::LineaReale(double x0, double y0, double x1, double y1) {
+  const long double dx = static_cast<long double>(x1) - x0;
+  const long double dy = static_cast<long double>(y1) - y0;
+  const bool lungoX = std::fabs(dx) >= std::fabs(dy);
+  const long double da = lungoX ? x0 : y0;
+  const long double a = lungoX ? x1 : y1;
+  const long double minoreDa = lungoX ? y0 : x0;
+  const long double lunghezza = a - da;
+  const QSize superficie = dimensione();
+  const long double limite = lungoX ? superficie.width() : superficie.height();
+  const long double limiteMinore = lungoX ? superficie.height() : superficie.width();
+  if (lunghezza != 0 && std::isfinite(lunghezza) && std::isfinite(minoreDa)) {
+    const long double pendenza = (lungoX ? dy : dx) / lunghezza;
+    // The whole steps from the start, included, to the end, excluded, that
+    // fall on the surface.
+    long double primo = lunghezza > 0 ? std::ceil(da) : std::floor(a) + 1;
+    long double ultimo = lunghezza > 0 ? std::ceil(a) - 1 : std::floor(da);
+    primo = std::max(primo, 0.0L);
+    ultimo = std::min(ultimo, limite - 1);
+    for (long double t = primo; t <= ultimo; ++t) {
+      const long double minore = std::nearbyint(minoreDa + (t - da) * pendenza);
+      if (!(minore >= 0 && minore < limiteMinore)) continue;
+      const auto passo = static_cast<std::int64_t>(t);
+      const auto dove = static_cast<std::int64_t>(minore);
+      if (lungoX) {
+        MoveTo(passo, dove);
+        LineTo(passo + 1, dove);
+      } else {
+        MoveTo(dove, passo);
+        LineTo(dove, passo + 1);
+      }
+    }
+  }
+  MoveTo(Intera(x1), Intera(y1));
+}
+
 bool ChiaveCornice::operator==(const ChiaveCornice& altra) const {
   return StessaVista(finestra, altra.finestra) && separatore == altra.separatore && larghezza == altra.larghezza &&
          altezza == altra.altezza && std::memcmp(&scala, &altra.scala, sizeof scala) == 0;

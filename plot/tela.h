@@ -79,6 +79,16 @@ class TelaBase {
   // campionatore.h); on a canvas of pixels, to the nearest row.
   virtual void LineToReale(std::int64_t x, double y) { LineTo(x, static_cast<std::int64_t>(std::nearbyint(y))); }
 
+  // A straight line from (x0, y0) to (x1, y1), both ends unrounded, for a
+  // line that joins no samples (an asymptote's dash). A canvas of pixels
+  // sets, for each whole step t along the longer axis with the start at or
+  // before t and the end past it, the pixel nearest to the true line there,
+  // a tie to the even one as the curve's rows; a canvas that draws between
+  // pixels draws the line itself, through where those pixels' centres
+  // would be. The end becomes the current position, on a canvas of pixels
+  // to its nearest pixel.
+  virtual void LineaReale(double x0, double y0, double x1, double y1);
+
   // Writes the text with the top left corner of its cell at (x, y), the cell
   // filled with the brush first, and moves the current position to the end
   // of the text.

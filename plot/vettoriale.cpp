@@ -1,5 +1,7 @@
 #include "plot/vettoriale.h"
 
+#include <cmath>
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
@@ -16,7 +18,7 @@ struct Punto {
   long double x, y;
 };
 
-Punto Centro(std::int64_t x, long double y) { return {static_cast<long double>(x) + 0.5L, y + 0.5L}; }
+Punto Centro(long double x, long double y) { return {x + 0.5L, y + 0.5L}; }
 
 // The part of the segment from a to b that lies on the surface [0, w] x [0, h],
 // as the fractions t0 < t1 of its length; false when no part of it does.
@@ -98,15 +100,27 @@ void TelaVettoriale::Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void TelaVettoriale::MoveTo(std::int64_t x, std::int64_t y) {
-  posizioneX_ = x;
+  posizioneX_ = static_cast<long double>(x);
   posizioneY_ = static_cast<long double>(y);
 }
 
-void TelaVettoriale::LineTo(std::int64_t x, std::int64_t y) { LineaVerso(x, static_cast<long double>(y)); }
+void TelaVettoriale::LineTo(std::int64_t x, std::int64_t y) {
+  LineaVerso(static_cast<long double>(x), static_cast<long double>(y));
+}
 
-void TelaVettoriale::LineToReale(std::int64_t x, double y) { LineaVerso(x, y); }
+void TelaVettoriale::LineToReale(std::int64_t x, double y) { LineaVerso(static_cast<long double>(x), y); }
 
-void TelaVettoriale::LineaVerso(std::int64_t x, long double y) {
+void TelaVettoriale::LineaReale(double x0, double y0, double x1, double y1) {
+  if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) {
+    Traccia();
+    return;
+  }
+  posizioneX_ = x0;
+  posizioneY_ = y0;
+  LineaVerso(x1, y1);
+}
+
+void TelaVettoriale::LineaVerso(long double x, long double y) {
   const Punto a = Centro(posizioneX_, posizioneY_);
   const Punto b = Centro(x, y);
   posizioneX_ = x;

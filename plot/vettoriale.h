@@ -37,6 +37,7 @@ class TelaVettoriale : public TelaBase {
   // Through (x + 0.5, y + 0.5): an unrounded row lies where a whole one's
   // pixel centre would.
   void LineToReale(std::int64_t x, double y) override;
+  void LineaReale(double x0, double y0, double x1, double y1) override;
   void TextOut(int x, int y, const QString& testo) override;
   QSize CellaTesto(const QString& testo) override;
   void Repaint() override;
@@ -44,15 +45,16 @@ class TelaVettoriale : public TelaBase {
  private:
   // Draws the polyline being gathered, if any, and starts none.
   void Traccia();
-  // LineTo's work, for a whole or an unrounded row.
-  void LineaVerso(std::int64_t x, long double y);
+  // LineTo's work, for whole or unrounded coordinates.
+  void LineaVerso(long double x, long double y);
 
   QPainter& pittore_;
   QSize dimensione_;
   QColor sfondoFinestra_;
   QColor penna_;
   QFont font_;
-  std::int64_t posizioneX_ = 0;
-  long double posizioneY_ = 0;  // every 64-bit row exactly, or an unrounded one
+  // Every 64-bit coordinate exactly, or an unrounded one.
+  long double posizioneX_ = 0;
+  long double posizioneY_ = 0;
   QPolygonF linea_;  // the visible part of the lines drawn since the last break
 };

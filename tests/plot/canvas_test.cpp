@@ -1,17 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <set>
 #include <utility>
 #include <vector>
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QSvgGenerator>
 
 #include "tests/plot/aiuti.h"
 #include "plot/tela.h"
 #include "plot/colori.h"
+#include "plot/vettoriale.h"
 
 namespace {
 
@@ -260,6 +265,79 @@ TEST(Tela, TextOutSetsThePixelsThePainterWouldDraw) {
       }
     }
   }
+}
+
+// A line between unrounded ends: at each whole step along its longer axis,
+// from the start's on and short of the end's, the pixel nearest to the true
+// line, a tie to the even one as the curve's rows; the pen then stands at
+// the end's nearest pixel.
+TEST(Tela, LineaRealeSetsTheNearestPixelOfEachStep) {
+  const struct {
+    double x0, y0, x1, y1;
+    Punti attesi;
+  } casi[] = {
+      // Rows 0.25 + 0.375 t: 0.25, 0.625, 1, 1.375, 1.75, 2.125, 2.5 (to 2), 2.875.
+      {0, 0.25, 8, 3.25, {{0, 0}, {1, 1}, {2, 1}, {3, 1}, {4, 2}, {5, 2}, {6, 2}, {7, 3}}},
+      // Backwards: the steps 8 down to 1.
+      {8, 3.25, 0, 0.25, {{8, 3}, {7, 3}, {6, 2}, {5, 2}, {4, 2}, {3, 1}, {2, 1}, {1, 1}}},
+      // Level on half rows: the even one.
+      {0, 0.5, 4, 0.5, {{0, 0}, {1, 0}, {2, 0}, {3, 0}}},
+      {0, 1.5, 3, 1.5, {{0, 2}, {1, 2}, {2, 2}}},
+      // Ends between the steps: the steps 1, 2 and 3 either way.
+      {0.5, 1, 3.5, 1, {{1, 1}, {2, 1}, {3, 1}}},
+      {3.5, 1, 0.5, 1, {{3, 1}, {2, 1}, {1, 1}}},
+      // Steep: columns 2.25 - 0.375 t on the rows 0 to 3: 2.25, 1.875, 1.5 (to 2), 1.125.
+      {2.25, 0, 0.75, 4, {{2, 0}, {2, 1}, {2, 2}, {1, 3}}},
+      // Across the 10 x 10 surface and beyond it: only its own pixels.
+      {-100, 2, 100, 2, {{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2}, {8, 2}, {9, 2}}},
+      {4, -50, 4, 50, {{4, 0}, {4, 1}, {4, 2}, {4, 3}, {4, 4}, {4, 5}, {4, 6}, {4, 7}, {4, 8}, {4, 9}}},
+      {-100, 20, 100, 20, {}},
+      {3, 3, 3, 3, {}},
+  };
+  for (const auto& c : casi) {
+    Tela tela(QSize(10, 10), clWhite);
+    tela.LineaReale(c.x0, c.y0, c.x1, c.y1);
+    EXPECT_EQ(PixelDi(tela, clBlack), c.attesi) << c.x0 << "," << c.y0 << " -> " << c.x1 << "," << c.y1;
+    const auto x = static_cast<std::int64_t>(std::nearbyint(c.x1));
+    const auto y = static_cast<std::int64_t>(std::nearbyint(c.y1));
+    if (x < 0 || x >= 10 || y < 0 || y >= 10) continue;
+    tela.ImpostaPenna(clRed);
+    EXPECT_TRUE(LineaDa(tela, x, y, x + 1000, y, clRed)) << c.x0 << "," << c.y0 << " -> " << c.x1 << "," << c.y1;
+  }
+}
+
+// As lines, the same line through where the pixels' centres would be, cut
+// at the surface's edges; a line that starts where the last one ended
+// continues its polyline.
+TEST(TelaVettoriale, LineaRealeRunsBetweenTheUnroundedEnds) {
+  QByteArray dati;
+  QBuffer memoria(&dati);
+  memoria.open(QIODevice::WriteOnly);
+  QSvgGenerator svg;
+  svg.setOutputDevice(&memoria);
+  svg.setSize(QSize(10, 10));
+  svg.setViewBox(QRect(0, 0, 10, 10));
+  QPainter pittore(&svg);
+  {
+    TelaVettoriale tela(pittore, QSize(10, 10), clBtnFace);
+    tela.ImpostaPenna(clPurple);
+    tela.LineaReale(0, 0.25, 8, 3.25);
+    tela.LineaReale(2.25, 0, 0.75, 4);
+    tela.LineaReale(0.75, 4, 0.75, 6);
+    tela.LineaReale(-100, 2, 100, 2);
+    tela.LineaReale(-100, 20, 100, 20);
+  }
+  pittore.end();
+  std::vector<std::vector<QPointF>> viola;
+  for (const Polilinea& l : Polilinee(dati)) {
+    if (l.colore == QStringLiteral("#800080")) viola.push_back(l.punti);
+  }
+  const std::vector<std::vector<QPointF>> attese = {
+      {{0.5, 0.75}, {8.5, 3.75}},
+      {{2.75, 0.5}, {1.25, 4.5}, {1.25, 6.5}},
+      {{0, 2.5}, {10, 2.5}},
+  };
+  EXPECT_EQ(viola, attese);
 }
 
 TEST(Tela, RepaintCoversEverythingWithTheWindowsColour) {
