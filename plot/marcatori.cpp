@@ -4,6 +4,11 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <optional>
+#include <vector>
+
+#include <QPointF>
+#include <QSize>
 
 #include "plot/campionatore.h"
 #include "plot/colori.h"
@@ -60,6 +65,72 @@ QColor Colore(FSTUDIO::TipoPunto tipo) {
   return clBlack;
 }
 
+// The dashed lines of the asymptotes at infinity across the surface. Each
+// line y = m·x + q stands where the curve's samples would: column c at
+// x = AsseXmin + (c + 1)·IncrementoX, y on the row of the zero row less
+// y / ScalaY. It is walked one pixel at a time along its longer axis, and a
+// step belongs to a dash while its distance along the line from the
+// surface's edge, in dashes' lengths, is an even number: a slanting line
+// has dashes as long as a level one's, a level one's fall at the columns
+// the vertical asymptote's fall at rows.
+void DisegnaRette(const std::vector<FSTUDIO::AsintotoInfinito>& rette, const FinestraGrafico& finestra,
+                  const GeometriaTela& geometria, TelaBase& tela, int tratto) {
+  std::optional<Campionatore> scale;
+  try {
+    scale.emplace(finestra, geometria);
+  } catch (const std::exception&) {
+    return;
+  }
+  const long double incrementoX = scale->incrementoX();
+  const long double scalaY = scale->scalaY();
+  const long double rigaZero = static_cast<long double>(scale->rigaZero());
+  const long double xMin = finestra.AsseXmin;
+  const QSize superficie = tela.dimensione();
+  tela.ImpostaPenna(clPurple);
+  for (const FSTUDIO::AsintotoInfinito& retta : rette) {
+    if (!std::isfinite(retta.m) || !std::isfinite(retta.q)) continue;
+    const long double m = retta.m;
+    const long double q = retta.q;
+    // Rows per column.
+    const long double pendenza = -m * incrementoX / scalaY;
+    if (!std::isfinite(pendenza)) continue;
+    const bool lungoX = std::fabs(pendenza) <= 1;
+    // Held where a painter carries a coordinate exactly: a dash that far
+    // off lies wholly off the surface either way.
+    const auto tieni = [](long double v) {
+      return static_cast<double>(std::clamp(v, -static_cast<long double>(RigaEsattaMassima),
+                                            static_cast<long double>(RigaEsattaMassima)));
+    };
+    // The line's point at step t of its longer axis.
+    const auto punto = [&](long double t) -> QPointF {
+      if (lungoX) {
+        const long double x = xMin + (t + 1) * incrementoX;
+        return {static_cast<double>(t), tieni(rigaZero - (m * x + q) / scalaY)};
+      }
+      const long double x = ((rigaZero - t) * scalaY - q) / m;
+      return {tieni((x - xMin) / incrementoX - 1), static_cast<double>(t)};
+    };
+    const long double minore = lungoX ? std::fabs(pendenza) : 1 / std::fabs(pendenza);
+    const long double passo = std::sqrt(1 + minore * minore);
+    const int passi = lungoX ? superficie.width() : superficie.height();
+    const auto acceso = [&](int t) {
+      return static_cast<std::int64_t>(std::floor(t * passo / tratto)) % 2 == 0;
+    };
+    for (int t = 0; t < passi;) {
+      if (!acceso(t)) {
+        ++t;
+        continue;
+      }
+      int fine = t + 1;
+      while (fine < passi && acceso(fine)) ++fine;
+      const QPointF da = punto(t);
+      const QPointF a = punto(fine);
+      tela.LineaReale(da.x(), da.y(), a.x(), a.y());
+      t = fine;
+    }
+  }
+}
+
 }  // namespace
 
 std::optional<QPointF> PostoDelPunto(const FinestraGrafico& finestra, const GeometriaTela& geometria, double x,
@@ -76,13 +147,16 @@ std::optional<QPointF> PostoDelPunto(const FinestraGrafico& finestra, const Geom
   }
 }
 
-void DisegnaPuntiNotevoli(const std::vector<FSTUDIO::PuntoNotevole>& punti, const FinestraGrafico& finestra,
+void DisegnaPuntiNotevoli(const std::vector<FSTUDIO::PuntoNotevole>& punti,
+                          const std::vector<FSTUDIO::AsintotoInfinito>& rette, const FinestraGrafico& finestra,
                           TelaBase& tela) {
   const GeometriaTela geometria = GeometriaDellaTela(tela);
   const int r = PixelScalati(Raggio, tela.scala());
   const int tratto = std::max(1, PixelScalati(Trattino, tela.scala()));
   const int altezza = tela.dimensione().height();
   const int larghezza = tela.dimensione().width();
+  // The asymptotes at infinity first, under every marker.
+  DisegnaRette(rette, finestra, geometria, tela, tratto);
   for (const FSTUDIO::PuntoNotevole& punto : punti) {
     if (punto.tipo == FSTUDIO::TipoPunto::IntersezioneY) continue;
     const std::optional<QPointF> posto = PostoDelPunto(finestra, geometria, punto.x, punto.y.value_or(0.0));

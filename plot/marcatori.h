@@ -1,9 +1,10 @@
 // The points of the study drawn on the curve: a green disc at a zero, a red
 // triangle pointing up at a maximum, a blue one pointing down at a minimum,
-// a fuchsia diamond at an inflection, and a dashed purple line down the
-// surface at a vertical asymptote. They stand where the curve shows them:
-// the column (x - AsseXmin) / IncrementoX - 1 (the curve's own offset of
-// one column) and the row of f(x) plus the shift, as the samples have theirs.
+// a fuchsia diamond at an inflection, a dashed purple line down the surface
+// at a vertical asymptote and across it along each asymptote at infinity.
+// They stand where the curve shows them: the column
+// (x - AsseXmin) / IncrementoX - 1 (the curve's own offset of one column) and
+// the row of f(x) plus the shift, as the samples have theirs.
 #pragma once
 
 #include <optional>
@@ -23,8 +24,11 @@ class TelaBase;
 std::optional<QPointF> PostoDelPunto(const FinestraGrafico& finestra, const GeometriaTela& geometria, double x,
                                      double y);
 
-// The markers of `punti` on `tela`, over what is drawn: each kind its shape,
-// as large as the labels' scale makes it. A point off the surface draws
-// nothing there; the y-intercept has no marker (the axis shows it).
-void DisegnaPuntiNotevoli(const std::vector<FSTUDIO::PuntoNotevole>& punti, const FinestraGrafico& finestra,
+// The markers of `punti` and the lines of `rette` (y = m·x + q, the
+// asymptotes at infinity) on `tela`, over what is drawn: the lines first,
+// then each kind its shape, as large as the labels' scale makes it. A point
+// off the surface draws nothing there; the y-intercept has no marker (the
+// axis shows it).
+void DisegnaPuntiNotevoli(const std::vector<FSTUDIO::PuntoNotevole>& punti,
+                          const std::vector<FSTUDIO::AsintotoInfinito>& rette, const FinestraGrafico& finestra,
                           TelaBase& tela);

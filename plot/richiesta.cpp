@@ -102,7 +102,8 @@ std::string DisegnaRichiesta(const Richiesta& richiesta, TelaBase& tela, const F
     if (!proprio) return {};
     studio = &*proprio;
   }
-  DisegnaPuntiNotevoli(FSTUDIO::PuntiNotevoli(*studio), richiesta.finestra, tela);
+  DisegnaPuntiNotevoli(FSTUDIO::PuntiNotevoli(*studio), FSTUDIO::AsintotiAllInfinito(*studio), richiesta.finestra,
+                       tela);
   return {};
 }
 
