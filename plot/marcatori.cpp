@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -63,6 +64,61 @@ QColor Colore(FSTUDIO::TipoPunto tipo) {
       break;
   }
   return clBlack;
+}
+
+// The ring of an open dot, in pixels at scale 1.
+constexpr int SpessoreAnello = 1;
+
+// A one-sided value is f's own value at the jump when it agrees with it to
+// this part of the larger, or within this of it near 0.
+constexpr double UgualeRelativo = 1e-9;
+constexpr double UgualeAssoluto = 1e-12;
+
+bool StessoValore(double u, double v) {
+  const double scarto = std::fabs(u - v);
+  return scarto <= UgualeAssoluto || scarto <= UgualeRelativo * std::max(std::fabs(u), std::fabs(v));
+}
+
+// The half width of row dy of the circle of radius `raggio` + 1/2 about a
+// pixel's centre: the largest w with w² + dy² < (raggio + 1/2)², -1 when no
+// pixel of the row lies inside.
+int MezzaCorda(int dy, int raggio) {
+  const std::int64_t limite = (2 * std::int64_t{raggio} + 1) * (2 * std::int64_t{raggio} + 1);
+  int w = -1;
+  while (4 * (std::int64_t{w + 1} * (w + 1) + std::int64_t{dy} * dy) < limite) ++w;
+  return w;
+}
+
+// A dot of the curve's black at (colonna, riga), of radius r: filled where
+// the function has its value, or an open ring, its inside the surface's
+// white so that the curve does not show through. Rows of pixels, as the
+// other shapes.
+void DisegnaPallino(TelaBase& tela, std::int64_t colonna, std::int64_t riga, int r, int spessore, bool pieno) {
+  const int interno = r - spessore;
+  if (!pieno && interno >= 0) {
+    tela.ImpostaPenna(clWhite);
+    for (int dy = -interno; dy <= interno; ++dy) {
+      const int w = MezzaCorda(dy, interno);
+      if (w < 0) continue;
+      tela.MoveTo(colonna - w, riga + dy);
+      tela.LineTo(colonna + w + 1, riga + dy);
+    }
+  }
+  tela.ImpostaPenna(clBlack);
+  for (int dy = -r; dy <= r; ++dy) {
+    const int fuori = MezzaCorda(dy, r);
+    if (fuori < 0) continue;
+    const int dentro = pieno || interno < 0 ? -1 : MezzaCorda(dy, interno);
+    if (dentro < 0) {
+      tela.MoveTo(colonna - fuori, riga + dy);
+      tela.LineTo(colonna + fuori + 1, riga + dy);
+      continue;
+    }
+    tela.MoveTo(colonna - fuori, riga + dy);
+    tela.LineTo(colonna - dentro, riga + dy);
+    tela.MoveTo(colonna + dentro + 1, riga + dy);
+    tela.LineTo(colonna + fuori + 1, riga + dy);
+  }
 }
 
 // The dashed lines of the asymptotes at infinity across the surface. Each
@@ -158,7 +214,10 @@ void DisegnaPuntiNotevoli(const std::vector<FSTUDIO::PuntoNotevole>& punti,
   // The asymptotes at infinity first, under every marker.
   DisegnaRette(rette, finestra, geometria, tela, tratto);
   for (const FSTUDIO::PuntoNotevole& punto : punti) {
-    if (punto.tipo == FSTUDIO::TipoPunto::IntersezioneY) continue;
+    if (punto.tipo == FSTUDIO::TipoPunto::IntersezioneY || punto.tipo == FSTUDIO::TipoPunto::Buco ||
+        punto.tipo == FSTUDIO::TipoPunto::Salto) {
+      continue;
+    }
     const std::optional<QPointF> posto = PostoDelPunto(finestra, geometria, punto.x, punto.y.value_or(0.0));
     if (!posto) continue;
     const auto colonna = static_cast<std::int64_t>(std::llround(posto->x()));
@@ -192,6 +251,29 @@ void DisegnaPuntiNotevoli(const std::vector<FSTUDIO::PuntoNotevole>& punti,
       tela.MoveTo(colonna - w, riga + dy);
       tela.LineTo(colonna + w + 1, riga + dy);
     }
+  }
+  // Holes and jumps last, their dots over everything else: an open dot at
+  // each one-sided limit that is not f's value there, then a filled one at
+  // f's value, where f has one.
+  const int spessore = std::max(1, PixelScalati(SpessoreAnello, tela.scala()));
+  const auto pallino = [&](double x, double y, bool pieno) {
+    const std::optional<QPointF> posto = PostoDelPunto(finestra, geometria, x, y);
+    if (!posto) return;
+    const auto colonna = static_cast<std::int64_t>(std::llround(posto->x()));
+    const auto riga = static_cast<std::int64_t>(std::llround(posto->y()));
+    if (colonna < -r || colonna > larghezza + r || riga < -r || riga > altezza + r) return;
+    DisegnaPallino(tela, colonna, riga, r, spessore, pieno);
+  };
+  for (const FSTUDIO::PuntoNotevole& punto : punti) {
+    if (punto.tipo == FSTUDIO::TipoPunto::Buco) {
+      if (punto.y) pallino(punto.x, *punto.y, false);
+      continue;
+    }
+    if (punto.tipo != FSTUDIO::TipoPunto::Salto) continue;
+    for (const std::optional<double>& limite : {punto.limiteSinistro, punto.limiteDestro}) {
+      if (limite && !(punto.y && StessoValore(*limite, *punto.y))) pallino(punto.x, *limite, false);
+    }
+    if (punto.y) pallino(punto.x, *punto.y, true);
   }
   tela.ImpostaPenna(clBlack);
 }

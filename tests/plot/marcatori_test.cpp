@@ -3,7 +3,7 @@
 // on the row of f(x) plus the shift, at any scale, in pixels and as lines;
 // and none without the toggle, or on a curve stopped by a fault. The
 // asymptotes at infinity are dashed lines across the surface, under the
-// markers.
+// markers; holes and jumps are dots over everything.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -135,11 +135,115 @@ using FSTUDIO::PuntoNotevole;
 using FSTUDIO::TipoPunto;
 using Caselle = std::set<std::pair<int, int>>;
 
-// The dashes' length at scale 1, the vertical asymptote's.
+// The rules of the new shapes, in pixels at scale 1: the dots' radius (the
+// zero's disc's), their ring's thickness, the dashes' length (the vertical
+// asymptote's).
+constexpr int RaggioDeiPallini = 4;
+constexpr int SpessoreDelBordo = 1;
 constexpr int LunghezzaTratti = 4;
 
 // -5…5 both ways: 60 columns and 45 rows to the unit at scale 1.
 const FinestraGrafico Quadrata{5, 5, -5, -5, 0};
+
+PuntoNotevole Discontinuita(TipoPunto tipo, double x, std::optional<double> y, std::optional<double> sinistro,
+                            std::optional<double> destro) {
+  PuntoNotevole p;
+  p.tipo = tipo;
+  p.x = x;
+  p.y = y;
+  p.limiteSinistro = sinistro;
+  p.limiteDestro = destro;
+  return p;
+}
+
+PuntoNotevole Segnato(TipoPunto tipo, double x, std::optional<double> y) {
+  return Discontinuita(tipo, x, y, std::nullopt, std::nullopt);
+}
+
+// Where (x, y) of `f` falls at `scala`, worked out from the plot's
+// mathematics: column (x - AsseXmin) / IncrementoX - 1, row the middle one
+// less the shift's whole rows less y / ScalaY. The cases pick places that
+// fall on whole pixels or clear of halves.
+QPoint CentroAtteso(const FinestraGrafico& f, double scala, double x, double y) {
+  const QSize superficie = DimensioneScalata(scala);
+  const long double incrementoX = (static_cast<long double>(f.AsseXmax) - f.AsseXmin) / superficie.width();
+  const long double scalaY = (static_cast<long double>(f.AsseYmax) - f.AsseYmin) / superficie.height();
+  const long double riga = superficie.height() / 2 - std::nearbyint(f.SpostamentoY / scalaY) - y / scalaY;
+  const long double colonna = (x - f.AsseXmin) / incrementoX - 1;
+  return {static_cast<int>(std::lround(colonna)), static_cast<int>(std::lround(riga))};
+}
+
+enum class Zona { Dentro, Bordo, Fuori };
+
+// Where the pixel (dx, dy) from a dot's centre lies at `scala`: inside when
+// its centre is nearer than r - spessore + 1/2, on the ring up to r + 1/2.
+Zona ZonaDelPallino(int dx, int dy, double scala) {
+  const int r = PixelScalati(RaggioDeiPallini, scala);
+  const int interno = r - std::max(1, PixelScalati(SpessoreDelBordo, scala));
+  const int d = 4 * (dx * dx + dy * dy);
+  if (d < (2 * interno + 1) * (2 * interno + 1)) return Zona::Dentro;
+  if (d < (2 * r + 1) * (2 * r + 1)) return Zona::Bordo;
+  return Zona::Fuori;
+}
+
+// Whether `immagine` shows a dot at `centro`: its ring black, its inside
+// white when open, black when filled.
+testing::AssertionResult Pallino(const QImage& immagine, QPoint centro, double scala, bool pieno) {
+  const int r = PixelScalati(RaggioDeiPallini, scala);
+  for (int dy = -r; dy <= r; ++dy) {
+    for (int dx = -r; dx <= r; ++dx) {
+      const Zona zona = ZonaDelPallino(dx, dy, scala);
+      if (zona == Zona::Fuori) continue;
+      const QPoint p = centro + QPoint(dx, dy);
+      if (!immagine.rect().contains(p)) continue;
+      const QColor atteso = zona == Zona::Bordo || pieno ? clBlack : clWhite;
+      if (immagine.pixelColor(p) != atteso) {
+        return testing::AssertionFailure() << (pieno ? "filled" : "open") << " dot at " << centro.x() << ","
+                                           << centro.y() << ": pixel " << p.x() << "," << p.y() << " is "
+                                           << immagine.pixelColor(p).name().toStdString();
+      }
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
+struct PallinoAtteso {
+  double x, y;
+  bool pieno;
+};
+
+// A bare surface in the window's colour with the dots, one after another.
+QImage SoloPallini(const FinestraGrafico& f, double scala, const std::vector<PallinoAtteso>& pallini) {
+  QImage immagine(DimensioneScalata(scala), QImage::Format_RGB32);
+  immagine.fill(clBtnFace);
+  const int r = PixelScalati(RaggioDeiPallini, scala);
+  for (const PallinoAtteso& p : pallini) {
+    const QPoint centro = CentroAtteso(f, scala, p.x, p.y);
+    for (int dy = -r; dy <= r; ++dy) {
+      for (int dx = -r; dx <= r; ++dx) {
+        const Zona zona = ZonaDelPallino(dx, dy, scala);
+        const QPoint q = centro + QPoint(dx, dy);
+        if (zona == Zona::Fuori || !immagine.rect().contains(q)) continue;
+        immagine.setPixelColor(q, zona == Zona::Bordo || p.pieno ? clBlack : clWhite);
+      }
+    }
+  }
+  return immagine;
+}
+
+testing::AssertionResult StessiPixel(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return testing::AssertionFailure() << "sizes differ";
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      if (a.pixel(x, y) != b.pixel(x, y)) {
+        return testing::AssertionFailure() << "pixel " << x << "," << y << ": "
+                                           << a.pixelColor(x, y).name().toStdString() << " and "
+                                           << b.pixelColor(x, y).name().toStdString();
+      }
+    }
+  }
+  return testing::AssertionSuccess();
+}
 
 QImage SuTelaNuda(const std::vector<PuntoNotevole>& punti, const std::vector<AsintotoInfinito>& rette,
                   const FinestraGrafico& f, double scala) {
@@ -235,6 +339,125 @@ std::string Descrizione(const char* cosa, double scala) {
 }
 
 }  // namespace
+
+// An open dot at a hole's limit; at a jump a dot at each one-sided limit,
+// filled at f's value and open at the other end, both open where f has no
+// value there; nothing off the surface. On a bare surface the picture is
+// the dots and nothing else.
+TEST(Marcatori, BuchiESaltiComePallini) {
+  const struct {
+    const char* cosa;
+    std::vector<PuntoNotevole> punti;
+    std::vector<PallinoAtteso> pallini;  // in the order drawn: the open ones first
+  } casi[] = {
+      {"a hole: an open dot at its limit",
+       {Discontinuita(TipoPunto::Buco, 1, 2, 2, 2)},
+       {{1, 2, false}}},
+      {"a jump with f's value on the left",
+       {Discontinuita(TipoPunto::Salto, -2, 1, 1, -1)},
+       {{-2, -1, false}, {-2, 1, true}}},
+      {"no value at the jump: both ends open",
+       {Discontinuita(TipoPunto::Salto, 0, std::nullopt, 2, -2)},
+       {{0, 2, false}, {0, -2, false}}},
+      {"a value apart from both ends: a filled dot of its own",
+       {Discontinuita(TipoPunto::Salto, 2, 0, -1, 1)},
+       {{2, -1, false}, {2, 1, false}, {2, 0, true}}},
+      {"f's value and a limit a part in 1e10 apart are one end",
+       {Discontinuita(TipoPunto::Salto, 3, 2 * (1 + 1e-10), 2, -2)},
+       {{3, -2, false}, {3, 2, true}}},
+      {"a limit on one side only",
+       {Discontinuita(TipoPunto::Salto, -4, -3, std::nullopt, -4)},
+       {{-4, -4, false}, {-4, -3, true}}},
+      {"half over the left edge", {Discontinuita(TipoPunto::Buco, -5, 0, 0, 0)}, {{-5, 0, false}}},
+      {"off the surface: nothing",
+       {Discontinuita(TipoPunto::Buco, 1, 7, 7, 7), Discontinuita(TipoPunto::Salto, 7, 0, -1, 1),
+        Discontinuita(TipoPunto::Buco, -5.1, 0, 0, 0), Discontinuita(TipoPunto::Salto, 0, -6, -6, -7)},
+       {}},
+  };
+  for (const double scala : {1.0, 2.0}) {
+    for (const auto& c : casi) {
+      const QImage immagine = SuTelaNuda(c.punti, {}, Quadrata, scala);
+      EXPECT_TRUE(StessiPixel(immagine, SoloPallini(Quadrata, scala, c.pallini))) << Descrizione(c.cosa, scala);
+      for (const PallinoAtteso& p : c.pallini) {
+        EXPECT_TRUE(Pallino(immagine, CentroAtteso(Quadrata, scala, p.x, p.y), scala, p.pieno))
+            << Descrizione(c.cosa, scala);
+      }
+    }
+  }
+  // The shape at scale 1, pixel by pixel: the ring four from the centre
+  // across and down, three on the diagonal; white within.
+  const QImage buco = SuTelaNuda({Discontinuita(TipoPunto::Buco, 1, 2, 2, 2)}, {}, Quadrata, 1.0);
+  const QPoint c(359, 135);
+  const struct {
+    int dx, dy;
+    QColor colore;
+  } pixel[] = {{0, 0, clWhite},  {3, 0, clWhite},  {-3, 0, clWhite}, {0, 3, clWhite},   {2, 2, clWhite},
+               {4, 0, clBlack},  {-4, 0, clBlack}, {0, 4, clBlack},  {0, -4, clBlack},  {3, 3, clBlack},
+               {-3, 2, clBlack}, {2, -4, clBlack}, {5, 0, clBtnFace}, {0, -5, clBtnFace}, {4, 3, clBtnFace}};
+  for (const auto& p : pixel) EXPECT_EQ(buco.pixelColor(c + QPoint(p.dx, p.dy)), p.colore) << p.dx << "," << p.dy;
+}
+
+// The dots of the study's holes and jumps on the whole picture, the curve
+// and the frame beneath them: TRONCA(X) jumps at every integer k from k - 1
+// to its value k, X/ABS(X) has no value at 0, SIN(X)/X tends to 1 there.
+TEST(Marcatori, BuchiESaltiDelloStudio) {
+  const struct {
+    const char* funzione;
+    FinestraGrafico finestra;
+    std::vector<PallinoAtteso> pallini;
+  } casi[] = {
+      {"TRONCA(X)",
+       {3, 5, -3, -5, 0},
+       {{-2, -2, true}, {-2, -3, false}, {-1, -1, true}, {-1, -2, false}, {0, 0, true}, {0, -1, false},
+        {1, 1, true}, {1, 0, false}, {2, 2, true}, {2, 1, false}}},
+      {"X/ABS(X)", {2, 3, -2, -3, 0}, {{0, -1, false}, {0, 1, false}}},
+      {"SIN(X)/X", {10, 3, -10, -3, 0}, {{0, 1, false}}},
+  };
+  for (const double scala : {1.0, 2.0}) {
+    for (const auto& c : casi) {
+      const QImage immagine = ImmagineRichiesta(ConPunti(c.funzione, c.finestra), scala);
+      for (const PallinoAtteso& p : c.pallini) {
+        EXPECT_TRUE(Pallino(immagine, CentroAtteso(c.finestra, scala, p.x, p.y), scala, p.pieno))
+            << Descrizione(c.funzione, scala) << " at " << p.x << "," << p.y;
+      }
+    }
+  }
+}
+
+// The dots go over every other marker and every line, the lines under every
+// marker: a hole on a zero, on a vertical asymptote and on an asymptote at
+// infinity keeps its white inside; a jump's filled dot on a maximum stays
+// whole; and every pixel of the markers is the same as without the lines.
+TEST(Marcatori, PalliniSopraLineeSotto) {
+  const std::vector<PuntoNotevole> punti = {
+      Segnato(TipoPunto::Massimo, -2, 1),
+      Discontinuita(TipoPunto::Salto, -2, 1, 1, -1),
+      Segnato(TipoPunto::Zero, 1, 0),
+      Segnato(TipoPunto::Asintoto, 1, std::nullopt),
+      Discontinuita(TipoPunto::Buco, 1, 0, 0, 0),
+      Segnato(TipoPunto::Flesso, 3, -2),
+      Segnato(TipoPunto::Minimo, 4, -1),
+  };
+  const std::vector<AsintotoInfinito> rette = {{0, 0}, {0, 1}, {-0.5, -0.5}, {0, -1}};
+  for (const double scala : {1.0, 2.0}) {
+    const QImage con = SuTelaNuda(punti, rette, Quadrata, scala);
+    EXPECT_TRUE(Pallino(con, CentroAtteso(Quadrata, scala, 1, 0), scala, false)) << scala;
+    EXPECT_TRUE(Pallino(con, CentroAtteso(Quadrata, scala, -2, 1), scala, true)) << scala;
+    EXPECT_TRUE(Pallino(con, CentroAtteso(Quadrata, scala, -2, -1), scala, false)) << scala;
+    const QImage senza = SuTelaNuda(punti, {}, Quadrata, scala);
+    int segnati = 0;
+    for (int y = 0; y < senza.height(); ++y) {
+      for (int x = 0; x < senza.width(); ++x) {
+        if (senza.pixel(x, y) == clBtnFace.rgb()) continue;
+        ++segnati;
+        ASSERT_EQ(con.pixel(x, y), senza.pixel(x, y)) << x << "," << y << " at scale " << scala;
+      }
+    }
+    EXPECT_GT(segnati, 0);
+    // The lines do show elsewhere: y = 1 dashed from the left edge.
+    EXPECT_EQ(con.pixelColor(0, CentroAtteso(Quadrata, scala, -5, 1).y()), clPurple) << scala;
+  }
+}
 
 // Each asymptote at infinity, y = m·x + q, dashed across the bare surface
 // exactly where its samples would stand, the shift included: level,
@@ -358,3 +581,62 @@ TEST(Marcatori, AsintotiComeLinee) {
   EXPECT_EQ(colonneSvg, colonnePixel);
 }
 
+namespace {
+
+QByteArray SvgDi(const std::vector<PuntoNotevole>& punti, const std::vector<AsintotoInfinito>& rette,
+                 const FinestraGrafico& f) {
+  QByteArray dati;
+  QBuffer memoria(&dati);
+  memoria.open(QIODevice::WriteOnly);
+  QSvgGenerator svg;
+  svg.setOutputDevice(&memoria);
+  svg.setSize(DimensioneScalata(1.0));
+  svg.setViewBox(QRect(QPoint(0, 0), DimensioneScalata(1.0)));
+  QPainter pittore(&svg);
+  {
+    TelaVettoriale tela(pittore, DimensioneScalata(1.0), clBtnFace);
+    DisegnaPuntiNotevoli(punti, rette, f, tela);
+  }
+  pittore.end();
+  return dati;
+}
+
+// The pixels that the SVG's level and upright lines stand for, each in its
+// colour and in the order drawn: a line through the centres from one pixel
+// to another covers the first and those up to the last, not the last.
+QImage PixelDelleLinee(const QByteArray& svg) {
+  QImage immagine(DimensioneScalata(1.0), QImage::Format_RGB32);
+  immagine.fill(clBtnFace);
+  for (const Polilinea& l : Polilinee(svg)) {
+    for (std::size_t i = 1; i < l.punti.size(); ++i) {
+      const QPointF a = l.punti[i - 1], b = l.punti[i];
+      const bool livello = a.y() == b.y();
+      EXPECT_TRUE(livello || a.x() == b.x()) << "a slanting line among the dots";
+      const double da = std::min(livello ? a.x() : a.y(), livello ? b.x() : b.y());
+      const double a1 = std::max(livello ? a.x() : a.y(), livello ? b.x() : b.y());
+      const int fisso = static_cast<int>(std::floor(livello ? a.y() : a.x()));
+      for (int k = static_cast<int>(std::ceil(da - 0.5)); k < static_cast<int>(std::ceil(a1 - 0.5)); ++k) {
+        const QPoint p = livello ? QPoint(k, fisso) : QPoint(fisso, k);
+        if (immagine.rect().contains(p)) immagine.setPixelColor(p, QColor(l.colore));
+      }
+    }
+  }
+  return immagine;
+}
+
+}  // namespace
+
+// As lines, the dots stand where the pixels' do: their rows of white and
+// black cover the very pixels the pixel canvas sets, over the vertical
+// asymptote's dashes and at the surface's edge.
+TEST(Marcatori, PalliniComeLinee) {
+  const std::vector<PuntoNotevole> punti = {
+      Discontinuita(TipoPunto::Buco, 1, 2, 2, 2),
+      Discontinuita(TipoPunto::Salto, -2, 1, 1, -1),
+      Discontinuita(TipoPunto::Salto, 0, std::nullopt, 2, -2),
+      Discontinuita(TipoPunto::Buco, -5, 0, 0, 0),
+      Segnato(TipoPunto::Asintoto, 3, std::nullopt),
+      Discontinuita(TipoPunto::Buco, 3, -1, -1, -1),
+  };
+  EXPECT_TRUE(StessiPixel(PixelDelleLinee(SvgDi(punti, {}, Quadrata)), SuTelaNuda(punti, {}, Quadrata, 1.0)));
+}
