@@ -200,6 +200,10 @@ void PuntiTest::marcatoriComeFunzioniCli_data() {
   QTest::newRow("tangente") << QStringLiteral("TAN(X)") << QStringList{"5", "-5", "10", "0"};
   QTest::newRow("sinc spostata") << QStringLiteral("SIN(X)/X") << QStringList{"10", "-10", "1.5", "0.5"};
   QTest::newRow("x rovesciata") << QStringLiteral("X*X*X-3*X") << QStringList{"-3", "3", "5", "0"};
+  // The asymptotes at infinity, oblique and horizontal, the jumps' dots.
+  QTest::newRow("obliquo") << QStringLiteral("(X*X-1)/(X-2)") << QStringList{"10", "-10", "20", "0"};
+  QTest::newRow("orizzontali") << QStringLiteral("ARCTAN(X)") << QStringList{"10", "-10", "2", "0"};
+  QTest::newRow("salti") << QStringLiteral("TRONCA(X)") << QStringList{"3", "-3", "4", "0"};
 }
 
 // The markers drawn on the surface are those of funzioni-cli plot --points.
