@@ -91,8 +91,11 @@ class Tratti {
     }
   }
 
-  // The interval of the domain that holds x, -1 for none.
+  // The interval of the domain that holds x, -1 for none. The last column
+  // lies one step past the view's x range, which the study covers: a sample
+  // beyond its ends belongs where the end does.
   std::ptrdiff_t Intervallo(double x) const {
+    x = std::clamp(x, studio_.a, studio_.b);
     const auto& d = studio_.dominio;
     auto it = std::upper_bound(d.begin(), d.end(), x,
                                [](double v, const FSTUDIO::Intervallo& i) { return v < i.da.x; });
