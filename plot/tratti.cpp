@@ -20,9 +20,11 @@ namespace {
 // The samples a stretch may add between the columns, per column of the
 // surface: a fixed bound on the evaluations beyond the columns' own.
 constexpr std::int64_t ValutazioniPerColonna = 24;
-// A segment between two points is halved while it is visible and its ends
-// lie more than this many rows apart, at most ProfonditaAffinamento times.
+// A segment between two points is halved while it is visible, its ends lie
+// more than RigheAffinamento rows apart and the curve at its middle stands
+// more than ScartoCorda rows off it, at most ProfonditaAffinamento times.
 constexpr double RigheAffinamento = 2.0;
+constexpr double ScartoCorda = 0.5;
 constexpr int ProfonditaAffinamento = 8;
 // Toward a domain's edge or a jump a stretch takes samples at half the
 // distance each, down to 2^-ApprocciBordo of the gap between the columns;
@@ -159,6 +161,13 @@ class Tratti {
       if (x != a.x && x != b.x) {
         if (const std::optional<double> y = Valuta(x)) {
           const PuntoTratto m = PuntoDi(x, *y);
+          // Within half a row of the chord the curve shows no corner there:
+          // the point is kept and the halving stops.
+          if (std::fabs(m.riga - (a.riga + b.riga) / 2) <= ScartoCorda) {
+            tratto.push_back(m);
+            tratto.push_back(b);
+            return;
+          }
           Affina(tratto, a, m, profondita + 1);
           Affina(tratto, m, b, profondita + 1);
           return;
