@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 #include <set>
+#include <string>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -181,6 +182,27 @@ TEST(PerTratti, BucoConIlSuoAnello) {
     const QImage cornice = Cornice(finestra);
     EXPECT_FALSE(PixelCurva(tratti, cornice, QRect(QPoint(colonna, riga - 1), QPoint(colonna, riga + 1))).empty())
         << colonna;
+  }
+}
+
+// A fault stops the curve by stretches as it stops the plain one, with the
+// same message: X*X past 1e299 overflows at its first sample; a shift of
+// -1e300 has no row before any sample. Neither draws anything but the frame.
+TEST(PerTratti, UnGuastoLaFermaComeSempre) {
+  const struct {
+    const char* funzione;
+    FinestraGrafico finestra;
+  } casi[] = {
+      {"X*X", {1e300, 1, 1e299, -1, 0}},
+      {"X*X*X-3*X", {3, 5, -3, -5, -1e300}},
+  };
+  for (const auto& c : casi) {
+    std::string semplice, tratti;
+    const QImage a = ImmagineRichiesta(PerTratti(c.funzione, c.finestra, false), 1.0, &semplice);
+    const QImage b = ImmagineRichiesta(PerTratti(c.funzione, c.finestra), 1.0, &tratti);
+    EXPECT_FALSE(tratti.empty()) << c.funzione;
+    EXPECT_EQ(tratti, semplice) << c.funzione;
+    EXPECT_EQ(a, b) << c.funzione;
   }
 }
 
