@@ -116,9 +116,12 @@ class Tratti {
   // The nearest thing from x0 toward x1 that ends a stretch through x0.
   Bersaglio Fine(double x0, double x1) const {
     Bersaglio migliore{x1, Confine::Ignoto};
+    // The nearest wins; at the same x a known kind over the unknown.
     const auto prova = [&](double x, Confine tipo) {
-      if ((Tra(x, x0, x1) || x == x1) && std::fabs(x - x0) < std::fabs(migliore.x - x0)) migliore = {x, tipo};
-      else if ((Tra(x, x0, x1) || x == x1) && x == migliore.x && migliore.tipo == Confine::Ignoto) migliore.tipo = tipo;
+      if (!(Tra(x, x0, x1) || x == x1)) return;
+      const double distanza = std::fabs(x - x0);
+      const double finora = std::fabs(migliore.x - x0);
+      if (distanza < finora || (distanza == finora && migliore.tipo == Confine::Ignoto)) migliore = {x, tipo};
     };
     const std::ptrdiff_t i = Intervallo(x0);
     if (i >= 0) {
