@@ -48,6 +48,30 @@ void Disegna(benchmark::State& stato, const char* testo) {
   }
 }
 
+// The curve by stretches beside the plain drawing of the same view, x from
+// -xmax to xmax and y within +-y: the study the stretches follow is made
+// once before the timing, as one study serves every drawing of a view.
+void DisegnaVista(benchmark::State& stato, const char* testo, double xmax, double y, bool perTratti) {
+  Tela tela{QSize(LarghezzaSuperficie, AltezzaSuperficie), clBtnFace};
+  tela.setConservaCornici(true);
+  const FinestraGrafico finestra{xmax, y, -xmax, -y, 0};
+  PianoCartesiano piano{tela, CalcolaGeometria(LarghezzaSuperficie, AltezzaSuperficie), u'.', finestra};
+  const FCALCD::Funzione funzione(testo);
+  const FSTUDIO::Studio studio = FSTUDIO::StudiaFunzione(funzione, -xmax, xmax, LarghezzaSuperficie);
+  const auto disegna = [&] {
+    if (perTratti) {
+      piano.DisegnaPerTratti(funzione, studio);
+    } else {
+      piano.Disegna(funzione);
+    }
+  };
+  disegna();
+  for (auto _ : stato) {
+    disegna();
+    benchmark::DoNotOptimize(tela.immagine().constBits());
+  }
+}
+
 // The same 601 evaluations alone, at the x the plot samples (accumulated as
 // the sampler does, before the timing): what the drawing adds is the rest of
 // a whole "Disegna".
@@ -135,6 +159,10 @@ void ValutazioniTabella(benchmark::State& stato, const char* testo) {
 BENCHMARK_CAPTURE(Disegna, sin_exp, "SIN(X)*EXP(X/(5))")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Disegna, square, "X*X")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Disegna, pole, "1/X")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DisegnaVista, sin_exp_plain, "SIN(X)*EXP(X/(5))", 2.0, 4.0, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DisegnaVista, sin_exp_pieces, "SIN(X)*EXP(X/(5))", 2.0, 4.0, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DisegnaVista, tan_plain, "TAN(X)", 10.0, 5.0, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DisegnaVista, tan_pieces, "TAN(X)", 10.0, 5.0, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Valutazioni, sin_exp, "SIN(X)*EXP(X/(5))")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Studia, sin_exp, "SIN(X)*EXP(X/(5))", FSTUDIO::Parti::Tutto)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Studia, sin_exp_points, "SIN(X)*EXP(X/(5))", FSTUDIO::Parti::Punti)->Unit(benchmark::kMicrosecond);

@@ -252,9 +252,18 @@ void DisegnaPuntiNotevoli(const std::vector<FSTUDIO::PuntoNotevole>& punti,
       tela.LineTo(colonna + w + 1, riga + dy);
     }
   }
-  // Holes and jumps last, their dots over everything else: an open dot at
-  // each one-sided limit that is not f's value there, then a filled one at
-  // f's value, where f has one.
+  // Holes and jumps last, their dots over everything else.
+  DisegnaBuchiESalti(punti, finestra, tela);
+}
+
+void DisegnaBuchiESalti(const std::vector<FSTUDIO::PuntoNotevole>& punti, const FinestraGrafico& finestra,
+                        TelaBase& tela) {
+  const GeometriaTela geometria = GeometriaDellaTela(tela);
+  const int r = PixelScalati(Raggio, tela.scala());
+  const int altezza = tela.dimensione().height();
+  const int larghezza = tela.dimensione().width();
+  // An open dot at each one-sided limit that is not f's value there, then a
+  // filled one at f's value, where f has one.
   const int spessore = std::max(1, PixelScalati(SpessoreAnello, tela.scala()));
   const auto pallino = [&](double x, double y, bool pieno) {
     const std::optional<QPointF> posto = PostoDelPunto(finestra, geometria, x, y);

@@ -33,3 +33,8 @@ std::optional<QPointF> PostoDelPunto(const FinestraGrafico& finestra, const Geom
 void DisegnaPuntiNotevoli(const std::vector<FSTUDIO::PuntoNotevole>& punti,
                           const std::vector<FSTUDIO::AsintotoInfinito>& rette, const FinestraGrafico& finestra,
                           TelaBase& tela);
+
+// The dots of the holes and jumps among `punti` alone, as DisegnaPuntiNotevoli
+// draws them last: for a curve drawn by stretches without the other markers.
+void DisegnaBuchiESalti(const std::vector<FSTUDIO::PuntoNotevole>& punti, const FinestraGrafico& finestra,
+                        TelaBase& tela);

@@ -13,6 +13,10 @@
 #include "engine/FCALCD.h"
 #include "plot/geometria.h"
 
+namespace FSTUDIO {
+struct Studio;
+}
+
 // The range the picture shows. AsseYmin is -AsseYmax after every entry, but
 // not at start.
 struct FinestraGrafico {
@@ -69,6 +73,16 @@ class PianoCartesiano {
   // text is plotted all the same. A floating-point fault
   // (FCALCD::ErroreVirgolaMobile) stops it, leaving what was drawn.
   void Disegna(const FCALCD::Funzione& funzione);
+
+  // The curve by stretches, on a fresh frame: the samples of Disegna's
+  // columns, joined only within one interval of the study's domain and
+  // between no pole or jump, no sample without a value drawn; each stretch
+  // run toward its ends (the domain's edge, a jump, a pole up to the
+  // surface's edge) by samples between the columns, and its steep parts
+  // filled in likewise, within a fixed number of evaluations. The closing
+  // line as Disegna draws it. `studio` is StudiaFunzione's over the view's x
+  // range. A fault stops it as it stops Disegna.
+  void DisegnaPerTratti(const FCALCD::Funzione& funzione, const FSTUDIO::Studio& studio);
 
  private:
   QString Testo(double valore) const;

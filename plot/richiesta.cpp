@@ -66,11 +66,13 @@ QSize DimensioneScalata(double scala) {
 bool StessaRichiesta(const Richiesta& a, const Richiesta& b) {
   return a.contenuto == b.contenuto && StessaVista(a.finestra, b.finestra) &&
          a.funzione.testo() == b.funzione.testo() && a.funzione.preparata() == b.funzione.preparata() &&
-         a.separatore == b.separatore && a.puntiNotevoli == b.puntiNotevoli;
+         a.separatore == b.separatore && a.puntiNotevoli == b.puntiNotevoli && a.perTratti == b.perTratti;
 }
 
 std::optional<FSTUDIO::Studio> StudioDellaRichiesta(const Richiesta& richiesta) {
-  if (richiesta.contenuto != Contenuto::Curva || !richiesta.puntiNotevoli) return std::nullopt;
+  if (richiesta.contenuto != Contenuto::Curva || !(richiesta.puntiNotevoli || richiesta.perTratti)) {
+    return std::nullopt;
+  }
   const double a = std::min(richiesta.finestra.AsseXmin, richiesta.finestra.AsseXmax);
   const double b = std::max(richiesta.finestra.AsseXmin, richiesta.finestra.AsseXmax);
   if (!(a < b) || !std::isfinite(a) || !std::isfinite(b)) return std::nullopt;
@@ -79,6 +81,12 @@ std::optional<FSTUDIO::Studio> StudioDellaRichiesta(const Richiesta& richiesta) 
 
 std::string DisegnaRichiesta(const Richiesta& richiesta, TelaBase& tela, const FSTUDIO::Studio* studio) {
   PianoCartesiano piano(tela, GeometriaDellaTela(tela), richiesta.separatore, richiesta.finestra);
+  const bool conStudio = richiesta.contenuto == Contenuto::Curva && (richiesta.puntiNotevoli || richiesta.perTratti);
+  std::optional<FSTUDIO::Studio> proprio;
+  if (conStudio && studio == nullptr) {
+    proprio = StudioDellaRichiesta(richiesta);
+    if (proprio) studio = &*proprio;
+  }
   try {
     switch (richiesta.contenuto) {
       case Contenuto::Nessuno:
@@ -87,7 +95,12 @@ std::string DisegnaRichiesta(const Richiesta& richiesta, TelaBase& tela, const F
         piano.DisegnaPiano();
         break;
       case Contenuto::Curva:
-        piano.Disegna(richiesta.funzione);
+        // A view of no width has no study: its one column is drawn as ever.
+        if (richiesta.perTratti && studio != nullptr) {
+          piano.DisegnaPerTratti(richiesta.funzione, *studio);
+        } else {
+          piano.Disegna(richiesta.funzione);
+        }
         break;
     }
   } catch (const std::exception& e) {
@@ -95,15 +108,13 @@ std::string DisegnaRichiesta(const Richiesta& richiesta, TelaBase& tela, const F
   }
   // A curve stopped by a fault gets no markers: they would stand where no
   // curve is drawn.
-  if (richiesta.contenuto != Contenuto::Curva || !richiesta.puntiNotevoli) return {};
-  std::optional<FSTUDIO::Studio> proprio;
-  if (studio == nullptr) {
-    proprio = StudioDellaRichiesta(richiesta);
-    if (!proprio) return {};
-    studio = &*proprio;
+  if (!conStudio || studio == nullptr) return {};
+  const std::vector<FSTUDIO::PuntoNotevole> punti = FSTUDIO::PuntiNotevoli(*studio);
+  if (richiesta.puntiNotevoli) {
+    DisegnaPuntiNotevoli(punti, FSTUDIO::AsintotiAllInfinito(*studio), richiesta.finestra, tela);
+  } else {
+    DisegnaBuchiESalti(punti, richiesta.finestra, tela);
   }
-  DisegnaPuntiNotevoli(FSTUDIO::PuntiNotevoli(*studio), FSTUDIO::AsintotiAllInfinito(*studio), richiesta.finestra,
-                       tela);
   return {};
 }
 

@@ -28,16 +28,20 @@ struct Richiesta {
   QChar separatore = u'.';
   // With the curve, the markers of the points of its study ("Punti notevoli").
   bool puntiNotevoli = false;
+  // The curve drawn by stretches: cut at every gap of its domain, pole and
+  // jump, each stretch run to its ends, the holes and jumps marked.
+  bool perTratti = false;
 };
 
 // Whether two requests draw the same picture: the same content, the same
 // view bit for bit, the same function (its text and prepared form: before
-// the first check there is none), separator and markers.
+// the first check there is none), separator, markers and way of drawing.
 bool StessaRichiesta(const Richiesta& a, const Richiesta& b);
 
-// The study whose points a request's markers show: of the function over the
-// view's x range, from its smaller end to its larger. None without a curve
-// with its points, or for a view of no width.
+// The study whose points a request's markers show and whose domain, poles
+// and jumps cut a curve drawn by stretches: of the function over the view's
+// x range, from its smaller end to its larger. None without a curve with its
+// points or drawn by stretches, or for a view of no width.
 std::optional<FSTUDIO::Studio> StudioDellaRichiesta(const Richiesta& richiesta);
 
 // The surface at a scale: round(600 s) x round(450 s) pixels, halves to the

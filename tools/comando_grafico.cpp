@@ -41,10 +41,10 @@ constexpr std::string_view Sottocomando = "plot";
 // The options in the order the window's fields are entered; the first four
 // are those fields.
 struct Argomenti {
-  std::optional<std::string> xmax, xmin, y, spostamento, centro, file, scala, punti;
+  std::optional<std::string> xmax, xmin, y, spostamento, centro, file, scala, punti, tratti;
 };
 
-constexpr std::array<Opzione<Argomenti>, 8> Opzioni{{
+constexpr std::array<Opzione<Argomenti>, 9> Opzioni{{
     {"--xmax", &Argomenti::xmax},
     {"--xmin", &Argomenti::xmin},
     {"--y", &Argomenti::y},
@@ -53,6 +53,7 @@ constexpr std::array<Opzione<Argomenti>, 8> Opzioni{{
     {"-o", &Argomenti::file},
     {"--scale", &Argomenti::scala},
     {"--points", &Argomenti::punti, true},
+    {"--pieces", &Argomenti::tratti, true},
 }};
 
 // The command line by the rules every subcommand shares; then the options
@@ -61,7 +62,7 @@ std::optional<std::string> LeggiArgomenti(int argc, char** argv, std::optional<s
   if (auto errore = LeggiArgomenti<Argomenti>(argc, argv, Opzioni, testo, a)) return errore;
   for (const Opzione<Argomenti>& o : Opzioni) {
     if (o.nome != "--shift" && o.nome != "--ycenter" && o.nome != "--scale" && o.nome != "--points" &&
-        !(a.*(o.campo)).has_value()) {
+        o.nome != "--pieces" && !(a.*(o.campo)).has_value()) {
       return std::string(o.nome) + ": missing";
     }
   }
@@ -197,8 +198,9 @@ int EseguiPlot(int argc, char** argv, const QLocale& locale) {
   }
 
   // With --points, the markers of the study of the curve, as the window's
-  // "Punti notevoli" draws them.
-  const Richiesta richiesta{Contenuto::Curva, finestra, funzione, separatore, a.punti.has_value()};
+  // "Punti notevoli" draws them; with --pieces, the curve by stretches.
+  const Richiesta richiesta{Contenuto::Curva, finestra, funzione, separatore, a.punti.has_value(),
+                            a.tratti.has_value()};
 
   // Encoded in memory first, so that a failure of the format and one of the
   // output are told apart and neither leaves half a file.

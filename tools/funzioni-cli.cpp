@@ -47,7 +47,7 @@ constexpr Sottocomando Sottocomandi[] = {
      "      when the evaluation raised a floating-point fault. X uses \".\" as decimal point.\n",
      {}, Valuta},
 #ifdef FUNZIONI_CON_PLOT
-    {"plot", "plot TEXT --xmax A --xmin B --y C|auto [--shift D] [--ycenter E] [--scale S] [--points] -o FILE",
+    {"plot", "plot TEXT --xmax A --xmin B --y C|auto [--shift D] [--ycenter E] [--scale S] [--points] [--pieces] -o FILE",
      "      Draws the 600 x 450 surface as the window shows it after \"Disegna\" and\n"
      "      writes it to FILE, as pixels, or as lines and text in SVG or PDF. A fault\n"
      "      stops the drawing as in the window: its message goes to stderr, the\n"
@@ -89,6 +89,11 @@ constexpr Sottocomando Sottocomandi[] = {
      "               disc at a zero, a red triangle up at a maximum, a blue one\n"
      "               down at a minimum, a fuchsia diamond at an inflection, a\n"
      "               dashed purple line at a vertical asymptote\n"
+     "  --pieces     draws the curve by stretches: no line across a gap of the\n"
+     "               domain, a pole or a jump, nothing where the function has\n"
+     "               no value, each stretch run to the domain's edge, to its\n"
+     "               jump or toward its pole off the surface; an open dot at a\n"
+     "               hole, a dot at each end of a jump. Alone or with --points\n"
      "  -o FILE      the picture's file; its suffix names the format (.png, .jpg,\n"
      "               .bmp, .ppm and whatever else Qt writes; .svg and .pdf, a page\n"
      "               of 450 x 337.5 points), PNG without a suffix;\n"

@@ -420,6 +420,30 @@ bool ColonnaNera(const QImage& immagine, int x) {
 // the right end of x, wider than the 20 pixels left of the edge, ends
 // 2 pixels before it, its ink left of column 598; without --ycenter it
 // stands at 580 and the edge cuts it.
+// --pieces draws the curve by stretches, alone or with --points: the very
+// picture of the request with those flags.
+TEST(ComandoPlot, DrawsTheCurveByStretches) {
+  const struct {
+    QStringList opzioni;
+    bool punti;
+  } casi[] = {
+      {{"--pieces"}, false},
+      {{"--pieces", "--points"}, true},
+      {{"--points", "--pieces"}, true},
+  };
+  const FinestraGrafico finestra{5, 5, -5, -5, 0};
+  for (const auto& c : casi) {
+    const Esecuzione e =
+        Esegui(QStringList{"1/X", "--xmax", "5", "--xmin", "-5", "--y", "5"} + c.opzioni + QStringList{"-o", "@FILE"});
+    ASSERT_EQ(e.codice, 0) << e.errori;
+    Richiesta richiesta{Contenuto::Curva, finestra, FCALCD::Funzione("1/X"), u'.', c.punti};
+    richiesta.perTratti = true;
+    EXPECT_EQ(e.immagine.convertToFormat(QImage::Format_RGB32),
+              ImmagineRichiesta(richiesta, 1.0).convertToFormat(QImage::Format_RGB32))
+        << c.opzioni.join(u' ').toStdString();
+  }
+}
+
 TEST(ComandoPlot, CentresTheViewOnYCenter) {
   const QStringList vista{"X", "--xmin", "-2000", "--xmax", "-1234.56", "--y", "1", "-o", "@FILE"};
   const struct {
