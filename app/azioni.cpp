@@ -43,6 +43,11 @@ void TfrmFunzioni::CollegaAzioni() {
   azioneAdattaY_ = Voce(s, "azioneAdattaY", QStringLiteral("Adatta Y"),
                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Y), Qt::WindowShortcut);
   Separatore(s);
+  // The new toggle goes before "Punti notevoli", so that the foot of the
+  // menu stays where a hand knows it.
+  azioneCurvaPerTratti_ = Voce(s, "azioneCurvaPerTratti", QStringLiteral("Curva per tratti"),
+                               QKeySequence(Qt::CTRL | Qt::Key_J), Qt::WindowShortcut);
+  azioneCurvaPerTratti_->setCheckable(true);
   azionePuntiNotevoli_ = Voce(s, "azionePuntiNotevoli", QStringLiteral("Punti notevoli"),
                               QKeySequence(Qt::CTRL | Qt::Key_T), Qt::WindowShortcut);
   azionePuntiNotevoli_->setCheckable(true);
@@ -55,6 +60,8 @@ void TfrmFunzioni::CollegaAzioni() {
   connect(tabella, &QAction::triggered, this, [this] { Esegui(Azioni::TabellaValori{}); });
   connect(azionePuntiNotevoli_, &QAction::toggled, this,
           [this](bool attivi) { Esegui(Azioni::PuntiNotevoli{attivi}); });
+  connect(azioneCurvaPerTratti_, &QAction::toggled, this,
+          [this](bool attivi) { Esegui(Azioni::CurvaPerTratti{attivi}); });
 
   connect(s, &SuperficieDisegno::RotellaGirata, this, [this](std::int64_t colonna, std::int64_t riga, int scatti) {
     Esegui(Azioni::Rotella{colonna, riga, scatti});

@@ -151,5 +151,6 @@ class TfrmFunzioni : public QWidget {
   QAction* azioneVistaPrecedente_ = nullptr;
   QAction* azioneAdattaY_ = nullptr;
   QAction* azionePuntiNotevoli_ = nullptr;
+  QAction* azioneCurvaPerTratti_ = nullptr;
   DialogoTabella* dlgTabellaValori = nullptr;
 };

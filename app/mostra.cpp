@@ -62,9 +62,11 @@ void TfrmFunzioni::Mostra(const StatoFinestra& prima, const Passaggio& passaggio
   azioneVistaIniziale_->setEnabled(stato_.esplorabile());
   azioneVistaPrecedente_->setEnabled(stato_.esplorabile() && !stato_.vistePrecedenti.empty());
   azioneAdattaY_->setEnabled(stato_.esplorabile());
-  if (azionePuntiNotevoli_->isChecked() != stato_.puntiNotevoli) {
-    const QSignalBlocker bloccata(azionePuntiNotevoli_);
-    azionePuntiNotevoli_->setChecked(stato_.puntiNotevoli);
+  for (const auto& [voce, attiva] : {std::pair{azionePuntiNotevoli_, stato_.puntiNotevoli},
+                                     std::pair{azioneCurvaPerTratti_, stato_.perTratti}}) {
+    if (voce->isChecked() == attiva) continue;
+    const QSignalBlocker bloccata(voce);
+    voce->setChecked(attiva);
   }
   MostraNota();
   Annuncia();

@@ -72,6 +72,9 @@ struct StatoFinestra {
   // "Punti notevoli": every curve drawn gets the study of its view, marked on
   // it and listed beside it. Off at start.
   bool puntiNotevoli = false;
+  // "Curva per tratti": every curve drawn is drawn stretch by stretch, never
+  // joined across a gap, a pole or a jump. Off at start.
+  bool perTratti = false;
   // The point of the study that the readout names, its index in the study's
   // points, picked by Page Down and Page Up or in the list: the list selects
   // its line. None once the readout reads the curve again, and forgotten when
@@ -157,6 +160,8 @@ struct VistaPrecedente {};
 struct AdattaY {};
 // Ctrl+T and its item.
 struct PuntiNotevoli { bool attivi; };
+// Ctrl+J and its item.
+struct CurvaPerTratti { bool attivi; };
 // Ctrl+L and its item.
 struct TabellaValori {};
 // Page Down and Page Up on the surface, a click or Enter on a line of the
@@ -171,7 +176,7 @@ using Azione = std::variant<Azioni::ScriviFunzione, Azioni::ScriviCampo, Azioni:
                             Azioni::IniziaTrascinamento,
                             Azioni::Trascina, Azioni::FiniscaTrascinamento, Azioni::VistaIniziale,
                             Azioni::VistaPrecedente, Azioni::AdattaY, Azioni::PuntiNotevoli,
-                            Azioni::TabellaValori, Azioni::TracciaPunto>;
+                            Azioni::CurvaPerTratti, Azioni::TabellaValori, Azioni::TracciaPunto>;
 
 // How the surface's picture comes from an action: not drawn again, drawn
 // for a view step (the exploring goes on), or drawn by a drawing button (the

@@ -105,7 +105,8 @@ bool SuperficieDisegno::Mostra(const Quadro& quadro, Ridisegno ridisegno) {
 
 const std::vector<FSTUDIO::PuntoNotevole>& SuperficieDisegno::Punti() const {
   static const std::vector<FSTUDIO::PuntoNotevole> nessuno;
-  return quadro_.studio ? quadro_.studio->punti : nessuno;
+  // The points are the markers': a study drawn by stretches alone marks none.
+  return quadro_.studio && quadro_.richiesta.puntiNotevoli ? quadro_.studio->punti : nessuno;
 }
 
 void SuperficieDisegno::NuovaTela() {

@@ -35,7 +35,7 @@ StatoFinestra StatoIniziale(QChar separatore, const GeometriaTela& geometria, co
 Richiesta RichiestaMostrata(const StatoFinestra& stato) {
   const Mostrata& m = stato.mostrata;
   return {m.contenuto, m.finestra, m.funzione, stato.separatore,
-          stato.puntiNotevoli && m.contenuto == Contenuto::Curva};
+          stato.puntiNotevoli && m.contenuto == Contenuto::Curva, stato.perTratti && m.contenuto == Contenuto::Curva};
 }
 
 namespace {
@@ -233,6 +233,10 @@ class Passi {
     if (a.attivi != s().puntiNotevoli) s().puntoTracciato.reset();
     s().puntiNotevoli = a.attivi;
   }
+
+  // What is shown is drawn again by stretches or joined: as the markers'
+  // toggle, no view and no box changes.
+  void Caso(const Azioni::CurvaPerTratti& a) { s().perTratti = a.attivi; }
 
   void Caso(const Azioni::TabellaValori&) { p_.apriTabella = true; }
 

@@ -463,7 +463,8 @@ void EsportaTest::menuContestuale() {
   QTRY_COMPARE(voci, QStringList({QStringLiteral("Copia immagine"), QStringLiteral("Salva immagine…"),
                                   QStringLiteral("Stampa…"), QString(), QStringLiteral("Vista iniziale"),
                                   QStringLiteral("Vista precedente"), QStringLiteral("Adatta Y"), QString(),
-                                  QStringLiteral("Punti notevoli"), QStringLiteral("Tabella dei valori…")}));
+                                  QStringLiteral("Curva per tratti"), QStringLiteral("Punti notevoli"),
+                                  QStringLiteral("Tabella dei valori…")}));
   QTRY_VERIFY(!QApplication::clipboard()->image().isNull());
   QCOMPARE(ComeRgb(QApplication::clipboard()->image()), ComeRgb(Immagine()));
   QCOMPARE(Azione("azioneSalva")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));

@@ -56,6 +56,8 @@ class PuntiTest : public QObject, protected FinestraInProva {
   void marcatoriComeFunzioniCli_data();
   void marcatoriComeFunzioniCli();
   void salvataComeFunzioniCli();
+  void curvaPerTratti_data();
+  void curvaPerTratti();
   void listaDeiPunti();
   void listaComeLaMatematica_data();
   void listaComeLaMatematica();
@@ -143,7 +145,9 @@ class PuntiTest : public QObject, protected FinestraInProva {
   }
   // funzioni-cli plot for the same fields at this density (or as SVG), with
   // or without --points; the file's bytes.
-  QByteArray FunzioniCli(const QString& funzione, const QStringList& campi, bool punti, const QString& nome);
+  // With `tratti`, --pieces too.
+  QByteArray FunzioniCli(const QString& funzione, const QStringList& campi, bool punti, const QString& nome,
+                         bool tratti = false);
 };
 
 void PuntiTest::init() {
@@ -162,13 +166,14 @@ void PuntiTest::Disegna(const QString& funzione, const QStringList& campi) {
 }
 
 QByteArray PuntiTest::FunzioniCli(const QString& funzione, const QStringList& campi, bool punti,
-                                  const QString& nome) {
+                                  const QString& nome, bool tratti) {
   const QString file = cartella->filePath(nome);
   QStringList argomenti{QStringLiteral("plot"), funzione,         QStringLiteral("--xmax"), campi[0],
                         QStringLiteral("--xmin"), campi[1],       QStringLiteral("--y"),    campi[2],
                         QStringLiteral("--shift"), campi[3]};
   if (!nome.endsWith(QStringLiteral(".svg"))) argomenti << QStringLiteral("--scale") << QString::number(Scala());
   if (punti) argomenti << QStringLiteral("--points");
+  if (tratti) argomenti << QStringLiteral("--pieces");
   return FileFunzioniCli(argomenti, file);
 }
 
@@ -238,6 +243,57 @@ void PuntiTest::salvataComeFunzioniCli() {
       QCOMPARE(ComeRgb(QImage::fromData(salvata.readAll())), ComeRgb(QImage::fromData(attesa)));
     }
   }
+  QCOMPARE(errori, QStringList());
+}
+
+// "Curva per tratti" (Ctrl+J): the picture, and the picture saved as PNG and
+// SVG, are funzioni-cli plot --pieces (with --points too while Ctrl+T is
+// on); Ctrl+J again gives back the joined picture.
+void PuntiTest::curvaPerTratti_data() {
+  QTest::addColumn<QString>("funzione");
+  QTest::addColumn<QStringList>("campi");
+  QTest::newRow("polo") << QStringLiteral("1/X") << QStringList{"5", "-5", "5", "0"};
+  QTest::newRow("tangente") << QStringLiteral("TAN(X)") << QStringList{"5", "-5", "5", "0"};
+  QTest::newRow("salti") << QStringLiteral("TRONCA(X)") << QStringList{"3", "-3", "4", "0"};
+  QTest::newRow("buco spostato") << QStringLiteral("(X*X-1)/(X-1)") << QStringList{"3", "-3", "5", "0.5"};
+}
+
+void PuntiTest::curvaPerTratti() {
+  QFETCH(QString, funzione);
+  QFETCH(QStringList, campi);
+  auto* tratti = f->findChild<QAction*>(QStringLiteral("azioneCurvaPerTratti"));
+  QVERIFY(tratti != nullptr);
+  QVERIFY(!tratti->isChecked());
+  Disegna(funzione, campi);
+  const QImage unita = Immagine();
+  QCOMPARE(unita, ComeRgb(QImage::fromData(FunzioniCli(funzione, campi, false, QStringLiteral("unita.png")))));
+  QWidget* fuoco = QApplication::focusWidget();
+  QTest::keyClick(fuoco != nullptr ? fuoco : f.get(), Qt::Key_J, Qt::ControlModifier);
+  QVERIFY(tratti->isChecked());
+  QVERIFY(Immagine() != unita);
+  auto* salva = f->findChild<QAction*>(QStringLiteral("azioneSalva"));
+  for (const bool punti : {false, true}) {
+    if (punti) CtrlT();
+    QCOMPARE(Immagine(),
+             ComeRgb(QImage::fromData(FunzioniCli(funzione, campi, punti, QStringLiteral("tratti.png"), true))));
+    for (const QString& nome : {QStringLiteral("salvata.png"), QStringLiteral("salvata.svg")}) {
+      risposta = cartella->filePath(nome);
+      salva->trigger();
+      QFile salvata(risposta);
+      QVERIFY(salvata.open(QIODevice::ReadOnly));
+      const QByteArray attesa = FunzioniCli(funzione, campi, punti, QStringLiteral("cli-") + nome, true);
+      if (nome.endsWith(QStringLiteral(".svg"))) {
+        QCOMPARE(salvata.readAll(), attesa);
+      } else {
+        QCOMPARE(ComeRgb(QImage::fromData(salvata.readAll())), ComeRgb(QImage::fromData(attesa)));
+      }
+    }
+  }
+  CtrlT();
+  fuoco = QApplication::focusWidget();
+  QTest::keyClick(fuoco != nullptr ? fuoco : f.get(), Qt::Key_J, Qt::ControlModifier);
+  QVERIFY(!tratti->isChecked());
+  QCOMPARE(Immagine(), unita);
   QCOMPARE(errori, QStringList());
 }
 

@@ -121,6 +121,7 @@ struct Modello {
   Richiesta mostrata;
   // "Punti notevoli": the markers of the study on every curve shown.
   bool puntiNotevoli = false;
+  bool perTratti = false;
   // The wheel's turn not yet a whole notch; a drawing button forgets it.
   int rotella = 0;
   // Notches at one point with no other step between: the view before the
@@ -162,7 +163,8 @@ struct Modello {
   bool PassoConsentito() const { return Esplorabile() && !NonInseriti(); }
 
   Richiesta Mostra(Contenuto contenuto) const {
-    return {contenuto, finestra, funzione, separatore, puntiNotevoli && contenuto == Contenuto::Curva};
+    return {contenuto, finestra, funzione, separatore, puntiNotevoli && contenuto == Contenuto::Curva,
+            perTratti && contenuto == Contenuto::Curva};
   }
 
   // Ctrl+T: what is shown drawn again with or without the markers; no view,
@@ -170,6 +172,13 @@ struct Modello {
   void CambiaPunti() {
     puntiNotevoli = !puntiNotevoli;
     mostrata.puntiNotevoli = puntiNotevoli && mostrata.contenuto == Contenuto::Curva;
+  }
+
+  // Ctrl+J: what is shown drawn again by stretches or joined; no view, box
+  // or note changes.
+  void CambiaTratti() {
+    perTratti = !perTratti;
+    mostrata.perTratti = perTratti && mostrata.contenuto == Contenuto::Curva;
   }
 
   // Whether a drawing button's fault is looked for: the run of the
@@ -741,6 +750,11 @@ void SequenzeTest::AzioneCasuale() {
     QWidget* fuoco = QApplication::focusWidget() ? QApplication::focusWidget() : f.get();
     QTest::keyClick(fuoco, Qt::Key_T, Qt::ControlModifier);
     m_.CambiaPunti();
+  } else if (tocca(15)) {
+    Annota(QStringLiteral("Ctrl+J"));
+    QWidget* fuoco = QApplication::focusWidget() ? QApplication::focusWidget() : f.get();
+    QTest::keyClick(fuoco, Qt::Key_J, Qt::ControlModifier);
+    m_.CambiaTratti();
   } else {
     Ridimensiona();
   }
@@ -1184,6 +1198,8 @@ void SequenzeTest::AzioneDiretta(StatoFinestra& corrente, const TestiCampi& nomi
     esegui(QStringLiteral("Backspace"), [&] { m_.VistaPrecedente(); }, Azioni::VistaPrecedente{});
   } else if (tocca(150)) {
     esegui(QStringLiteral("Ctrl+T"), [&] { m_.CambiaPunti(); }, Azioni::PuntiNotevoli{!corrente.puntiNotevoli});
+  } else if (tocca(100)) {
+    esegui(QStringLiteral("Ctrl+J"), [&] { m_.CambiaTratti(); }, Azioni::CurvaPerTratti{!corrente.perTratti});
   } else if (tocca(50)) {
     // The dialog opens beside the window: the state does not change.
     esegui(QStringLiteral("Ctrl+L"), [] {}, Azioni::TabellaValori{});
