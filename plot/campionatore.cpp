@@ -51,6 +51,7 @@ Campionatore::Campionatore(const FinestraGrafico& finestra, const GeometriaTela&
                                  : FCALCD::ArrotondaPari(Dividi(
                                        static_cast<long double>(finestra.SpostamentoY) - CentroY(finestra), scalaY_)))),
       colonne_(geometria.Larghezza >= 0 ? std::int64_t{geometria.Larghezza} + 1 : 0),
+      asseXmin_(finestra.AsseXmin),
       x_(finestra.AsseXmin) {}
 
 Campione Campionatore::Prossimo(const FCALCD::Funzione& funzione) {
@@ -60,13 +61,15 @@ Campione Campionatore::Prossimo(const FCALCD::Funzione& funzione) {
   colonnaDiX_ = colonna_;
   std::uint8_t errore = 0;
   y_ = funzione.CalcolaY(x_, errore);
-  const long double rigaReale = static_cast<long double>(rigaZero_) - static_cast<long double>(*y_) / scalaY_;
+  const long double rigaReale = RigaDi(*y_);
   // Rounded first: a row beyond the 64-bit range faults here, as it always did.
   const std::int64_t riga = FCALCD::ArrotondaPari(rigaReale);
-  const double rigaEsatta =
-      static_cast<double>(std::clamp(rigaReale, -static_cast<long double>(RigaEsattaMassima),
-                                     static_cast<long double>(RigaEsattaMassima)));
-  return {colonna_++, x_, *y_, errore != 0, riga, rigaEsatta};
+  return {colonna_++, x_, *y_, errore != 0, riga, EntroRigaEsatta(rigaReale)};
+}
+
+double EntroRigaEsatta(long double v) {
+  return static_cast<double>(
+      std::clamp(v, -static_cast<long double>(RigaEsattaMassima), static_cast<long double>(RigaEsattaMassima)));
 }
 
 double Campionatore::YDellaRiga(std::int64_t riga) const {

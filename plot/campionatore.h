@@ -32,6 +32,9 @@ struct Campione {
 // painter is handed a coordinate it might not carry exactly.
 constexpr double RigaEsattaMassima = 1e7;
 
+// v held within +-RigaEsattaMassima, as a painter is handed a place.
+double EntroRigaEsatta(long double v);
+
 // The samples of one plot window on one geometry, column after column.
 class Campionatore {
  public:
@@ -65,12 +68,19 @@ class Campionatore {
   // (zero row - row) x ScalaY.
   double YDellaRiga(std::int64_t riga) const;
 
+  // Where x and y stand on this plot, unrounded: the column
+  // (x - AsseXmin) / IncrementoX - 1 (the curve's own offset of one column)
+  // and the zero row less y / ScalaY, as the samples have theirs.
+  long double ColonnaDi(long double x) const { return (x - asseXmin_) / incrementoX_ - 1; }
+  long double RigaDi(long double y) const { return static_cast<long double>(rigaZero_) - y / scalaY_; }
+
  private:
   double incrementoX_;
   double scalaY_;
   std::int64_t spostamentoPixel_;
   std::int64_t rigaZero_;
   std::int64_t colonne_;
+  long double asseXmin_;
   double x_;
   std::int64_t colonnaDiX_ = -1;
   std::int64_t colonna_ = 0;

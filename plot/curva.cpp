@@ -23,7 +23,11 @@ void PianoCartesiano::Disegna(const FCALCD::Funzione& funzione) {
     }
   }
 
-  // The closing line marks the curve's own zero: red when the curve is shifted.
+  LineaDiChiusura(campionatore);
+}
+
+// The closing line marks the curve's own zero: red when the curve is shifted.
+void PianoCartesiano::LineaDiChiusura(const Campionatore& campionatore) {
   tela_.ImpostaPenna(clBlack);
   if (campionatore.spostamentoPixel() != 0) tela_.ImpostaPenna(clRed);
   tela_.MoveTo(0, campionatore.rigaZero());

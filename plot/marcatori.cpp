@@ -151,20 +151,16 @@ void DisegnaRette(const std::vector<FSTUDIO::AsintotoInfinito>& rette, const Fin
     const long double pendenza = -m * incrementoX / scalaY;
     if (!std::isfinite(pendenza)) continue;
     const bool lungoX = std::fabs(pendenza) <= 1;
-    // Held where a painter carries a coordinate exactly: a dash that far
-    // off lies wholly off the surface either way.
-    const auto tieni = [](long double v) {
-      return static_cast<double>(std::clamp(v, -static_cast<long double>(RigaEsattaMassima),
-                                            static_cast<long double>(RigaEsattaMassima)));
-    };
-    // The line's point at step t of its longer axis.
+    // The line's point at step t of its longer axis, held where a painter
+    // carries a coordinate exactly: a dash that far off lies wholly off the
+    // surface either way.
     const auto punto = [&](long double t) -> QPointF {
       if (lungoX) {
         const long double x = xMin + (t + 1) * incrementoX;
-        return {static_cast<double>(t), tieni(rigaZero - (m * x + q) / scalaY)};
+        return {static_cast<double>(t), EntroRigaEsatta(scale->RigaDi(m * x + q))};
       }
       const long double x = ((rigaZero - t) * scalaY - q) / m;
-      return {tieni((x - xMin) / incrementoX - 1), static_cast<double>(t)};
+      return {EntroRigaEsatta(scale->ColonnaDi(x)), static_cast<double>(t)};
     };
     const long double minore = lungoX ? std::fabs(pendenza) : 1 / std::fabs(pendenza);
     const long double passo = std::sqrt(1 + minore * minore);
@@ -193,9 +189,8 @@ std::optional<QPointF> PostoDelPunto(const FinestraGrafico& finestra, const Geom
                                      double y) {
   try {
     const Campionatore scale(finestra, geometria);
-    const long double colonna =
-        (static_cast<long double>(x) - finestra.AsseXmin) / scale.incrementoX() - 1;
-    const long double riga = static_cast<long double>(scale.rigaZero()) - static_cast<long double>(y) / scale.scalaY();
+    const long double colonna = scale.ColonnaDi(x);
+    const long double riga = scale.RigaDi(y);
     if (!(std::fabs(colonna) <= RigaEsattaMassima) || !(std::fabs(riga) <= RigaEsattaMassima)) return std::nullopt;
     return QPointF(static_cast<double>(colonna), static_cast<double>(riga));
   } catch (const std::exception&) {

@@ -16,6 +16,7 @@
 namespace FSTUDIO {
 struct Studio;
 }
+class Campionatore;
 
 // The range the picture shows. AsseYmin is -AsseYmax after every entry, but
 // not at start.
@@ -85,6 +86,8 @@ class PianoCartesiano {
   void DisegnaPerTratti(const FCALCD::Funzione& funzione, const FSTUDIO::Studio& studio);
 
  private:
+  // The line along the curve's zero row after the curve: red when shifted.
+  void LineaDiChiusura(const Campionatore& campionatore);
   QString Testo(double valore) const;
   int Scarto(int pixel) const;
   // Writes a label with its cell's top left at (x, y); on an explored view

@@ -69,10 +69,18 @@ bool StessaRichiesta(const Richiesta& a, const Richiesta& b) {
          a.separatore == b.separatore && a.puntiNotevoli == b.puntiNotevoli && a.perTratti == b.perTratti;
 }
 
+namespace {
+
+// Whether a request's picture needs the study: a curve with its markers, or
+// drawn by stretches.
+bool ConStudio(const Richiesta& richiesta) {
+  return richiesta.contenuto == Contenuto::Curva && (richiesta.puntiNotevoli || richiesta.perTratti);
+}
+
+}  // namespace
+
 std::optional<FSTUDIO::Studio> StudioDellaRichiesta(const Richiesta& richiesta) {
-  if (richiesta.contenuto != Contenuto::Curva || !(richiesta.puntiNotevoli || richiesta.perTratti)) {
-    return std::nullopt;
-  }
+  if (!ConStudio(richiesta)) return std::nullopt;
   const double a = std::min(richiesta.finestra.AsseXmin, richiesta.finestra.AsseXmax);
   const double b = std::max(richiesta.finestra.AsseXmin, richiesta.finestra.AsseXmax);
   if (!(a < b) || !std::isfinite(a) || !std::isfinite(b)) return std::nullopt;
@@ -81,7 +89,7 @@ std::optional<FSTUDIO::Studio> StudioDellaRichiesta(const Richiesta& richiesta) 
 
 std::string DisegnaRichiesta(const Richiesta& richiesta, TelaBase& tela, const FSTUDIO::Studio* studio) {
   PianoCartesiano piano(tela, GeometriaDellaTela(tela), richiesta.separatore, richiesta.finestra);
-  const bool conStudio = richiesta.contenuto == Contenuto::Curva && (richiesta.puntiNotevoli || richiesta.perTratti);
+  const bool conStudio = ConStudio(richiesta);
   std::optional<FSTUDIO::Studio> proprio;
   if (conStudio && studio == nullptr) {
     proprio = StudioDellaRichiesta(richiesta);

@@ -47,25 +47,17 @@ struct Bersaglio {
   Confine tipo;
 };
 
-double Tieni(long double v) {
-  if (std::isnan(v)) return 0.0;
-  return static_cast<double>(
-      std::clamp(v, -static_cast<long double>(RigaEsattaMassima), static_cast<long double>(RigaEsattaMassima)));
-}
+double Tieni(long double v) { return std::isnan(v) ? 0.0 : EntroRigaEsatta(v); }
 
 // Strictly between u and v, in either order.
 bool Tra(double p, double u, double v) { return std::min(u, v) < p && p < std::max(u, v); }
 
 class Tratti {
  public:
-  Tratti(const FCALCD::Funzione& funzione, const FSTUDIO::Studio& studio, const FinestraGrafico& finestra,
-         const Campionatore& scale, int altezza)
+  Tratti(const FCALCD::Funzione& funzione, const FSTUDIO::Studio& studio, const Campionatore& scale, int altezza)
       : funzione_(funzione),
         studio_(studio),
-        xMin_(finestra.AsseXmin),
-        incrementoX_(scale.incrementoX()),
-        scalaY_(scale.scalaY()),
-        rigaZero_(static_cast<long double>(scale.rigaZero())),
+        scale_(scale),
         altezza_(altezza),
         budget_(ValutazioniPerColonna * std::max<std::int64_t>(1, scale.colonne())) {
     for (const FSTUDIO::Punto& p : studio.asintoti) confini_.push_back({p.x, Confine::Polo});
@@ -75,8 +67,7 @@ class Tratti {
   }
 
   PuntoTratto PuntoDi(double x, double y) const {
-    return {x, Tieni((static_cast<long double>(x) - xMin_) / incrementoX_ - 1),
-            Tieni(rigaZero_ - static_cast<long double>(y) / scalaY_)};
+    return {x, Tieni(scale_.ColonnaDi(x)), Tieni(scale_.RigaDi(y))};
   }
 
   // f at x, while the bound allows; none where f has no value or faults.
@@ -183,10 +174,7 @@ class Tratti {
  private:
   const FCALCD::Funzione& funzione_;
   const FSTUDIO::Studio& studio_;
-  long double xMin_;
-  long double incrementoX_;
-  long double scalaY_;
-  long double rigaZero_;
+  const Campionatore& scale_;
   int altezza_;
   std::int64_t budget_;
   std::vector<Bersaglio> confini_;
@@ -228,7 +216,7 @@ void PianoCartesiano::DisegnaPerTratti(const FCALCD::Funzione& funzione, const F
     guasto = std::current_exception();
   }
 
-  Tratti tratti(funzione, studio, finestra_, campionatore, geometria_.Altezza);
+  Tratti tratti(funzione, studio, campionatore, geometria_.Altezza);
   tela_.ImpostaPenna(clBlack);
   std::vector<PuntoTratto> tratto;
   const auto chiudi = [&] {
@@ -267,10 +255,5 @@ void PianoCartesiano::DisegnaPerTratti(const FCALCD::Funzione& funzione, const F
   }
   chiudi();
   if (guasto) std::rethrow_exception(guasto);
-
-  // The closing line as Disegna draws it.
-  tela_.ImpostaPenna(clBlack);
-  if (campionatore.spostamentoPixel() != 0) tela_.ImpostaPenna(clRed);
-  tela_.MoveTo(0, campionatore.rigaZero());
-  tela_.LineTo(geometria_.Larghezza, campionatore.rigaZero());
+  LineaDiChiusura(campionatore);
 }

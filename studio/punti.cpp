@@ -192,41 +192,33 @@ std::string_view NomeTipo(TipoPunto tipo) {
 
 std::string_view NomeSegno(int segno) { return segno > 0 ? "positiva" : segno < 0 ? "negativa" : "nulla"; }
 
-namespace {
-
-double Scala(const Studio& s) {
+double ScalaDellaVista(const Studio& s) {
   return static_cast<double>((static_cast<long double>(s.b) - s.a) * Precisione::Scala);
 }
 
-}  // namespace
-
-std::string RigaDominio(const Studio& s, Cifre cifre, std::string_view separatore) {
-  if (s.dominioStudio.empty()) return "Dominio: vuoto";
-  std::string t = "Dominio: ";
+std::string TestoDominio(const Studio& s, Cifre cifre, std::string_view separatore) {
+  if (s.dominioStudio.empty()) return "vuoto";
+  std::string t;
   for (std::size_t k = 0; k < s.dominioStudio.size(); ++k) {
     if (k > 0) t += " ∪ ";
-    t += TestoIntervallo(s.dominioStudio[k], Scala(s), cifre, separatore, s.a, s.b);
+    t += TestoIntervallo(s.dominioStudio[k], ScalaDellaVista(s), cifre, separatore, s.a, s.b);
   }
   return t;
 }
 
-std::string RigaSegno(const Studio& s, Cifre cifre, std::string_view separatore) {
-  if (s.segno.empty()) return {};
-  std::string t = "Segno: ";
-  for (std::size_t k = 0; k < s.segno.size(); ++k) {
-    const Tratto& tr = s.segno[k];
-    if (k > 0) t += ", ";
-    t += NomeSegno(tr.segno);
-    t += " in ";
-    t += TestoIntervallo({tr.da, tr.a}, Scala(s), cifre, separatore, s.a, s.b);
+std::vector<std::string> TestiSegno(const Studio& s, Cifre cifre, std::string_view separatore) {
+  std::vector<std::string> testi;
+  for (const Tratto& tr : s.segno) {
+    testi.push_back(Unisci({NomeSegno(tr.segno), " in ",
+                            TestoIntervallo({tr.da, tr.a}, ScalaDellaVista(s), cifre, separatore, s.a, s.b)}));
   }
-  return t;
+  return testi;
 }
 
 std::vector<std::string> RigheIntervalliZero(const Studio& s, Cifre cifre, std::string_view separatore) {
   std::vector<std::string> righe;
   for (const Intervallo& i : s.intervalliZero) {
-    righe.push_back("f(x) = 0 per x in " + TestoIntervallo(i, Scala(s), cifre, separatore, s.a, s.b));
+    righe.push_back("f(x) = 0 per x in " + TestoIntervallo(i, ScalaDellaVista(s), cifre, separatore, s.a, s.b));
   }
   return righe;
 }
@@ -247,8 +239,8 @@ std::string TestoVista(const Studio& s, std::string_view separatore) {
   std::string da = Numero(s.a, 0, Cifre::Lettura, separatore), a = Numero(s.b, 0, Cifre::Lettura, separatore);
   if (da == a) {
     // Six digits do not tell the ends apart: as many as the view's scale does.
-    da = Formato(Ricerca::PiuBreve(s.a, Scala(s)), separatore);
-    a = Formato(Ricerca::PiuBreve(s.b, Scala(s)), separatore);
+    da = Formato(Ricerca::PiuBreve(s.a, ScalaDellaVista(s)), separatore);
+    a = Formato(Ricerca::PiuBreve(s.b, ScalaDellaVista(s)), separatore);
     if (da == a) {
       da = Formato(s.a, separatore);
       a = Formato(s.b, separatore);

@@ -78,11 +78,16 @@ std::string Numero(double v, double precisione, Cifre cifre, std::string_view se
 std::string TestoIntervallo(const Intervallo& i, double precisione, Cifre cifre, std::string_view separatore,
                             double vistaDa, double vistaA, const std::vector<double>& punti = {});
 
-// The lines of a study, as the list and the command line show them.
-// "Dominio: [-5; 1) ∪ (1; 5]", or "Dominio: vuoto".
-std::string RigaDominio(const Studio& s, Cifre cifre, std::string_view separatore);
-// "Segno: positiva in (-5; 0), negativa in (0; 5)"; empty where nothing is known.
-std::string RigaSegno(const Studio& s, Cifre cifre, std::string_view separatore);
+// The view's scale: Precisione::Scala of its width, the accuracy of the
+// domain's edges and of the sign's intervals as written.
+double ScalaDellaVista(const Studio& s);
+
+// The pieces of a study's lines, as the list and the command line show them.
+// "[-5; 1) ∪ (1; 5]", or "vuoto".
+std::string TestoDominio(const Studio& s, Cifre cifre, std::string_view separatore);
+// "positiva in (-5; 0)", "negativa in (0; 5)": one per interval of the sign;
+// none where nothing is known.
+std::vector<std::string> TestiSegno(const Studio& s, Cifre cifre, std::string_view separatore);
 // "f(x) = 0 per x in [0; 1)", one per interval of zeros.
 std::vector<std::string> RigheIntervalliZero(const Studio& s, Cifre cifre, std::string_view separatore);
 // "zero: x = 3,14159", "massimo relativo: x ≈ 0; y = 1"…

@@ -27,6 +27,14 @@ class Righe {
   void Aggiungi(const Scrivi& scrivi, std::optional<std::size_t> punto = std::nullopt) {
     righe_.push_back({scrivi(Cifre::Lettura, separatore_), scrivi(Cifre::Completo, separatore_), punto});
   }
+  // One line for each text of a list written in both digits at once (the
+  // lines of the sign, the intervals of zeros), each list written once.
+  template <typename Scrivi>
+  void AggiungiOgnuna(const Scrivi& scrivi) {
+    const std::vector<std::string> lettura = scrivi(Cifre::Lettura, separatore_);
+    const std::vector<std::string> completo = scrivi(Cifre::Completo, separatore_);
+    for (std::size_t k = 0; k < lettura.size(); ++k) righe_.push_back({lettura[k], completo[k], std::nullopt});
+  }
   // A line with no number in it.
   void Testo(std::string testo) { righe_.push_back({testo, testo, std::nullopt}); }
 
@@ -37,8 +45,6 @@ class Righe {
   std::string_view separatore_;
   std::vector<RigaSezione> righe_;
 };
-
-double ScalaDi(const Studio& s) { return static_cast<double>((static_cast<long double>(s.b) - s.a) * Precisione::Scala); }
 
 // "x → 2⁻", "x → 2⁺", "x → 2" (both sides at once, at a hole).
 std::string Tende(const PuntoNotevole& p, std::string_view lato, Cifre cifre, std::string_view separatore) {
@@ -62,15 +68,7 @@ std::string TestoVerso(const VersoInfinito& v, Cifre cifre, std::string_view sep
 }
 
 void Dominio(const Studio& s, Righe& righe) {
-  righe.Aggiungi([&](Cifre c, std::string_view sep) {
-    if (s.dominioStudio.empty()) return std::string("vuoto");
-    std::string t;
-    for (std::size_t k = 0; k < s.dominioStudio.size(); ++k) {
-      if (k > 0) t += " ∪ ";
-      t += TestoIntervallo(s.dominioStudio[k], ScalaDi(s), c, sep, s.a, s.b);
-    }
-    return t;
-  });
+  righe.Aggiungi([&](Cifre c, std::string_view sep) { return TestoDominio(s, c, sep); });
 }
 
 void Simmetrie(const Studio& s, Righe& righe) {
@@ -101,18 +99,12 @@ void Punti(const std::vector<PuntoNotevole>& punti, std::initializer_list<TipoPu
 
 void Intersezioni(const Studio& s, const std::vector<PuntoNotevole>& punti, Righe& righe) {
   Punti(punti, {TipoPunto::Zero, TipoPunto::IntersezioneY}, righe);
-  for (std::size_t k = 0; k < s.intervalliZero.size(); ++k) {
-    righe.Aggiungi([&](Cifre c, std::string_view sep) { return RigheIntervalliZero(s, c, sep)[k]; });
-  }
+  righe.AggiungiOgnuna([&](Cifre c, std::string_view sep) { return RigheIntervalliZero(s, c, sep); });
   if (righe.vuote()) righe.Testo("nessuna nella vista");
 }
 
 void Segno(const Studio& s, Righe& righe) {
-  for (const Tratto& t : s.segno) {
-    righe.Aggiungi([&](Cifre c, std::string_view sep) {
-      return Unisci({NomeSegno(t.segno), " in ", TestoIntervallo({t.da, t.a}, ScalaDi(s), c, sep, s.a, s.b)});
-    });
-  }
+  righe.AggiungiOgnuna([&](Cifre c, std::string_view sep) { return TestiSegno(s, c, sep); });
   if (righe.vuote()) righe.Testo("non determinato nella vista");
 }
 

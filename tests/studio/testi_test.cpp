@@ -41,13 +41,14 @@ TEST(Testi, TheDomainLineExcludesWhatItExcludes) {
       {"LN(X)", -1, 5, "Dominio: (0; 5]"},
       {"SQRT(X)", -1, 4, "Dominio: [0; 4]"},
   };
-  for (const auto& c : casi) EXPECT_EQ(RigaDominio(Studia(c.testo, c.a, c.b), Cifre::Lettura, ","), c.riga) << c.testo;
+  for (const auto& c : casi) EXPECT_EQ("Dominio: " + TestoDominio(Studia(c.testo, c.a, c.b), Cifre::Lettura, ","), c.riga) << c.testo;
 }
 
 TEST(Testi, IntervalsOfZerosAndSignsSayWhereTheyEnd) {
   const Studio s = Studia("TRONCA(X)", -2, 3);
   EXPECT_EQ(RigheIntervalliZero(s, Cifre::Lettura, ","), std::vector<std::string>{"f(x) = 0 per x in [0; 1)"});
-  EXPECT_EQ(RigaSegno(s, Cifre::Lettura, ","), "Segno: negativa in [-2; 0), nulla in [0; 1), positiva in (1; 3]");
+  EXPECT_EQ(TestiSegno(s, Cifre::Lettura, ","),
+            (std::vector<std::string>{"negativa in [-2; 0)", "nulla in [0; 1)", "positiva in (1; 3]"}));
 }
 
 TEST(Testi, PointsCarryNoDigitBeyondTheirAccuracy) {
