@@ -3,9 +3,13 @@
 #include <QAccessibleWidget>
 #include <QString>
 #include <QVariant>
+#include <algorithm>
+#include <cmath>
 
+#include "app/annuncio.h"
 #include "app/superficie.h"
 
+// Outside any unnamed namespace: the surface's friend.
 class InterfacciaSuperficie : public QAccessibleWidget, public QAccessibleValueInterface {
  public:
   // A chart: what it shows is in its description.
@@ -21,28 +25,63 @@ class InterfacciaSuperficie : public QAccessibleWidget, public QAccessibleValueI
     return QAccessibleWidget::interface_cast(tipo);
   }
 
+  // The traced x, as the readout writes it; none while nothing is traced.
   QVariant currentValue() const override {
-    const auto colonna = Superficie()->colonnaTraccia_;
-    return colonna ? QVariant::fromValue<qlonglong>(*colonna) : QVariant();
+    const auto x = Superficie()->xTracciato_;
+    return x ? QVariant(*x) : QVariant();
   }
   void setCurrentValue(const QVariant& valore) override {
     bool numero = false;
-    const qlonglong colonna = valore.toLongLong(&numero);
-    if (numero) Superficie()->Traccia(colonna);
+    const double x = valore.toDouble(&numero);
+    if (numero && std::isfinite(x)) Superficie()->TracciaX(x);
   }
+  // The view's x range, and the width of a column in x.
   QVariant maximumValue() const override {
-    return QVariant::fromValue<qlonglong>(Superficie()->immagine().width() - 1);
+    const FinestraGrafico& w = Superficie()->richiesta().finestra;
+    return std::max(w.AsseXmin, w.AsseXmax);
   }
-  QVariant minimumValue() const override { return QVariant::fromValue<qlonglong>(0); }
-  QVariant minimumStepSize() const override { return QVariant::fromValue<qlonglong>(1); }
+  QVariant minimumValue() const override {
+    const FinestraGrafico& w = Superficie()->richiesta().finestra;
+    return std::min(w.AsseXmin, w.AsseXmax);
+  }
+  QVariant minimumStepSize() const override {
+    const FinestraGrafico& w = Superficie()->richiesta().finestra;
+    return std::abs(w.AsseXmax - w.AsseXmin) / std::max(1, Superficie()->immagine().width());
+  }
 
  private:
   SuperficieDisegno* Superficie() const { return static_cast<SuperficieDisegno*>(widget()); }
 };
 
-QAccessibleInterface* AccessibileSuperficie(const QString& classe, QObject* oggetto) {
-  if (classe == QLatin1String("SuperficieDisegno") && oggetto != nullptr && oggetto->isWidgetType()) {
+namespace {
+
+// A notification: its name is what it said last.
+class InterfacciaAnnuncio : public QAccessibleWidget {
+ public:
+  explicit InterfacciaAnnuncio(Annunciatore* annunciatore)
+      : QAccessibleWidget(annunciatore, QAccessible::Notification) {}
+
+  QString text(QAccessible::Text quale) const override {
+    if (quale == QAccessible::Name) return static_cast<const Annunciatore*>(widget())->testo();
+    return QAccessibleWidget::text(quale);
+  }
+};
+
+}  // namespace
+
+QAccessibleInterface* AccessibiliFinestra(const QString& classe, QObject* oggetto) {
+  if (oggetto == nullptr || !oggetto->isWidgetType()) return nullptr;
+  if (classe == QLatin1String("SuperficieDisegno")) {
     return new InterfacciaSuperficie(static_cast<SuperficieDisegno*>(oggetto));
   }
+  if (classe == QLatin1String("Annunciatore")) return new InterfacciaAnnuncio(static_cast<Annunciatore*>(oggetto));
   return nullptr;
+}
+
+void InstallaAccessibili() {
+  static const bool installati = [] {
+    QAccessible::installFactory(AccessibiliFinestra);
+    return true;
+  }();
+  (void)installati;
 }

@@ -196,6 +196,9 @@ struct Passaggio {
   // A drawing button's curve: a fault that stops it goes to the error box.
   // A view step's fault shows in the readout and the description only.
   bool guastoAllErrore = false;
+  // A view step refused: the note says why, and it is heard again even when
+  // it says what it said before.
+  bool rifiutato = false;
   // A check: the table's dialog takes the new function.
   bool controllo = false;
   Fuoco fuoco = Fuoco::Nessuno;
@@ -210,6 +213,9 @@ Passaggio Transizione(const StatoFinestra& stato, const Azione& azione);
 // technology, as a state makes them: empty when nothing is to be said.
 struct Nota {
   QString testo;
+  // The paragraph of the note that says why the last step was not taken:
+  // the boxes to insert first, or the limit met. Empty when none.
+  QString perche;
   QString descrizioneFunzione;
   TestiCampi descrizioniCampi;
 };

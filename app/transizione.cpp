@@ -209,7 +209,7 @@ class Passi {
       const Passo passo = banda ? AdattataAllaBanda(s().finestra, s().geometria, banda->minimo, banda->massimo)
                                 : Passo{std::nullopt, LimitePasso::Riduzione};
       if (!passo.vista) {
-        s().suggerimento = Suggerimento::AdattaYSenzaValori;
+        SenzaValori();
         return;
       }
       PassoA(*passo.vista);
@@ -217,7 +217,7 @@ class Passi {
     }
     const std::optional<double> semiampiezza = ::AdattaY(s().funzione, s().finestra.AsseXmin, s().finestra.AsseXmax);
     if (!semiampiezza) {
-      s().suggerimento = Suggerimento::AdattaYSenzaValori;
+      SenzaValori();
       return;
     }
     FinestraGrafico vista = s().finestra;
@@ -280,10 +280,17 @@ class Passi {
     if (!s().esplorabile()) return false;
     if (s().tuttoInUso()) return true;
     s().primaInserire = true;
+    p_.rifiutato = true;
     return false;
   }
 
+  void SenzaValori() {
+    s().suggerimento = Suggerimento::AdattaYSenzaValori;
+    p_.rifiutato = true;
+  }
+
   void Negato(LimitePasso limite) {
+    p_.rifiutato = limite != LimitePasso::Nessuno;
     switch (limite) {
       case LimitePasso::Ingrandimento:
         s().suggerimento = Suggerimento::Ingrandimento;

@@ -1,0 +1,26 @@
+#include "app/annuncio.h"
+
+#include <QAccessible>
+
+#include "app/accessibile.h"
+
+Annunciatore::Annunciatore(QWidget* finestra) : QWidget(finestra) {
+  InstallaAccessibili();
+  setObjectName(QStringLiteral("annunciatore"));
+  setFocusPolicy(Qt::NoFocus);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  // No pixel of the window: a widget of no size paints nothing.
+  setGeometry(0, 0, 0, 0);
+  show();
+}
+
+void Annunciatore::Pronuncia(const QString& testo) {
+  if (testo.isEmpty()) return;
+  testo_ = testo;
+  // The name first, then the showing that a screen reader speaks: it reads
+  // the notification as it is then.
+  QAccessibleEvent nome(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&nome);
+  QAccessibleEvent mostrato(this, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&mostrato);
+}
