@@ -1,7 +1,12 @@
 #include "app/accessibile.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QPointer>
 #include <QString>
+#include <QWindow>
 #include <QVariant>
 #include <algorithm>
 #include <cmath>
@@ -67,10 +72,88 @@ class InterfacciaAnnuncio : public QAccessibleWidget {
   }
 };
 
+// A toggle of the surface's menu ("Punti notevoli", "Curva per tratti"): a
+// check box in the menu, which tells whether it is on, as a screen reader
+// tells any check box; a plain menu item would say it only when on.
+class InterfacciaInterruttore : public QAccessibleInterface, public QAccessibleActionInterface {
+ public:
+  explicit InterfacciaInterruttore(QAction* azione) : azione_(azione) {}
+
+  bool isValid() const override { return !azione_.isNull() && Menu() != nullptr; }
+  QObject* object() const override { return azione_; }
+  QWindow* window() const override {
+    const QMenu* menu = Menu();
+    return menu ? menu->windowHandle() : nullptr;
+  }
+  QAccessibleInterface* focusChild() const override { return nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(Menu()); }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+  QString text(QAccessible::Text quale) const override {
+    if (azione_.isNull()) return {};
+    if (quale == QAccessible::Name) return QString(azione_->text()).remove(u'&');
+    if (quale == QAccessible::Accelerator) return azione_->shortcut().toString(QKeySequence::NativeText);
+    return {};
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    const QMenu* menu = Menu();
+    if (menu == nullptr) return {};
+    const QRect posto = menu->actionGeometry(azione_);
+    return QRect(menu->mapToGlobal(posto.topLeft()), posto.size());
+  }
+  QAccessible::Role role() const override { return QAccessible::CheckBox; }
+  QAccessible::State state() const override {
+    QAccessible::State stato;
+    const QMenu* menu = Menu();
+    if (menu == nullptr || azione_.isNull()) {
+      stato.invalid = true;
+      return stato;
+    }
+    stato.invisible = !menu->isVisible() || !azione_->isVisible();
+    stato.disabled = !azione_->isEnabled();
+    stato.focusable = true;
+    stato.focused = menu->activeAction() == azione_;
+    stato.checkable = true;
+    stato.checked = azione_->isChecked();
+    return stato;
+  }
+
+  void* interface_cast(QAccessible::InterfaceType tipo) override {
+    return tipo == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+  }
+  QStringList actionNames() const override { return {toggleAction()}; }
+  void doAction(const QString& nome) override {
+    if (nome == toggleAction() && !azione_.isNull() && azione_->isEnabled()) azione_->trigger();
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ private:
+  // The menu that shows it now.
+  QMenu* Menu() const {
+    if (azione_.isNull()) return nullptr;
+    for (QObject* dove : azione_->associatedObjects()) {
+      if (auto* menu = qobject_cast<QMenu*>(dove)) return menu;
+    }
+    return nullptr;
+  }
+
+  QPointer<QAction> azione_;
+};
+
 }  // namespace
 
 QAccessibleInterface* AccessibiliFinestra(const QString& classe, QObject* oggetto) {
-  if (oggetto == nullptr || !oggetto->isWidgetType()) return nullptr;
+  if (oggetto == nullptr) return nullptr;
+  if (classe == QLatin1String("QAction")) {
+    auto* azione = static_cast<QAction*>(oggetto);
+    const bool interruttore = azione->isCheckable() && qobject_cast<SuperficieDisegno*>(azione->parent()) != nullptr;
+    return interruttore ? new InterfacciaInterruttore(azione) : nullptr;
+  }
+  if (!oggetto->isWidgetType()) return nullptr;
   if (classe == QLatin1String("SuperficieDisegno")) {
     return new InterfacciaSuperficie(static_cast<SuperficieDisegno*>(oggetto));
   }

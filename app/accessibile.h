@@ -7,7 +7,8 @@
 // that it can move the trace as the arrow keys do.
 //
 // The announcer (annuncio.h) is a notification whose name is what it said
-// last.
+// last. The toggles of the surface's menu are check boxes in the menu, on
+// or off.
 #pragma once
 
 class QAccessibleInterface;

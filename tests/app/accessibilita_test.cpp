@@ -512,13 +512,14 @@ void AccessibilitaTest::invioSullaListaSiSente() {
 }
 
 // Shift+F10 on the surface opens its menu, as the Menu key does; the menu
-// is named "Grafico" and its toggles tell whether they are on.
+// is named "Grafico" and its toggles are check boxes that tell whether they
+// are on; the other items stay menu items.
 void AccessibilitaTest::shiftF10ApreIlMenuGrafico() {
   Disegna(QStringLiteral("X*X"), {"2", "-2", "4", "0"});
   QTest::keyClick(Superficie(), Qt::Key_T, Qt::ControlModifier);
   Superficie()->setFocus(Qt::TabFocusReason);
   QString nome;
-  QMap<QString, std::pair<bool, bool>> interruttori;  // checkable, checked
+  QMap<QString, std::pair<bool, bool>> interruttori;  // a check box, checked
   QTimer::singleShot(0, this, [&] {
     QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -528,8 +529,11 @@ void AccessibilitaTest::shiftF10ApreIlMenuGrafico() {
     for (int i = 0; i < interfaccia->childCount(); ++i) {
       QAccessibleInterface* voce = interfaccia->child(i);
       const QString testo = voce->text(QAccessible::Name);
+      if (testo == QStringLiteral("Vista iniziale")) QCOMPARE(voce->role(), QAccessible::MenuItem);
       if (testo == QStringLiteral("Punti notevoli") || testo == QStringLiteral("Curva per tratti")) {
-        interruttori[testo] = {voce->state().checkable, voce->state().checked};
+        // A check box in the menu: screen readers tell a check box on or off.
+        interruttori[testo] = {voce->role() == QAccessible::CheckBox && voce->state().checkable,
+                               voce->state().checked};
       }
     }
     menu->close();

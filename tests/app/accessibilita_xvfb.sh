@@ -4,10 +4,11 @@
 # writes the events a screen reader speaks, while real keys check a wrong
 # and a right text, draw the worked request, trace and pan the curve on the
 # surface, leave the readout, type a field and refuse a step twice, and open
-# the surface's menu with Shift+F10. Each key's events must arrive: the
-# verdicts and the notes as notifications with their text, the surface's
-# description with the view first, the refusal heard each time, the menu
-# named "Grafico".
+# the surface's menu with Shift+F10 once Ctrl+T has turned the points on.
+# Each key's events must arrive: the verdicts and the notes as
+# notifications with their text, the surface's description with the view
+# first, the refusal heard each time, the menu named "Grafico" with its two
+# toggles, one on and one off.
 # Usage: accessibilita_xvfb.sh FUNZIONI FUNZIONI_CLI CONFRONTA_IMMAGINI POSTI_DISPOSIZIONE
 # Exit code 77 (skipped) when there is no Xvfb on this machine.
 set -euo pipefail
@@ -100,8 +101,10 @@ attendi_evento "$rifiuto"
 xdotool key plus
 attendi_evento "$rifiuto" 2
 
-xdotool key shift+F10
+xdotool key ctrl+t shift+F10
 attendi_evento "menu: Grafico"
+attendi_evento "voce: Curva per tratti: non attiva"
+attendi_evento "voce: Punti notevoli: attiva"
 xdotool key Escape
 esci_dal_programma
 GUIDA

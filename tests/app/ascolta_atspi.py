@@ -2,7 +2,8 @@
 # reader does, and writes one line for each that a screen reader speaks or
 # follows: a notification shown ("notifica: TEXT"), the surface's
 # description changed ("descrizione: TEXT", its lines joined by " | "), the
-# focus ("fuoco: ROLE: NAME") and a menu shown ("menu: NAME"). Writes
+# focus ("fuoco: ROLE: NAME") and a menu shown ("menu: NAME", then
+# "voce: NAME: attiva" or "non attiva" for each of its toggles). Writes
 # "pronto" once it listens; ends on SIGTERM.
 # Usage: /usr/bin/python3 ascolta_atspi.py
 import signal
@@ -29,6 +30,14 @@ def evento(e):
                 scrivi("notifica: " + fonte.name)
             elif e.detail1 and ruolo in ("menu", "popup menu"):
                 scrivi("menu: " + fonte.name)
+                # Its toggles, as a screen reader tells them.
+                for i in range(fonte.childCount):
+                    voce = fonte.getChildAtIndex(i)
+                    stati = voce.getState()
+                    interruttore = voce.getRole() in (pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_CHECK_MENU_ITEM)
+                    if interruttore or stati.contains(pyatspi.STATE_CHECKABLE):
+                        spuntata = stati.contains(pyatspi.STATE_CHECKED)
+                        scrivi("voce: " + voce.name + ": " + ("attiva" if spuntata else "non attiva"))
         elif e.type.startswith("object:property-change:accessible-description"):
             if ruolo == "chart":
                 scrivi("descrizione: " + fonte.description.replace("\n", " | "))
