@@ -58,7 +58,7 @@ void TfrmFunzioni::Mostra(const StatoFinestra& prima, const Passaggio& passaggio
   const bool disegnato =
       pntPianoCartesiano->Mostra({richiesta, StudioDi(richiesta), stato_.esplorabile()}, passaggio.ridisegno);
   if (disegnato || prima.puntiNotevoli != stato_.puntiNotevoli) MostraPuntiNotevoli();
-  if (stato_.puntoTracciato != prima.puntoTracciato) detti << MostraPuntoTracciato();
+  if (stato_.puntoTracciato != prima.puntoTracciato || passaggio.puntoScelto) detti << MostraPuntoTracciato();
   MostraTabella(passaggio, disegnato);
   if (disegnato && collaboratori_.DopoDisegno) collaboratori_.DopoDisegno(pntPianoCartesiano->immagine());
 

@@ -199,6 +199,9 @@ struct Passaggio {
   // A view step refused: the note says why, and it is heard again even when
   // it says what it said before.
   bool rifiutato = false;
+  // A point chosen (Page Down, Page Up, a line of the list): its line is
+  // chosen in the list, and heard from there, also when it was chosen before.
+  bool puntoScelto = false;
   // A check: the table's dialog takes the new function.
   bool controllo = false;
   Fuoco fuoco = Fuoco::Nessuno;

@@ -88,7 +88,14 @@ void ListaSezioni::currentChanged(const QModelIndex& corrente, const QModelIndex
 
 void ListaSezioni::focusInEvent(QFocusEvent* evento) {
   if (evento->reason() != Qt::MouseFocusReason && (!currentIndex().isValid() || Titolo(currentIndex()))) {
-    const QModelIndex prima = Riga(0, 1);
+    QModelIndex prima = Riga(0, 1);
+    for (int r = 0; r < model()->rowCount(); ++r) {
+      const QModelIndex indice = model()->index(r, 0);
+      if (!Titolo(indice) && (model()->flags(indice) & Qt::ItemIsSelectable)) {
+        prima = indice;
+        break;
+      }
+    }
     if (prima.isValid()) selectionModel()->setCurrentIndex(prima, QItemSelectionModel::NoUpdate);
   }
   QListWidget::focusInEvent(evento);

@@ -48,7 +48,8 @@ class TastiAccesso : public QObject {
 // Page Down, Home and End go from line to line of the sections, and a title
 // never becomes the current line, so a screen reader never lands on one as
 // on a line to choose. Tab into the list lands on its current line, or on
-// its first line that is no title. A title's line holds RuoloTitolo.
+// its first line that can be chosen (with none, its first that is no
+// title). A title's line holds RuoloTitolo.
 class ListaSezioni : public QListWidget {
   Q_OBJECT
  public:

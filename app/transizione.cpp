@@ -244,6 +244,7 @@ class Passi {
   void Caso(const Azioni::TracciaPunto& a) {
     const bool elencati = s().puntiNotevoli && s().mostrata.contenuto == Contenuto::Curva;
     s().puntoTracciato = elencati ? a.indice : std::nullopt;
+    p_.puntoScelto = s().puntoTracciato.has_value();
   }
 
   // Every button's press forgets why a step was not taken, and ends a series

@@ -458,8 +458,10 @@ void AccessibilitaTest::listaSaltaITitoli() {
   const std::size_t da = eventiRegistrati.size();
   QTest::keyClick(Superficie(), Qt::Key_Tab);
   QCOMPARE(QApplication::focusWidget(), lista);
+  // The first point, the first line that can be chosen.
   int primo = 0;
-  while (titolo(primo)) ++primo;
+  while (!lista->item(primo)->data(Qt::UserRole).isValid()) ++primo;
+  QVERIFY(lista->item(primo)->flags() & Qt::ItemIsSelectable);
   QCOMPARE(lista->currentRow(), primo);
 
   QList<int> visitate{lista->currentRow()};
@@ -476,7 +478,10 @@ void AccessibilitaTest::listaSaltaITitoli() {
     visitate << lista->currentRow();
   }
   QCOMPARE(visitate.front(), primo);
-  QCOMPARE(visitate.back(), primo);
+  // Home: the first line to read, past the first title.
+  int primaRiga = 0;
+  while (titolo(primaRiga)) ++primaRiga;
+  QCOMPARE(visitate.back(), primaRiga);
   QVERIFY(visitate.contains(lista->count() - 1));
   for (int riga : visitate) QVERIFY2(!titolo(riga), qPrintable(lista->item(riga)->text()));
   // A click on a title leaves the current line on a line to read.
@@ -492,8 +497,8 @@ void AccessibilitaTest::listaSaltaITitoli() {
   }
 }
 
-// Enter on a point of the list is heard where the keyboard is: the point as
-// the readout names it.
+// Enter on a point of the list is heard where the keyboard is, each time:
+// the point as the readout names it.
 void AccessibilitaTest::invioSullaListaSiSente() {
   Disegna(QStringLiteral("X*X*X-3*X"), {"3", "-3", "5", "0"});
   QTest::keyClick(Superficie(), Qt::Key_T, Qt::ControlModifier);
@@ -508,6 +513,9 @@ void AccessibilitaTest::invioSullaListaSiSente() {
   QTest::keyClick(lista, Qt::Key_Return);
   QCOMPARE(QApplication::focusWidget(), lista);
   QCOMPARE(Notifiche(da), QStringList{voce->toolTip()});
+  // And again, on the same point.
+  QTest::keyClick(lista, Qt::Key_Return);
+  QCOMPARE(Notifiche(da), QStringList({voce->toolTip(), voce->toolTip()}));
   QVERIFY(Lettura().startsWith(voce->toolTip().left(8), Qt::CaseInsensitive));
 }
 
