@@ -3,9 +3,11 @@
 // The items follow the surface's three picture items: after a separator
 // "Vista iniziale" (Home) and "Vista precedente" (Backspace), whose keys work
 // while the surface has the focus; "Adatta Y" (Ctrl+Shift+Y, since Ctrl+Y is
-// the boxes' own redo); after another separator "Punti notevoli" (Ctrl+T)
-// and "Tabella dei valori…" (Ctrl+L). These three keys work from anywhere in
-// the window, as the boxes hold the values they replace.
+// the boxes' own redo); after another separator "Curva per tratti"
+// (Ctrl+J), "Punti notevoli" (Ctrl+T)
+// and beside it "Esporta studio…" (Ctrl+E), then "Tabella dei valori…"
+// (Ctrl+L). These keys work from anywhere in the window, as the boxes hold
+// the values they replace.
 #include <QAction>
 #include <QKeySequence>
 #include <QListWidget>
@@ -51,6 +53,8 @@ void TfrmFunzioni::CollegaAzioni() {
   azionePuntiNotevoli_ = Voce(s, "azionePuntiNotevoli", QStringLiteral("Punti notevoli"),
                               QKeySequence(Qt::CTRL | Qt::Key_T), Qt::WindowShortcut);
   azionePuntiNotevoli_->setCheckable(true);
+  QAction* studio = Voce(s, "azioneEsportaStudio", QStringLiteral("Esporta studio…"),
+                         QKeySequence(Qt::CTRL | Qt::Key_E), Qt::WindowShortcut);
   QAction* tabella = Voce(s, "azioneTabellaValori", QStringLiteral("Tabella dei valori…"),
                           QKeySequence(Qt::CTRL | Qt::Key_L), Qt::WindowShortcut);
 
@@ -58,6 +62,7 @@ void TfrmFunzioni::CollegaAzioni() {
   connect(azioneVistaPrecedente_, &QAction::triggered, this, [this] { Esegui(Azioni::VistaPrecedente{}); });
   connect(azioneAdattaY_, &QAction::triggered, this, [this] { Esegui(Azioni::AdattaY{}); });
   connect(tabella, &QAction::triggered, this, [this] { Esegui(Azioni::TabellaValori{}); });
+  connect(studio, &QAction::triggered, this, [this] { Esegui(Azioni::EsportaStudio{}); });
   connect(azionePuntiNotevoli_, &QAction::toggled, this,
           [this](bool attivi) { Esegui(Azioni::PuntiNotevoli{attivi}); });
   connect(azioneCurvaPerTratti_, &QAction::toggled, this,

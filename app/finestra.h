@@ -123,6 +123,7 @@ class TfrmFunzioni : public QWidget {
   void MostraPuntiNotevoli();
   void MostraNota();
   void MostraTabella(const Passaggio& passaggio, bool disegnato);
+  void EsportaStudio();
   void PosizionaPuntiNotevoli();
   void PuntoScelto(QListWidgetItem* voce);
   void MostraPuntoTracciato();

@@ -10,7 +10,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <exception>
 
+#include "app/erroreapplicazione.h"
+#include "app/esporta.h"
 #include "app/finestra.h"
 #include "app/lettura.h"
 #include "app/tabellavalori.h"
@@ -78,6 +81,7 @@ void TfrmFunzioni::Mostra(const StatoFinestra& prima, const Passaggio& passaggio
     errore = QString::fromStdString(ConPuntoFinale(pntPianoCartesiano->guasto()));
   }
   if (errore) collaboratori_.MostraEccezione(this, *errore);
+  if (passaggio.esportaStudio) EsportaStudio();
   if (passaggio.termina) collaboratori_.Termina(*passaggio.termina);
 }
 
@@ -200,6 +204,19 @@ void TfrmFunzioni::MostraPuntoTracciato() {
     lstPuntiNotevoli->setCurrentItem(voce);
     lstPuntiNotevoli->scrollToItem(voce);
     return;
+  }
+}
+
+// "Esporta studio…": asks where, then writes the sheet of the curve shown
+// at its view, as `funzioni-cli study -o` writes it; a failure goes to the
+// error box and changes nothing.
+void TfrmFunzioni::EsportaStudio() {
+  const QString percorso = collaboratori_.ChiediFileStudio(this);
+  if (percorso.isEmpty()) return;
+  try {
+    ScriviStudio(RichiestaMostrata(stato_), percorso);
+  } catch (const std::exception& errore) {
+    collaboratori_.MostraEccezione(this, MessaggioEccezione(errore));
   }
 }
 
