@@ -1,7 +1,9 @@
 #include "studio/foglio.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "studio/limiti.h"
@@ -28,6 +30,8 @@ struct Colonna {
   // list, then any other end of an interval. The first one's text stands.
   int fonte = 0;
   bool zero = false;
+  // A jump: f there, NaN where it has no value.
+  std::optional<double> salto;
   const PuntoNotevole* massimo = nullptr;
   const PuntoNotevole* minimo = nullptr;
   const PuntoNotevole* flesso = nullptr;
@@ -68,6 +72,7 @@ class RigaDiPunti {
           prima.fonte = c.fonte;
         }
         prima.zero = prima.zero || c.zero;
+        if (c.salto) prima.salto = c.salto;
         if (c.massimo != nullptr) prima.massimo = c.massimo;
         if (c.minimo != nullptr) prima.minimo = c.minimo;
         if (c.flesso != nullptr) prima.flesso = c.flesso;
@@ -117,6 +122,7 @@ TabellaStudio TabellaSegni(const Studio& s, const std::vector<PuntoNotevole>& pu
   for (const PuntoNotevole& p : punti) {
     if (p.tipo == TipoPunto::Zero) riga.Punto(p).zero = true;
     if (p.tipo == TipoPunto::Asintoto) riga.Punto(p);
+    if (p.tipo == TipoPunto::Salto) riga.Punto(p).salto = p.y.value_or(std::nan(""));
   }
   riga.Estremi(s.dominioStudio);
   riga.Estremi(s.intervalliZero);
@@ -129,8 +135,11 @@ TabellaStudio TabellaSegni(const Studio& s, const std::vector<PuntoNotevole>& pu
   TabellaStudio::Riga f{"f(x)", {}, {}};
   for (std::size_t k = 0; k < colonne.size(); ++k) {
     const Colonna& c = colonne[k];
-    const bool nulla = c.zero || InUno(s.intervalliZero, c.x);
-    f.aiPunti.emplace_back(nulla ? "0" : NelDominio(s, c.x) ? "" : NonDefinita);
+    // At a jump, f's own value there: the interval of zeros that ends at
+    // TRONCA(X)'s jump to 1 does not make f zero at 1.
+    const bool nulla = c.salto ? *c.salto == 0 : c.zero || InUno(s.intervalliZero, c.x);
+    const bool definita = c.salto ? !std::isnan(*c.salto) : NelDominio(s, c.x);
+    f.aiPunti.emplace_back(nulla ? "0" : definita ? "" : NonDefinita);
     if (k + 1 == colonne.size()) break;
     const long double m = Mezzo(c, colonne[k + 1]);
     std::string cella = NelDominio(s, m) ? "" : std::string(NonDefinita);
