@@ -312,8 +312,9 @@ QByteArray Latex(const std::string& testo, bool fisso = false) {
       case U'ù': t += "\\`u"; break;
       case U'→': t += "$\\rightarrow$"; break;
       case U'∞': t += "$\\infty$"; break;
-      case U'⁻': t += "$^{-}$"; break;
-      case U'⁺': t += "$^{+}$"; break;
+      // Drawn close to what follows, so that a reader takes "2⁻:" as one word.
+      case U'⁻': t += "\\textsuperscript{$-$}\\kern-1pt{}"; break;
+      case U'⁺': t += "\\textsuperscript{$+$}\\kern-1pt{}"; break;
       case U'−': t += "$-$"; break;
       case U'≈': t += "$\\approx$"; break;
       case U'±': t += "$\\pm$"; break;

@@ -17,7 +17,11 @@ ensure_packages() {
 }
 
 # help2man makes the man pages from the programs' --help during the build.
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev fonts-liberation help2man)
+# The study sheet is set in DejaVu Sans, which has its arrows and signs.
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev fonts-liberation
+  fonts-dejavu-core help2man)
 # The validators of the desktop entry and the metainfo, cpack's dependency
 # finder (dpkg-dev) and bash-completion check the installed tree and the package.
-TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool imagemagick desktop-file-utils appstream dpkg-dev bash-completion xclip poppler-utils librsvg2-bin)
+# pdflatex (texlive-latex-base) compiles the study sheet's LaTeX.
+TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool imagemagick desktop-file-utils appstream dpkg-dev bash-completion xclip
+  poppler-utils librsvg2-bin texlive-latex-base)
