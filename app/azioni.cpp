@@ -4,10 +4,10 @@
 // "Vista iniziale" (Home) and "Vista precedente" (Backspace), whose keys work
 // while the surface has the focus; "Adatta Y" (Ctrl+Shift+Y, since Ctrl+Y is
 // the boxes' own redo); after another separator "Curva per tratti"
-// (Ctrl+J), "Punti notevoli" (Ctrl+T)
-// and beside it "Esporta studio…" (Ctrl+E), then "Tabella dei valori…"
-// (Ctrl+L). These keys work from anywhere in the window, as the boxes hold
-// the values they replace.
+// (Ctrl+J), "Esporta studio…" (Ctrl+E), "Punti notevoli" (Ctrl+T) and
+// "Tabella dei valori…" (Ctrl+L). These keys work from anywhere in the
+// window, as the boxes hold the values they replace (Ctrl+E but in the
+// boxes, where it keeps its own meaning).
 #include <QAction>
 #include <QKeySequence>
 #include <QListWidget>
@@ -50,11 +50,13 @@ void TfrmFunzioni::CollegaAzioni() {
   azioneCurvaPerTratti_ = Voce(s, "azioneCurvaPerTratti", QStringLiteral("Curva per tratti"),
                                QKeySequence(Qt::CTRL | Qt::Key_J), Qt::WindowShortcut);
   azioneCurvaPerTratti_->setCheckable(true);
+  // The sheet of the study goes right above "Punti notevoli", which lists
+  // it: the foot of the menu stays as it was.
+  QAction* studio = Voce(s, "azioneEsportaStudio", QStringLiteral("Esporta studio…"),
+                         QKeySequence(Qt::CTRL | Qt::Key_E), Qt::WindowShortcut);
   azionePuntiNotevoli_ = Voce(s, "azionePuntiNotevoli", QStringLiteral("Punti notevoli"),
                               QKeySequence(Qt::CTRL | Qt::Key_T), Qt::WindowShortcut);
   azionePuntiNotevoli_->setCheckable(true);
-  QAction* studio = Voce(s, "azioneEsportaStudio", QStringLiteral("Esporta studio…"),
-                         QKeySequence(Qt::CTRL | Qt::Key_E), Qt::WindowShortcut);
   QAction* tabella = Voce(s, "azioneTabellaValori", QStringLiteral("Tabella dei valori…"),
                           QKeySequence(Qt::CTRL | Qt::Key_L), Qt::WindowShortcut);
 

@@ -459,8 +459,8 @@ void EsportaTest::copiaNegliAppunti() {
 
 // The surface's context menu: "Copia immagine", "Salva immagine…", then
 // "Stampa…", after a separator the two views and "Adatta Y", and after
-// another the toggles "Curva per tratti" and "Punti notevoli", "Esporta
-// studio…" and "Tabella dei valori…"; Down and Enter choose the first. (The real right click is driven under Xvfb.)
+// another "Curva per tratti", "Esporta studio…", "Punti notevoli" and
+// "Tabella dei valori…"; Down and Enter choose the first. (The real right click is driven under Xvfb.)
 void EsportaTest::menuContestuale() {
   DisegnaParabola();
   QApplication::clipboard()->clear();
@@ -477,8 +477,8 @@ void EsportaTest::menuContestuale() {
   QTRY_COMPARE(voci, QStringList({QStringLiteral("Copia immagine"), QStringLiteral("Salva immagine…"),
                                   QStringLiteral("Stampa…"), QString(), QStringLiteral("Vista iniziale"),
                                   QStringLiteral("Vista precedente"), QStringLiteral("Adatta Y"), QString(),
-                                  QStringLiteral("Curva per tratti"), QStringLiteral("Punti notevoli"),
-                                  QStringLiteral("Esporta studio…"), QStringLiteral("Tabella dei valori…")}));
+                                  QStringLiteral("Curva per tratti"), QStringLiteral("Esporta studio…"),
+                                  QStringLiteral("Punti notevoli"), QStringLiteral("Tabella dei valori…")}));
   QTRY_VERIFY(!QApplication::clipboard()->image().isNull());
   QCOMPARE(ComeRgb(QApplication::clipboard()->image()), ComeRgb(Immagine()));
   QCOMPARE(Azione("azioneSalva")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
