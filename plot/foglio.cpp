@@ -374,7 +374,13 @@ QByteArray LatexFoglio(const FSTUDIO::Foglio& f, const QString& grafico) {
   const std::string funzione = f.titolo.substr(std::min(prefisso.size(), f.titolo.size()));
   s += "{\\Large\\bfseries " + Latex(prefisso) + "\\texttt{" + Latex(funzione, true) + "}\\par}\n";
   s += "\\medskip\n" + Latex(f.vista) + "\\par\n";
-  s += "\\begin{center}\n\\includegraphics[width=12.7cm]{" + grafico.toUtf8() + "}\n\\end{center}\n";
+  // The picture's name as it is: its signs that mean something to TeX read
+  // as plain characters.
+  s += "\\begin{center}\\begingroup\n"
+       "\\catcode`\\%=12 \\catcode`\\#=12 \\catcode`\\&=12 \\catcode`\\~=12 \\catcode`\\^=12 "
+       "\\catcode`\\$=12 \\catcode`\\_=12\n"
+       "\\includegraphics[width=12.7cm]{" +
+       grafico.toUtf8() + "}\\endgroup\n\\end{center}\n";
   s += "\\begin{multicols}{2}\n\\small\n";
   for (const FSTUDIO::Foglio::Sezione& sezione : f.sezioni) {
     if (!sezione.titolo.empty()) s += "\\medskip\\textbf{" + Latex(sezione.titolo) + "}\\par\n";
