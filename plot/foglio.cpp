@@ -228,8 +228,10 @@ void Tabella(const FSTUDIO::TabellaStudio& t, Pagine& pagine) {
 
 void Tabelle(const char* titolo, const std::vector<FSTUDIO::TabellaStudio>& pezzi, Pagine& pagine) {
   const Paragrafo intestazione{QString::fromUtf8(titolo), Carattere(10, true), 0, 6 * Unita};
-  // The heading stays with the table's first piece.
-  pagine.Spazio(pagine.Altezza(intestazione, pagine.larghezza()) + 40 * Unita);
+  // The heading stays with the table's first piece: its rows, each at most
+  // 17 points tall, and the space under it.
+  const double primo = static_cast<double>(pezzi.empty() ? 0 : pezzi.front().righe.size() + 1) * 17 * Unita;
+  pagine.Spazio(pagine.Altezza(intestazione, pagine.larghezza()) + primo + 6 * Unita);
   pagine.Capoverso(intestazione);
   for (const FSTUDIO::TabellaStudio& t : pezzi) Tabella(t, pagine);
 }
@@ -391,7 +393,8 @@ QByteArray LatexFoglio(const FSTUDIO::Foglio& f, const QString& grafico) {
   }
   s += "\\end{multicols}\n";
   const auto tabelle = [&](const char* titolo, const std::vector<FSTUDIO::TabellaStudio>& pezzi) {
-    s += "\\medskip\\textbf{" + Latex(titolo) + "}\\par\\smallskip\n{\\small\n";
+    // The heading stays with the table's first piece.
+    s += "\\medskip\\textbf{" + Latex(titolo) + "}\\par\\nopagebreak\\smallskip\n{\\small\n";
     for (const FSTUDIO::TabellaStudio& t : pezzi) s += LatexTabella(t);
     s += "}\n";
   };
