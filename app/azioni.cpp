@@ -3,9 +3,11 @@
 // The items follow the surface's three picture items: after a separator
 // "Vista iniziale" (Home) and "Vista precedente" (Backspace), whose keys work
 // while the surface has the focus; "Adatta Y" (Ctrl+Shift+Y, since Ctrl+Y is
-// the boxes' own redo); after another separator "Punti notevoli" (Ctrl+T)
-// and "Tabella dei valori…" (Ctrl+L). These three keys work from anywhere in
-// the window, as the boxes hold the values they replace.
+// the boxes' own redo); after another separator "Curva per tratti"
+// (Ctrl+J), "Esporta studio…" (Ctrl+E), "Punti notevoli" (Ctrl+T) and
+// "Tabella dei valori…" (Ctrl+L). These keys work from anywhere in the
+// window, as the boxes hold the values they replace (Ctrl+E but in the
+// boxes, where it keeps its own meaning).
 #include <QAction>
 #include <QKeySequence>
 #include <QListWidget>
@@ -48,6 +50,10 @@ void TfrmFunzioni::CollegaAzioni() {
   azioneCurvaPerTratti_ = Voce(s, "azioneCurvaPerTratti", QStringLiteral("Curva per tratti"),
                                QKeySequence(Qt::CTRL | Qt::Key_J), Qt::WindowShortcut);
   azioneCurvaPerTratti_->setCheckable(true);
+  // The sheet of the study goes right above "Punti notevoli", which lists
+  // it: the foot of the menu stays as it was.
+  QAction* studio = Voce(s, "azioneEsportaStudio", QStringLiteral("Esporta studio…"),
+                         QKeySequence(Qt::CTRL | Qt::Key_E), Qt::WindowShortcut);
   azionePuntiNotevoli_ = Voce(s, "azionePuntiNotevoli", QStringLiteral("Punti notevoli"),
                               QKeySequence(Qt::CTRL | Qt::Key_T), Qt::WindowShortcut);
   azionePuntiNotevoli_->setCheckable(true);
@@ -58,6 +64,7 @@ void TfrmFunzioni::CollegaAzioni() {
   connect(azioneVistaPrecedente_, &QAction::triggered, this, [this] { Esegui(Azioni::VistaPrecedente{}); });
   connect(azioneAdattaY_, &QAction::triggered, this, [this] { Esegui(Azioni::AdattaY{}); });
   connect(tabella, &QAction::triggered, this, [this] { Esegui(Azioni::TabellaValori{}); });
+  connect(studio, &QAction::triggered, this, [this] { Esegui(Azioni::EsportaStudio{}); });
   connect(azionePuntiNotevoli_, &QAction::toggled, this,
           [this](bool attivi) { Esegui(Azioni::PuntiNotevoli{attivi}); });
   connect(azioneCurvaPerTratti_, &QAction::toggled, this,

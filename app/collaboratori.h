@@ -31,6 +31,12 @@ struct Collaboratori {
     return ChiediFileConDialogo(finestra, cartella);
   };
 
+  // Where "Esporta studio…" writes the sheet (.pdf or .tex); an empty text
+  // when the user cancels. Its folder is its own, as the picture's is.
+  std::function<QString(QWidget* finestra)> ChiediFileStudio = [cartella = QString()](QWidget* finestra) mutable {
+    return ChiediFileStudioConDialogo(finestra, cartella);
+  };
+
   // Where "Tabella dei valori" saves its CSV; an empty text when the user
   // cancels.
   std::function<QString(QWidget* dialogo)> ChiediFileCsv = DialogoTabella::ChiediFileCsvConDialogo;

@@ -22,15 +22,40 @@
 #include <utility>
 
 #include "app/erroreapplicazione.h"
+#include "plot/foglio.h"
 #include "plot/scrittura.h"
 #include "app/superficie.h"
 
 namespace {
 
-[[noreturn]] void NonSalvata(const QString& percorso, const QString& motivo) {
-  throw std::runtime_error(QStringLiteral("Impossibile salvare l'immagine in «%1»: %2")
-                               .arg(QDir::toNativeSeparators(percorso), motivo)
+[[noreturn]] void NonSalvata(const QString& percorso, const QString& motivo,
+                             const QString& cosa = QStringLiteral("l'immagine")) {
+  throw std::runtime_error(QStringLiteral("Impossibile salvare %1 in «%2»: %3")
+                               .arg(cosa, QDir::toNativeSeparators(percorso), motivo)
                                .toStdString());
+}
+
+// A save dialog with `filtri`, the first chosen at first, the suffix added
+// to a bare name that of the filter chosen; it opens in `cartella` and
+// leaves there the folder of the file chosen.
+QString ChiediFileSalva(QWidget* genitore, const QString& titolo, const QStringList& filtri, QString& cartella) {
+  QFileDialog dialogo(genitore, titolo);
+  const auto suffisso = [](const QString& filtro) {
+    const qsizetype inizio = filtro.indexOf(QStringLiteral("(*.")) + 3;
+    const qsizetype fine = filtro.indexOf(u' ', inizio) < 0 ? filtro.indexOf(u')', inizio) : filtro.indexOf(u' ', inizio);
+    return filtro.mid(inizio, fine - inizio);
+  };
+  PreparaDialogoSalva(dialogo, suffisso(filtri.front()));
+  dialogo.setNameFilters(filtri);
+  QObject::connect(&dialogo, &QFileDialog::filterSelected, &dialogo,
+                   [&dialogo, suffisso](const QString& filtro) { dialogo.setDefaultSuffix(suffisso(filtro)); });
+  // A folder removed since is no place to open in.
+  if (!cartella.isEmpty() && QFileInfo(cartella).isDir()) dialogo.setDirectory(cartella);
+  if (dialogo.exec() != QDialog::Accepted) return {};
+  const QStringList scelti = dialogo.selectedFiles();
+  if (scelti.isEmpty()) return {};
+  cartella = QFileInfo(scelti.front()).absolutePath();
+  return scelti.front();
 }
 
 }  // namespace
@@ -51,6 +76,19 @@ void ScriviImmagine(const QImage& immagine, const Richiesta& richiesta, const QS
   // A regular file is replaced only once the new one is whole; a device is
   // written in place.
   if (const auto motivo = ScriviFile(percorso, *dati)) NonSalvata(percorso, *motivo);
+}
+
+void ScriviStudio(const Richiesta& richiesta, const QString& percorso) {
+  const QString studio = QStringLiteral("lo studio");
+  const QByteArray formato = FormatoFoglio(percorso);
+  if (formato.isEmpty()) {
+    NonSalvata(percorso, QStringLiteral("formato «%1» non supportato: .pdf o .tex").arg(QFileInfo(percorso).suffix()),
+               studio);
+  }
+  const std::optional<FoglioStudio> foglio =
+      PreparaFoglio(richiesta.funzione.testo(), richiesta.funzione, richiesta.finestra, richiesta.separatore);
+  if (!foglio) NonSalvata(percorso, QStringLiteral("la vista non ha ampiezza in x"), studio);
+  if (const auto errore = ScriviFoglio(*foglio, percorso, formato)) NonSalvata(errore->percorso, errore->motivo, studio);
 }
 
 void StampaRichiesta(const Richiesta& richiesta, QPrinter& stampante) {
@@ -159,27 +197,18 @@ void PreparaDialogoSalva(QFileDialog& dialogo, const QString& suffisso) {
 }
 
 QString ChiediFileConDialogo(QWidget* genitore, QString& cartella) {
-  QFileDialog dialogo(genitore, QStringLiteral("Salva immagine"));
-  PreparaDialogoSalva(dialogo, QStringLiteral("png"));
   QStringList altri;
   for (const QByteArray& formato : QImageWriter::supportedImageFormats()) {
     if (formato != "png") altri << QStringLiteral("*.") + QString::fromLatin1(formato);
   }
-  dialogo.setNameFilters({QStringLiteral("Immagine PNG (*.png)"),
-                          QStringLiteral("Disegno vettoriale SVG (*.svg)"),
+  return ChiediFileSalva(genitore, QStringLiteral("Salva immagine"),
+                         {QStringLiteral("Immagine PNG (*.png)"), QStringLiteral("Disegno vettoriale SVG (*.svg)"),
                           QStringLiteral("Documento PDF (*.pdf)"),
-                          QStringLiteral("Altre immagini (%1)").arg(altri.join(u' '))});
-  // The suffix added to a bare name is that of the format chosen.
-  QObject::connect(&dialogo, &QFileDialog::filterSelected, &dialogo, [&dialogo](const QString& filtro) {
-    const qsizetype inizio = filtro.indexOf(QStringLiteral("(*.")) + 3;
-    const qsizetype fine = filtro.indexOf(u' ', inizio) < 0 ? filtro.indexOf(u')', inizio) : filtro.indexOf(u' ', inizio);
-    dialogo.setDefaultSuffix(filtro.mid(inizio, fine - inizio));
-  });
-  // A folder removed since is no place to open in.
-  if (!cartella.isEmpty() && QFileInfo(cartella).isDir()) dialogo.setDirectory(cartella);
-  if (dialogo.exec() != QDialog::Accepted) return {};
-  const QStringList scelti = dialogo.selectedFiles();
-  if (scelti.isEmpty()) return {};
-  cartella = QFileInfo(scelti.front()).absolutePath();
-  return scelti.front();
+                          QStringLiteral("Altre immagini (%1)").arg(altri.join(u' '))},
+                         cartella);
+}
+
+QString ChiediFileStudioConDialogo(QWidget* genitore, QString& cartella) {
+  return ChiediFileSalva(genitore, QStringLiteral("Esporta studio"),
+                         {QStringLiteral("Documento PDF (*.pdf)"), QStringLiteral("Documento LaTeX (*.tex)")}, cartella);
 }

@@ -28,6 +28,12 @@ class SuperficieDisegno;
 // whole message: "Impossibile salvare l'immagine in «<file>»: <reason>".
 void ScriviImmagine(const QImage& immagine, const Richiesta& richiesta, const QString& percorso);
 
+// Writes the sheet of the study of the curve of `richiesta` at its view, as
+// funzioni-cli study -o writes it: .pdf the sheet, .tex the LaTeX document
+// with its picture beside it. Throws std::runtime_error with the whole
+// message: "Impossibile salvare lo studio in «<file>»: <reason>".
+void ScriviStudio(const Richiesta& richiesta, const QString& percorso);
+
 // Prints the picture on one page, as lines and text at the printer's
 // resolution, as large as the printable area allows with its proportions
 // kept, centred. Throws std::runtime_error when the printer refuses the job.
@@ -71,6 +77,10 @@ class EsportaImmagine : public QObject {
 // cancelled dialog changes nothing. Whoever keeps `cartella` remembers it,
 // in memory only.
 QString ChiediFileConDialogo(QWidget* genitore, QString& cartella);
+
+// The save dialog of "Esporta studio…": PDF first, then LaTeX, as
+// ChiediFileConDialogo keeps its folder.
+QString ChiediFileStudioConDialogo(QWidget* genitore, QString& cartella);
 
 // Makes the toolkit's file dialog a save dialog in Italian that adds
 // `suffisso` to a bare name.

@@ -124,6 +124,7 @@ class TfrmFunzioni : public QWidget {
   void MostraPuntiNotevoli();
   QString MostraNota(bool rifiutato);
   void MostraTabella(const Passaggio& passaggio, bool disegnato);
+  void EsportaStudio();
   void PosizionaPuntiNotevoli();
   void PuntoScelto(QListWidgetItem* voce);
   QString MostraPuntoTracciato();

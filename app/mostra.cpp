@@ -10,8 +10,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <exception>
 
 #include "app/annuncio.h"
+#include "app/erroreapplicazione.h"
+#include "app/esporta.h"
 #include "app/finestra.h"
 #include "app/lettura.h"
 #include "app/tabellavalori.h"
@@ -83,6 +86,7 @@ void TfrmFunzioni::Mostra(const StatoFinestra& prima, const Passaggio& passaggio
     errore = QString::fromStdString(ConPuntoFinale(pntPianoCartesiano->guasto()));
   }
   if (errore) collaboratori_.MostraEccezione(this, *errore);
+  if (passaggio.esportaStudio) EsportaStudio();
   if (passaggio.termina) collaboratori_.Termina(*passaggio.termina);
 }
 
@@ -211,6 +215,19 @@ QString TfrmFunzioni::MostraPuntoTracciato() {
     return voce->toolTip().isEmpty() ? voce->text() : voce->toolTip();
   }
   return {};
+}
+
+// "Esporta studio…": asks where, then writes the sheet of the curve shown
+// at its view, as `funzioni-cli study -o` writes it; a failure goes to the
+// error box and changes nothing.
+void TfrmFunzioni::EsportaStudio() {
+  const QString percorso = collaboratori_.ChiediFileStudio(this);
+  if (percorso.isEmpty()) return;
+  try {
+    ScriviStudio(RichiestaMostrata(stato_), percorso);
+  } catch (const std::exception& errore) {
+    collaboratori_.MostraEccezione(this, MessaggioEccezione(errore));
+  }
 }
 
 // "Tabella dei valori…": the dialog, made at its first call and kept, beside

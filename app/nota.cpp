@@ -53,6 +53,8 @@ QString TestoSuggerimento(Suggerimento suggerimento) {
       return QStringLiteral("Riduzione massima: una vista più ampia uscirebbe dai limiti di calcolo.");
     case Suggerimento::VistaSenzaAmpiezza:
       return QStringLiteral("Vista senza ampiezza in x: inserire Asse X max e Asse X min diversi.");
+    case Suggerimento::StudioSenzaCurva:
+      return QStringLiteral("Esporta studio: nessuna curva disegnata. Premere «Disegna» e poi di nuovo Ctrl+E.");
     case Suggerimento::AdattaYSenzaValori:
       return QStringLiteral("Adatta Y: nessun valore da adattare, la curva non ha valori nella vista o supera i "
                             "limiti di calcolo.");

@@ -38,7 +38,15 @@ struct Mostrata {
 
 // Why the last view step was not taken, for the note; a step or a button
 // taken forgets it.
-enum class Suggerimento { Nessuno, Ingrandimento, Riduzione, VistaSenzaAmpiezza, AdattaYSenzaValori };
+// (StudioSenzaCurva: "Esporta studio" asked while no curve is drawn.)
+enum class Suggerimento {
+  Nessuno,
+  Ingrandimento,
+  Riduzione,
+  VistaSenzaAmpiezza,
+  AdattaYSenzaValori,
+  StudioSenzaCurva
+};
 
 struct StatoFinestra {
   // Fixed at start: the decimal separator of the fields and the labels (the
@@ -164,6 +172,8 @@ struct PuntiNotevoli { bool attivi; };
 struct CurvaPerTratti { bool attivi; };
 // Ctrl+L and its item.
 struct TabellaValori {};
+// Ctrl+E and its item "Esporta studio…".
+struct EsportaStudio {};
 // Page Down and Page Up on the surface, a click or Enter on a line of the
 // list: the readout names the point of this index; none when the pointer
 // or an arrow key makes it read the curve again.
@@ -176,7 +186,8 @@ using Azione = std::variant<Azioni::ScriviFunzione, Azioni::ScriviCampo, Azioni:
                             Azioni::IniziaTrascinamento,
                             Azioni::Trascina, Azioni::FiniscaTrascinamento, Azioni::VistaIniziale,
                             Azioni::VistaPrecedente, Azioni::AdattaY, Azioni::PuntiNotevoli,
-                            Azioni::CurvaPerTratti, Azioni::TabellaValori, Azioni::TracciaPunto>;
+                            Azioni::CurvaPerTratti, Azioni::TabellaValori, Azioni::TracciaPunto,
+                            Azioni::EsportaStudio>;
 
 // How the surface's picture comes from an action: not drawn again, drawn
 // for a view step (the exploring goes on), or drawn by a drawing button (the
@@ -196,8 +207,8 @@ struct Passaggio {
   // A drawing button's curve: a fault that stops it goes to the error box.
   // A view step's fault shows in the readout and the description only.
   bool guastoAllErrore = false;
-  // A view step refused: the note says why, and it is heard again even when
-  // it says what it said before.
+  // A view step (or "Esporta studio") refused: the note says why, and it is
+  // heard again even when it says what it said before.
   bool rifiutato = false;
   // A point chosen (Page Down, Page Up, a line of the list): its line is
   // chosen in the list, and heard from there, also when it was chosen before.
@@ -206,6 +217,8 @@ struct Passaggio {
   bool controllo = false;
   Fuoco fuoco = Fuoco::Nessuno;
   bool apriTabella = false;
+  // The sheet of the study of the curve shown: ask where, and write it.
+  bool esportaStudio = false;
   std::optional<int> termina;
 };
 

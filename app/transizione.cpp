@@ -2,6 +2,7 @@
 // and what the action asks of the window once. Each action is one case of
 // Passi::Esegui below; the rules they share (a step allowed, a view applied)
 // are written once beside them.
+#include <algorithm>
 #include <cstdlib>
 #include <type_traits>
 
@@ -239,6 +240,21 @@ class Passi {
   void Caso(const Azioni::CurvaPerTratti& a) { s().perTratti = a.attivi; }
 
   void Caso(const Azioni::TabellaValori&) { p_.apriTabella = true; }
+
+  // The sheet is of the curve shown, at its view; with none, or on a view of
+  // no width, the note says why nothing is written.
+  void Caso(const Azioni::EsportaStudio&) {
+    const Mostrata& m = s().mostrata;
+    if (m.contenuto != Contenuto::Curva) {
+      s().suggerimento = Suggerimento::StudioSenzaCurva;
+      p_.rifiutato = true;
+    } else if (!(std::min(m.finestra.AsseXmin, m.finestra.AsseXmax) < std::max(m.finestra.AsseXmin, m.finestra.AsseXmax))) {
+      s().suggerimento = Suggerimento::VistaSenzaAmpiezza;
+      p_.rifiutato = true;
+    } else {
+      p_.esportaStudio = true;
+    }
+  }
 
   // Only a curve whose points are listed has a point to trace.
   void Caso(const Azioni::TracciaPunto& a) {

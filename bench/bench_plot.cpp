@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include <QGuiApplication>
 
 #include "plot/campionatore.h"
+#include "plot/foglio.h"
 #include "plot/tela.h"
 #include "plot/colori.h"
 #include "plot/geometria.h"
@@ -105,6 +107,17 @@ void Studia(benchmark::State& stato, const char* testo, FSTUDIO::Parti parti) {
   }
 }
 
+// The study sheet of a view, from the text to the PDF's bytes: the study,
+// its sections and tables, the picture with its points drawn by stretches,
+// the page set and encoded (funzioni-cli study -o FILE.pdf, less the write).
+void Foglio(benchmark::State& stato, const char* testo) {
+  Piano p(testo);
+  for (auto _ : stato) {
+    const std::optional<FoglioStudio> foglio = PreparaFoglio(testo, p.funzione, p.finestra, u'.');
+    benchmark::DoNotOptimize(PdfFoglio(*foglio).size());
+  }
+}
+
 // A frame for a new plot window, as every zoom or pan step draws it: the two
 // windows take turns, so that no kept frame can be given back.
 void CorniceNuova(benchmark::State& stato) {
@@ -168,6 +181,8 @@ BENCHMARK_CAPTURE(Studia, sin_exp, "SIN(X)*EXP(X/(5))", FSTUDIO::Parti::Tutto)->
 BENCHMARK_CAPTURE(Studia, sin_exp_points, "SIN(X)*EXP(X/(5))", FSTUDIO::Parti::Punti)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Studia, rational, "(X*X-1)/(X-2)", FSTUDIO::Parti::Tutto)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Valutazioni, rational, "(X*X-1)/(X-2)")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Foglio, sin_exp, "SIN(X)*EXP(X/(5))")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Foglio, rational, "(X*X-1)/(X-2)")->Unit(benchmark::kMillisecond);
 BENCHMARK(CorniceNuova)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(TabellaCsv, sin_exp, "SIN(X)*EXP(X/(5))")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ValutazioniTabella, sin_exp, "SIN(X)*EXP(X/(5))")->Unit(benchmark::kMillisecond);

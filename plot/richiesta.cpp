@@ -207,7 +207,7 @@ QByteArray FormatoDalNome(const QString& nome) {
 
 bool FormatoVettoriale(const QByteArray& formato) { return formato == "svg" || formato == "pdf"; }
 
-void DisegnaAdattata(const Richiesta& richiesta, QPainter& pittore, const QRectF& area) {
+std::string DisegnaAdattata(const Richiesta& richiesta, QPainter& pittore, const QRectF& area) {
   const QSize dimensione = DimensioneScalata(1.0);
   const double scala = std::min(area.width() / dimensione.width(), area.height() / dimensione.height());
   const QSizeF occupata(dimensione.width() * scala, dimensione.height() * scala);
@@ -215,6 +215,7 @@ void DisegnaAdattata(const Richiesta& richiesta, QPainter& pittore, const QRectF
   pittore.translate(area.center() - QPointF(occupata.width() / 2, occupata.height() / 2));
   pittore.scale(scala, scala);
   pittore.setClipRect(QRectF(QPointF(0, 0), QSizeF(dimensione)));
-  DisegnaVettoriale(richiesta, pittore);
+  const std::string guasto = DisegnaVettoriale(richiesta, pittore);
   pittore.restore();
+  return guasto;
 }

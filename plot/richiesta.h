@@ -82,5 +82,6 @@ QByteArray FormatoDalNome(const QString& nome);
 bool FormatoVettoriale(const QByteArray& formato);
 
 // Draws the picture as lines and text into `area` of the painter's device,
-// as large as fits with its proportions kept, centred (for paper).
-void DisegnaAdattata(const Richiesta& richiesta, QPainter& pittore, const QRectF& area);
+// as large as fits with its proportions kept, centred (for paper). Returns
+// what DisegnaRichiesta returns.
+std::string DisegnaAdattata(const Richiesta& richiesta, QPainter& pittore, const QRectF& area);

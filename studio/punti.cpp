@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "studio/infinito.h"
 #include "studio/limiti.h"
@@ -235,7 +236,7 @@ std::string TestoPunto(const PuntoNotevole& p, Cifre cifre, std::string_view sep
   return t;
 }
 
-std::string TestoVista(const Studio& s, std::string_view separatore) {
+std::pair<std::string, std::string> EstremiVista(const Studio& s, std::string_view separatore) {
   std::string da = Numero(s.a, 0, Cifre::Lettura, separatore), a = Numero(s.b, 0, Cifre::Lettura, separatore);
   if (da == a) {
     // Six digits do not tell the ends apart: as many as the view's scale does.
@@ -246,6 +247,11 @@ std::string TestoVista(const Studio& s, std::string_view separatore) {
       a = Formato(s.b, separatore);
     }
   }
+  return {std::move(da), std::move(a)};
+}
+
+std::string TestoVista(const Studio& s, std::string_view separatore) {
+  const auto [da, a] = EstremiVista(s, separatore);
   return Unisci({"x da ", da, " a ", a});
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "studio/studio.h"
@@ -92,7 +93,9 @@ std::vector<std::string> TestiSegno(const Studio& s, Cifre cifre, std::string_vi
 std::vector<std::string> RigheIntervalliZero(const Studio& s, Cifre cifre, std::string_view separatore);
 // "zero: x = 3,14159", "massimo relativo: x ≈ 0; y = 1"…
 std::string TestoPunto(const PuntoNotevole& p, Cifre cifre, std::string_view separatore);
-// "x da A a B", with the digits that tell A and B apart.
+// The view's ends A and B, with the digits that tell them apart.
+std::pair<std::string, std::string> EstremiVista(const Studio& s, std::string_view separatore);
+// "x da A a B", its ends as EstremiVista writes them.
 std::string TestoVista(const Studio& s, std::string_view separatore);
 // "Non risolti alla scala della vista: zeri, estremi": the kinds the view is
 // too coarse for; empty when none.

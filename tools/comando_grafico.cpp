@@ -97,6 +97,16 @@ void FiltraMessaggi(QtMsgType tipo, const QMessageLogContext& contesto, const QS
 
 }  // namespace
 
+std::unique_ptr<QGuiApplication> ApplicazioneSenzaSchermo() {
+  if (QCoreApplication::instance() != nullptr) return nullptr;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  gestorePrecedente = qInstallMessageHandler(FiltraMessaggi);
+  static int argcQt = 1;
+  static char nome[] = "funzioni-cli";
+  static char* argvQt[] = {nome, nullptr};
+  return std::make_unique<QGuiApplication>(argcQt, argvQt);
+}
+
 int EseguiPlot(int argc, char** argv) { return EseguiPlot(argc, argv, QLocale::system()); }
 
 int EseguiPlot(int argc, char** argv, const QLocale& locale) {
@@ -154,15 +164,7 @@ int EseguiPlot(int argc, char** argv, const QLocale& locale) {
     centro = letto;
   }
 
-  std::unique_ptr<QGuiApplication> applicazione;
-  if (QCoreApplication::instance() == nullptr) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    gestorePrecedente = qInstallMessageHandler(FiltraMessaggi);
-    static int argcQt = 1;
-    static char nome[] = "funzioni-cli";
-    static char* argvQt[] = {nome, nullptr};
-    applicazione = std::make_unique<QGuiApplication>(argcQt, argvQt);
-  }
+  const std::unique_ptr<QGuiApplication> applicazione = ApplicazioneSenzaSchermo();
   // Standard output gets PNG; a file, the format its suffix names.
   const QByteArray formato = *a.file == "-" ? QByteArrayLiteral("png") : FormatoDalNome(QString::fromLocal8Bit(*a.file));
   if (formato.isEmpty()) {

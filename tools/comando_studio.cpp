@@ -6,12 +6,23 @@
 #include <array>
 #include <initializer_list>
 #include <cstdio>
+#include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <QByteArray>
+#include <QFileInfo>
+#include <QString>
+
 #include "plot/adatta.h"
+#include "plot/errori.h"
+#include "plot/foglio.h"
+#include "plot/piano.h"
+#include "plot/scrittura.h"
+#include "tools/comando_grafico.h"
 #include "tools/valori_opzioni.h"
 #include "tools/comune.h"
 #include "tools/opzioni.h"
@@ -26,14 +37,28 @@ namespace {
 constexpr std::string_view Sottocomando = "study";
 
 struct Argomenti {
-  std::optional<std::string> xmin, xmax, json;
+  std::optional<std::string> xmin, xmax, json, file, y, spostamento, centro;
 };
 
-constexpr std::array<Opzione<Argomenti>, 3> Opzioni{{
+constexpr std::array<Opzione<Argomenti>, 7> Opzioni{{
     {"--xmin", &Argomenti::xmin},
     {"--xmax", &Argomenti::xmax},
     {"--json", &Argomenti::json, true},
+    {"-o", &Argomenti::file},
+    {"--y", &Argomenti::y},
+    {"--shift", &Argomenti::spostamento},
+    {"--ycenter", &Argomenti::centro},
 }};
+
+// What -o FILE writes, by its suffix: the sheet as PDF or LaTeX, the text,
+// or the JSON.
+std::optional<std::string> FormatoDelFile(const std::string& nome) {
+  const QByteArray foglio = FormatoFoglio(QString::fromLocal8Bit(nome));
+  if (!foglio.isEmpty()) return foglio.toStdString();
+  const QString suffisso = QFileInfo(QString::fromLocal8Bit(nome)).suffix().toLower();
+  if (suffisso == QLatin1String("txt") || suffisso == QLatin1String("json")) return suffisso.toStdString();
+  return std::nullopt;
+}
 
 // The parts one after another. Built by appending: g++ 12 at -O3 warns
 // falsely (-Wrestrict) on a literal prepended to a temporary string.
@@ -203,9 +228,7 @@ std::string Testo(const std::string& testo, const FSTUDIO::Studio& s, const std:
     t += "\n";
     if (!sezione.titolo.empty()) t += sezione.titolo + "\n";
     for (const FSTUDIO::RigaSezione& riga : sezione.righe) {
-      std::string r = riga.lettura;
-      if (!r.empty() && r[0] >= 'a' && r[0] <= 'z') r[0] = static_cast<char>(r[0] - 'a' + 'A');
-      t += Unisci({sezione.titolo.empty() ? "" : "  ", r, "\n"});
+      t += Unisci({sezione.titolo.empty() ? "" : "  ", FSTUDIO::ConMaiuscola(riga.lettura), "\n"});
     }
   }
   return t;
@@ -228,6 +251,31 @@ int EseguiStudio(int argc, char** argv, const QLocale& locale) {
   if (auto errore = LeggiNumero("--xmin", *a.xmin, separatore, estremi[0])) return ErroreUso(Sottocomando, *errore);
   if (auto errore = LeggiNumero("--xmax", *a.xmax, separatore, estremi[1])) return ErroreUso(Sottocomando, *errore);
   if (!(estremi[0] < estremi[1])) return ErroreUso(Sottocomando, "--xmin: must be smaller than --xmax");
+  // The sheet's picture: the view's half-range, shift and centre, read as
+  // plot reads them.
+  std::optional<double> vista[3];
+  const struct {
+    std::string_view opzione;
+    const std::optional<std::string>& valore;
+  } campiVista[] = {{"--y", a.y}, {"--shift", a.spostamento}, {"--ycenter", a.centro}};
+  for (std::size_t k = 0; k < std::size(campiVista); ++k) {
+    if (!campiVista[k].valore) continue;
+    double letto = 0;
+    if (auto errore = LeggiNumero(campiVista[k].opzione, *campiVista[k].valore, separatore, letto)) {
+      return ErroreUso(Sottocomando, *errore);
+    }
+    vista[k] = letto;
+  }
+  std::string formato = a.json ? "json" : "txt";
+  if (a.file) {
+    if (a.file->empty()) return ErroreUso(Sottocomando, "-o: empty file name");
+    const std::optional<std::string> delFile = FormatoDelFile(*a.file);
+    if (!delFile) {
+      return ErroreUso(Sottocomando, "-o: '" + *a.file + "': no format for this suffix (.pdf, .tex, .txt, .json)");
+    }
+    if (a.json && *delFile != "json") return ErroreUso(Sottocomando, "--json: not with -o '" + *a.file + "'");
+    formato = *delFile;
+  }
 
   const std::string testo = LeggiTesto(*testoArgomento);
   // A wrong text is studied all the same, as the window draws it.
@@ -236,14 +284,46 @@ int EseguiStudio(int argc, char** argv, const QLocale& locale) {
   std::vector<double> poli;
   for (const FSTUDIO::Punto& p : studio.asintoti) poli.push_back(p.x);
   // The half-range plot --y auto takes over the same range, from the same poles.
-  if (a.json) {
-    Scrivi(Json(testo, estremi[0], estremi[1], studio, AdattaY(funzione, estremi[0], estremi[1], poli)));
-  } else {
-    Scrivi(Testo(testo, studio, QString(separatore).toStdString()));
+  const std::optional<double> yAdattata = AdattaY(funzione, estremi[0], estremi[1], poli);
+  const int esito = funzione.errata() ? 1 : 0;
+  if (funzione.errata()) SegnalaDiagnosi(testo);
+  if (formato == "json" || formato == "txt") {
+    const std::string uscita = formato == "json" ? Json(testo, estremi[0], estremi[1], studio, yAdattata)
+                                                 : Testo(testo, studio, QString(separatore).toStdString());
+    if (!a.file) {
+      Scrivi(uscita);
+      return esito;
+    }
+    if (const auto motivo = ScriviFile(QString::fromLocal8Bit(*a.file), QByteArray::fromStdString(uscita))) {
+      Segnala("-o: cannot write '" + *a.file + "': " + motivo->toStdString());
+      return CodiceScritturaFallita;
+    }
+    return esito;
   }
-  if (funzione.errata()) {
-    SegnalaDiagnosi(testo);
+
+  // The sheet, its picture at the view: the half-range that fits the curve
+  // unless one is given, or 1 where none fits.
+  const double y = vista[0].value_or(yAdattata.value_or(1.0));
+  FinestraGrafico finestra;
+  finestra.AsseXmin = estremi[0];
+  finestra.AsseXmax = estremi[1];
+  finestra.AsseYmax = y;
+  finestra.AsseYmin = -y;
+  finestra.SpostamentoY = vista[1].value_or(0.0);
+  finestra.CentroVistaY = vista[2];
+  const std::unique_ptr<QGuiApplication> applicazione = ApplicazioneSenzaSchermo();
+  const std::optional<FoglioStudio> foglio = PreparaFoglio(testo, funzione, finestra, separatore);
+  if (!foglio) return ErroreUso(Sottocomando, "--xmin, --xmax: no view to study");
+  std::string guasto;
+  if (const auto errore = ScriviFoglio(*foglio, QString::fromLocal8Bit(*a.file), QByteArray::fromStdString(formato),
+                                       &guasto)) {
+    Segnala("-o: cannot write '" + errore->percorso.toStdString() + "': " + errore->motivo.toStdString());
+    return CodiceScritturaFallita;
+  }
+  // As the window's error box words it; the sheet keeps the picture drawn so far.
+  if (!guasto.empty()) {
+    Segnala(ConPuntoFinale(guasto));
     return 1;
   }
-  return 0;
+  return esito;
 }

@@ -101,7 +101,7 @@ constexpr Sottocomando Sottocomandi[] = {
      "               once the new one is whole; a device such as /dev/null is\n"
      "               written in place\n",
      EseguiPlot},
-    {"study", "study TEXT --xmin A --xmax B [--json]",
+    {"study", "study TEXT --xmin A --xmax B [--json] [-o FILE [--y C] [--shift D] [--ycenter E]]",
      "      Studies the function over [A, B] as a student does, in Italian and in\n"
      "      the school's order, the window's list \"Punti notevoli\": Dominio,\n"
      "      Simmetrie, Intersezioni con gli assi, Segno, Limiti e asintoti (vertical,\n"
@@ -118,10 +118,23 @@ constexpr Sottocomando Sottocomandi[] = {
      "      point at its centre) are listed in \"approximate\"; past 100 points of\n"
      "      a kind the lists stop and \"truncated\" is true. A and B are read as\n"
      "      plot reads its numbers; A must be smaller than B. A wrong text is\n"
-     "      studied all the same, its fault on stderr, and the exit code is 1.\n",
+     "      studied all the same, its fault on stderr, and the exit code is 1.\n"
+     "      With -o FILE.pdf, the study sheet: A4 pages with the title \"Studio di\n"
+     "      f(x) = TEXT\", the range, the picture of plot --points --pieces at the\n"
+     "      view (x from A to B, y the half-range --y auto fits, or 1), the sections\n"
+     "      as above, the tabella dei segni and the tabella di variazione, and the\n"
+     "      accuracy the study promises. With -o FILE.tex, the same sheet as a LaTeX\n"
+     "      document for pdflatex, its picture written beside it as FILE-grafico.pdf.\n",
      "  --xmin A     the smallest x\n"
      "  --xmax B     the largest x\n"
-     "  --json       one JSON object instead of the text for a person\n",
+     "  --json       one JSON object instead of the text for a person\n"
+     "  -o FILE      writes to FILE instead of standard output, in the format its\n"
+     "               suffix names: .pdf and .tex the sheet, .txt the text, .json the\n"
+     "               JSON. A file is replaced only once the new one is whole; when\n"
+     "               a .tex cannot be written, its picture is left as it was\n"
+     "  --y C        the sheet's picture: the half-range of y (as plot --y)\n"
+     "  --shift D    the sheet's picture: the vertical shift (as plot --shift)\n"
+     "  --ycenter E  the sheet's picture: the y centre (as plot --ycenter)\n",
      EseguiStudio},
     {"table", "table TEXT --from A --to B --step H [--csv]",
      "      Tabulates the function as the window draws it: x from A to B by H, row i\n"
@@ -181,6 +194,8 @@ constexpr std::string_view Conclusione =
     "  echo 'X*X' | funzioni-cli plot - --xmax 2 --xmin -2 --y 4 -o parabola.png\n"
     "\n"
     "  funzioni-cli study 'SIN(X)/X' --xmin -10 --xmax 10 --json\n"
+    "\n"
+    "  funzioni-cli study 'X*X*X-3*X' --xmin -3 --xmax 3 -o studio.pdf\n"
     "\n"
     "  funzioni-cli table 'SIN(X)' --from 0 --to 3.2 --step 0.1 --csv > seno.csv\n";
 

@@ -110,7 +110,7 @@ class AccessibilitaTest : public QObject, protected FinestraInProva {
   void Disegna(const QString& funzione, const QStringList& campi);
   // One step as a person takes it: "verifica", "disegna", a box's new text
   // ("txtAsseY=5"), a key on the surface ("+", "-", "ctrl+right",
-  // "ctrl+up", "home", "backspace", "ctrl+shift+y", "right"), a wheel notch
+  // "ctrl+up", "home", "backspace", "ctrl+shift+y", "ctrl+e", "right"), a wheel notch
   // ("rotella+", "rotella-") or a drag ("trascina").
   void Passo(const QString& passo);
   // The surface's description changes that the events since `da` told.
@@ -180,6 +180,7 @@ void AccessibilitaTest::Passo(const QString& passo) {
         {QStringLiteral("home"), Qt::Key_Home},
         {QStringLiteral("backspace"), Qt::Key_Backspace},
         {QStringLiteral("ctrl+shift+y"), Qt::CTRL | Qt::SHIFT | Qt::Key_Y},
+        {QStringLiteral("ctrl+e"), Qt::CTRL | Qt::Key_E},
     };
     QVERIFY2(tasti.contains(passo), qPrintable(passo));
     const QKeyCombination tasto = tasti.value(passo);
@@ -244,6 +245,9 @@ void AccessibilitaTest::siSenteCioCheCambia_data() {
       << "LN(X)" << QStringList{"-1", "-2", "1", "0"} << QStringList() << "ctrl+shift+y"
       << QStringList{QStringLiteral("Adatta Y: nessun valore da adattare, la curva non ha valori nella vista o supera "
                                     "i limiti di calcolo.")};
+  QTest::newRow("studio senza curva, di nuovo")
+      << "" << QStringList() << QStringList{"ctrl+e"} << "ctrl+e"
+      << QStringList{QStringLiteral("Esporta studio: nessuna curva disegnata. Premere «Disegna» e poi di nuovo Ctrl+E.")};
   QTest::newRow("centro Y di una vista spostata") << "X*X" << parabola << QStringList() << "ctrl+up"
                                                   << QStringList{ConSeparatore(QStringLiteral("Centro Y: 0.8"))};
   // A step taken says nothing: the surface tells the new view.

@@ -93,6 +93,7 @@ struct FinestraInProva {
     collaboratori.MostraEccezione = [this](QWidget*, const QString& messaggio) { errori << messaggio; };
     collaboratori.ChiediFileImmagine = [this](QWidget*) { return risposta; };
     collaboratori.ChiediFileCsv = [this](QWidget*) { return risposta; };
+    collaboratori.ChiediFileStudio = [this](QWidget*) { return risposta; };
     collaboratori.StatoAggiornato = [this](const StatoFinestra& nuovo) {
       stato = nuovo;
       ++statiAggiornati;

@@ -8,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QImageReader>
 #include <QLineEdit>
@@ -91,6 +92,10 @@ class EsportaTest : public QObject, protected FinestraInProva {
   void stampaSuUnFilePdf();
   void stampaAnnullata();
   void domandaDiSovrascritturaInItaliano();
+  void esportaStudioComeFunzioniCli_data();
+  void esportaStudioComeFunzioniCli();
+  void esportaStudioSenzaCurva();
+  void esportaStudioDialogo();
 
  private:
   QImage Immagine() const { return c->pntPianoCartesiano->immagine(); }
@@ -110,6 +115,9 @@ class EsportaTest : public QObject, protected FinestraInProva {
   // What the user answers when asked where to save; none: the real dialog.
   std::optional<QString> rispostaDialogo;
   int domande = 0;
+  // The same for "Esporta studio…".
+  std::optional<QString> rispostaStudio;
+  int domandeStudio = 0;
   // The PDF file the print dialog sends the page to; empty: cancelled.
   QString stampaSu;
   int stampe = 0;
@@ -132,6 +140,8 @@ void EsportaTest::initTestCase() {
 void EsportaTest::init() {
   rispostaDialogo.reset();
   domande = 0;
+  rispostaStudio.reset();
+  domandeStudio = 0;
   stampaSu.clear();
   stampe = 0;
   opzioni = [this](Collaboratori& collaboratori) {
@@ -140,6 +150,11 @@ void EsportaTest::init() {
       if (!rispostaDialogo) return dialogo(finestra);
       ++domande;
       return *rispostaDialogo;
+    };
+    collaboratori.ChiediFileStudio = [this, dialogo = Collaboratori{}.ChiediFileStudio](QWidget* finestra) mutable {
+      if (!rispostaStudio) return dialogo(finestra);
+      ++domandeStudio;
+      return *rispostaStudio;
     };
     collaboratori.ChiediStampante = [this](QPrinter& stampante, QWidget*) {
       ++stampe;
@@ -444,9 +459,8 @@ void EsportaTest::copiaNegliAppunti() {
 
 // The surface's context menu: "Copia immagine", "Salva immagine…", then
 // "Stampa…", after a separator the two views and "Adatta Y", and after
-// another the toggle "Punti notevoli" and "Tabella dei valori…"; Down and
-// Enter choose the
-// first. (The real right click is driven under Xvfb.)
+// another "Curva per tratti", "Esporta studio…", "Punti notevoli" and
+// "Tabella dei valori…"; Down and Enter choose the first. (The real right click is driven under Xvfb.)
 void EsportaTest::menuContestuale() {
   DisegnaParabola();
   QApplication::clipboard()->clear();
@@ -463,8 +477,8 @@ void EsportaTest::menuContestuale() {
   QTRY_COMPARE(voci, QStringList({QStringLiteral("Copia immagine"), QStringLiteral("Salva immagine…"),
                                   QStringLiteral("Stampa…"), QString(), QStringLiteral("Vista iniziale"),
                                   QStringLiteral("Vista precedente"), QStringLiteral("Adatta Y"), QString(),
-                                  QStringLiteral("Curva per tratti"), QStringLiteral("Punti notevoli"),
-                                  QStringLiteral("Tabella dei valori…")}));
+                                  QStringLiteral("Curva per tratti"), QStringLiteral("Esporta studio…"),
+                                  QStringLiteral("Punti notevoli"), QStringLiteral("Tabella dei valori…")}));
   QTRY_VERIFY(!QApplication::clipboard()->image().isNull());
   QCOMPARE(ComeRgb(QApplication::clipboard()->image()), ComeRgb(Immagine()));
   QCOMPARE(Azione("azioneSalva")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
@@ -686,3 +700,95 @@ void EsportaTest::domandaDiSovrascritturaInItaliano() {
 
 QTEST_MAIN(EsportaTest)
 #include "esporta_test.moc"
+
+// "Esporta studio…" (Ctrl+E) writes the sheet of the curve drawn at its view,
+// the very sheet funzioni-cli study writes for that text and view: the PDF's
+// text is the same; the LaTeX document is the same bytes, its picture the
+// same text.
+void EsportaTest::esportaStudioComeFunzioniCli_data() {
+  QTest::addColumn<QString>("funzione");
+  QTest::addColumn<QString>("suffisso");
+  QTest::newRow("razionale, PDF") << QStringLiteral("(X*X-1)/(X-2)") << QStringLiteral("pdf");
+  QTest::newRow("razionale, LaTeX") << QStringLiteral("(X*X-1)/(X-2)") << QStringLiteral("tex");
+  QTest::newRow("buco, PDF") << QStringLiteral("SIN(X)/X") << QStringLiteral("pdf");
+}
+
+void EsportaTest::esportaStudioComeFunzioniCli() {
+  QFETCH(QString, funzione);
+  QFETCH(QString, suffisso);
+  const QString s = QLocale::system().decimalPoint();
+  const QString y = QStringLiteral("2") + s + QStringLiteral("5");
+  QTest::keyClicks(c->txtFunzione, funzione);
+  QTest::mouseClick(c->btnInserisciFn, Qt::LeftButton);
+  QTest::keyClicks(c->txtAsseXmax, QStringLiteral("10"));
+  QTest::keyClicks(c->txtAsseXmin, QStringLiteral("-10"));
+  QTest::keyClicks(c->txtAsseY, y);
+  QTest::mouseClick(c->btnInserisciXY, Qt::LeftButton);
+  QTest::mouseClick(c->btnDisegna, Qt::LeftButton);
+  c->btnDisegna->setFocus(Qt::OtherFocusReason);
+  rispostaStudio = Percorso(QStringLiteral("studio.") + suffisso);
+  QTest::keyClick(f.get(), Qt::Key_E, Qt::ControlModifier);
+  QCOMPARE(domandeStudio, 1);
+  QCOMPARE(errori, QStringList());
+
+  QVERIFY(QDir().mkpath(Percorso(QStringLiteral("cli"))));
+  const QString cli = Percorso(QStringLiteral("cli/studio.") + suffisso);
+  QVERIFY(!FileFunzioniCli({"study", funzione, "--xmin", "-10", "--xmax", "10", "--y", y}, cli).isEmpty());
+  if (suffisso == QLatin1String("pdf")) {
+    const QString testo = TestoPdf(*rispostaStudio);
+    QVERIFY(testo.startsWith(QStringLiteral("Studio di f(x) = ") + funzione));
+    QVERIFY(testo.contains(QStringLiteral("Tabella di variazione")));
+    QCOMPARE(testo, TestoPdf(cli));
+    return;
+  }
+  QFile finestra(*rispostaStudio), comando(cli);
+  QVERIFY(finestra.open(QIODevice::ReadOnly) && comando.open(QIODevice::ReadOnly));
+  QCOMPARE(finestra.readAll(), comando.readAll());
+  const QString grafico = TestoPdf(Percorso(QStringLiteral("studio-grafico.pdf")));
+  QVERIFY(!grafico.isEmpty());
+  QCOMPARE(grafico, TestoPdf(Percorso(QStringLiteral("cli/studio-grafico.pdf"))));
+}
+
+// With no curve drawn nothing is asked and nothing written: the note says why.
+void EsportaTest::esportaStudioSenzaCurva() {
+  QTest::mouseClick(c->btnAssi, Qt::LeftButton);
+  rispostaStudio = Percorso(QStringLiteral("studio.pdf"));
+  Azione("azioneEsportaStudio")->trigger();
+  QCOMPARE(domandeStudio, 0);
+  auto* nota = f->findChild<QLabel*>(QStringLiteral("lblAvviso"));
+  QVERIFY(nota->isVisible());
+  QVERIFY(nota->text().contains(QStringLiteral("Esporta studio: nessuna curva disegnata.")));
+  QCOMPARE(QDir(cartella->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+  QCOMPARE(Azione("azioneEsportaStudio")->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
+  // A drawing button forgets it.
+  QTest::mouseClick(c->btnDisegna, Qt::LeftButton);
+  QVERIFY(!nota->text().contains(QStringLiteral("Esporta studio")));
+}
+
+// The real dialog: PDF first, LaTeX on choice of its type; a bare name gets
+// the suffix of the type chosen.
+void EsportaTest::esportaStudioDialogo() {
+  DisegnaParabola();
+  QString titolo;
+  QStringList filtri;
+  QuandoSiApre<QFileDialog>([&](QFileDialog* dialogo) {
+    titolo = dialogo->windowTitle();
+    filtri = dialogo->nameFilters();
+    auto* tipo = dialogo->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    auto* nome = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (tipo == nullptr || nome == nullptr) {
+      dialogo->reject();
+      return;
+    }
+    // The person picks the second type with the keyboard, then types a bare name.
+    QTest::keyClick(tipo, Qt::Key_Down);
+    QTest::keyClicks(nome, Percorso(QStringLiteral("foglio")));
+    QTest::keyClick(nome, Qt::Key_Return);
+  });
+  Azione("azioneEsportaStudio")->trigger();
+  QCOMPARE(errori, QStringList());
+  QVERIFY(QFileInfo::exists(Percorso(QStringLiteral("foglio.tex"))));
+  QVERIFY(QFileInfo::exists(Percorso(QStringLiteral("foglio-grafico.pdf"))));
+  QCOMPARE(titolo, QStringLiteral("Esporta studio"));
+  QCOMPARE(filtri, QStringList({QStringLiteral("Documento PDF (*.pdf)"), QStringLiteral("Documento LaTeX (*.tex)")}));
+}

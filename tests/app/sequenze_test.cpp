@@ -174,6 +174,16 @@ struct Modello {
     mostrata.puntiNotevoli = puntiNotevoli && mostrata.contenuto == Contenuto::Curva;
   }
 
+  // Ctrl+E: the sheet of the curve shown is asked for (the answer here is
+  // always to cancel); with no curve, or on a view of no width, the note
+  // says why, until the next button or step.
+  void EsportaStudio() {
+    const FinestraGrafico& v = mostrata.finestra;
+    if (mostrata.contenuto != Contenuto::Curva || !(std::min(v.AsseXmin, v.AsseXmax) < std::max(v.AsseXmin, v.AsseXmax))) {
+      suggerimento = true;
+    }
+  }
+
   // Ctrl+J: what is shown drawn again by stretches or joined; no view, box
   // or note changes.
   void CambiaTratti() {
@@ -577,6 +587,9 @@ void SequenzeTest::initTestCase() {
 void SequenzeTest::init() {
   densitaSchermo_ = 1.0;
   densita = [this] { return densitaSchermo_; };
+  // The sheet's save dialog is always cancelled: what Ctrl+E does to the
+  // state is what the sequences check.
+  opzioni = [](Collaboratori& collaboratori) { collaboratori.ChiediFileStudio = [](QWidget*) { return QString(); }; };
   QVERIFY(Apri());
   // The access keys and Ctrl+S need the window active, as for a person.
   QVERIFY(QTest::qWaitForWindowActive(f.get()));
@@ -755,6 +768,13 @@ void SequenzeTest::AzioneCasuale() {
     QWidget* fuoco = QApplication::focusWidget() ? QApplication::focusWidget() : f.get();
     QTest::keyClick(fuoco, Qt::Key_J, Qt::ControlModifier);
     m_.CambiaTratti();
+  } else if (tocca(10)) {
+    // In a box Ctrl+E keeps its own meaning, the end of the line.
+    Annota(QStringLiteral("Ctrl+E"));
+    QWidget* fuoco = QApplication::focusWidget() ? QApplication::focusWidget() : f.get();
+    const bool casella = qobject_cast<QLineEdit*>(fuoco) != nullptr;
+    QTest::keyClick(fuoco, Qt::Key_E, Qt::ControlModifier);
+    if (!casella) m_.EsportaStudio();
   } else {
     Ridimensiona();
   }
@@ -1203,6 +1223,8 @@ void SequenzeTest::AzioneDiretta(StatoFinestra& corrente, const TestiCampi& nomi
   } else if (tocca(50)) {
     // The dialog opens beside the window: the state does not change.
     esegui(QStringLiteral("Ctrl+L"), [] {}, Azioni::TabellaValori{});
+  } else if (tocca(50)) {
+    esegui(QStringLiteral("Ctrl+E"), [&] { m_.EsportaStudio(); }, Azioni::EsportaStudio{});
   } else if (tocca(5)) {
     esegui(QStringLiteral("Ctrl+Maiusc+Y"), [&] { m_.AdattaY(); }, Azioni::AdattaY{});
   } else {

@@ -408,7 +408,7 @@ CASI
   rm -f /tmp/cli_test_centro.$$.png /tmp/cli_test_senza.$$.png
   expect_usage study-given-twice -- study X --xmin 0 --xmin 1 --xmax 2
   expect_usage study-unknown-option -- study X --xmin 0 --xmax 1 --points
-  expect_output study-help '^Usage: funzioni-cli study TEXT --xmin A --xmax B \[--json\]$' -- study --help
+  expect_output study-help '^Usage: funzioni-cli study TEXT --xmin A --xmax B \[--json\] \[-o FILE \[--y C\] \[--shift D\] \[--ycenter E\]\]$' -- study --help
   expect_full study-full -- study 'X*X' --xmin -1 --xmax 1
 
   # table: eval's lines for x from A to B by H, or CSV.

@@ -126,7 +126,7 @@ else
     grep -v -e '/$' -e '^./usr/bin/funzioni\(-cli\)\?$' -e '^./usr/share/' "$lavoro/elenco" &&
       fallisce "package holds files beyond the programs' own"
     dipende=$(dpkg-deb -f "$pacchetto" Depends)
-    for richiesto in fonts-liberation qt6-translations-l10n libqt6gui6 libqt6widgets6 libqt6core6 libqt6svg6 \
+    for richiesto in fonts-liberation fonts-dejavu-core qt6-translations-l10n libqt6gui6 libqt6widgets6 libqt6core6 libqt6svg6 \
                      libqt6printsupport6 libc6 libstdc++6; do
       [[ ", $dipende," == *", $richiesto"[\ ,]* ]] || fallisce "Depends lacks $richiesto: $dipende"
     done
