@@ -1,6 +1,7 @@
 // Keyboard habits of the window's controls that Qt does not have by itself:
 // edit boxes that select their whole text when the keyboard brings the focus,
-// and access keys that also work as plain letters while a button has the focus.
+// access keys that also work as plain letters while a button has the focus,
+// and a list whose section titles the keyboard passes by.
 #pragma once
 
 #include <QLineEdit>
