@@ -131,6 +131,8 @@ void AccessibilitaTest::initTestCase() {
 void AccessibilitaTest::init() {
   QVERIFY(Apri());
   QVERIFY(QTest::qWaitForWindowActive(f.get()));
+  // A window just shown says nothing: no empty notification shows.
+  QCOMPARE(Notifiche(), QStringList());
   eventiRegistrati.clear();
 }
 
@@ -427,6 +429,8 @@ void AccessibilitaTest::tabellaNominaCioCheMostra() {
   const std::size_t da = eventiRegistrati.size();
   QTest::keyClick(passo, Qt::Key_Return);
   QCOMPARE(Notifiche(da), QStringList{QStringLiteral("Passo: non può essere 0.")});
+  // Shown, the dialog said nothing before.
+  QCOMPARE(Notifiche(), QStringList{QStringLiteral("Passo: non può essere 0.")});
 
   int etichette = 0;
   for (QLabel* etichetta : dialogo.findChildren<QLabel*>()) {

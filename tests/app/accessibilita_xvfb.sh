@@ -8,7 +8,8 @@
 # Each key's events must arrive: the verdicts and the notes as
 # notifications with their text, the surface's description with the view
 # first, the refusal heard each time, the menu named "Grafico" with its two
-# toggles, one on and one off.
+# toggles, one on and one off; then the table of values: its message heard,
+# and Tab from the table landing on the next button.
 # Usage: accessibilita_xvfb.sh FUNZIONI FUNZIONI_CLI CONFRONTA_IMMAGINI POSTI_DISPOSIZIONE
 # Exit code 77 (skipped) when there is no Xvfb on this machine.
 set -euo pipefail
@@ -106,6 +107,24 @@ attendi_evento "menu: Grafico"
 attendi_evento "voce: Curva per tratti: non attiva"
 attendi_evento "voce: Punti notevoli: attiva"
 xdotool key Escape
+
+# The table of values: its message heard; Tab from the table leaves it.
+xdotool key ctrl+l
+attendi_evento "fuoco: text: Da"
+xdotool key Tab Tab ctrl+a
+xdotool type --delay 30 '0'
+xdotool key Return
+attendi_evento "notifica: Passo: non può essere 0."
+xdotool key ctrl+a
+xdotool type --delay 30 '1'
+xdotool key Return Tab Tab Tab
+attendi_inizio "fuoco: table: Valori di f(x)"
+xdotool key Down Tab
+attendi_evento "fuoco: push button: Copia"
+# Closed, the window has the keyboard again: nothing activates it without a
+# window manager.
+xdotool key Escape
+xdotool windowfocus --sync "$finestra"
 esci_dal_programma
 GUIDA
 
