@@ -309,7 +309,7 @@ void TfrmFunzioni::CreaAvviso(QWidget* pannello) {
 
 // The list of the points of the study, hidden while "Punti notevoli" is off.
 void TfrmFunzioni::CreaPuntiNotevoli(QWidget* pannello) {
-  lstPuntiNotevoli = new QListWidget(pannello);
+  lstPuntiNotevoli = new ListaSezioni(pannello);
   lstPuntiNotevoli->setObjectName(QStringLiteral("lstPuntiNotevoli"));
   lstPuntiNotevoli->setAccessibleName(QStringLiteral("Punti notevoli"));
   lstPuntiNotevoli->setGeometry(PostoLista);

@@ -8,6 +8,7 @@
 #include <QWindowStateChangeEvent>
 #include <utility>
 
+#include "app/annuncio.h"
 #include "app/esporta.h"
 #include "app/icona.h"
 #include "app/scorrimento.h"
@@ -20,6 +21,7 @@ TfrmFunzioni::TfrmFunzioni(Collaboratori collaboratori, QWidget* parent)
   setWindowTitle(QStringLiteral(" - #Velto# - Grafici di funzioni"));
   setWindowIcon(IconaProgramma());
   ImpostaAspetto();
+  annunciatore_ = new Annunciatore(this);
 
   // The controls go on a panel of the window, so that they take its font
   // while they are measured; the scroll area then takes the panel.

@@ -22,6 +22,7 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
+class Annunciatore;
 class AreaScorrevole;
 class DialogoTabella;
 class TastiAccesso;
@@ -119,14 +120,14 @@ class TfrmFunzioni : public QWidget {
   // The study of the curve shown, kept while the request it studies stays.
   std::shared_ptr<const StudioMostrato> StudioDi(const Richiesta& richiesta);
   void MostraCampi();
-  void MostraVerdetto();
+  QString MostraVerdetto();
   void MostraPuntiNotevoli();
-  void MostraNota();
+  QString MostraNota(bool rifiutato);
   void MostraTabella(const Passaggio& passaggio, bool disegnato);
   void EsportaStudio();
   void PosizionaPuntiNotevoli();
   void PuntoScelto(QListWidgetItem* voce);
-  void MostraPuntoTracciato();
+  QString MostraPuntoTracciato();
   // Whoever watches the state is told it as it now is.
   void Annuncia();
   std::array<QLineEdit*, NumeroCampi> Campi() const;
@@ -135,6 +136,8 @@ class TfrmFunzioni : public QWidget {
   QLabel* lblAvviso = nullptr;
   // The list of the points of the study; no entry of the layout table either.
   QListWidget* lstPuntiNotevoli = nullptr;
+  // What the window says aloud: the notes, the verdicts, the refused steps.
+  Annunciatore* annunciatore_ = nullptr;
 
   Collaboratori collaboratori_;
   AreaScorrevole* areaScorrevole_ = nullptr;

@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 #include <exception>
 
+#include "app/annuncio.h"
 #include "app/erroreapplicazione.h"
 #include "app/esporta.h"
 #include "app/finestra.h"
@@ -41,8 +42,10 @@ void Descrivi(QWidget* casella, const QString& descrizione) {
 }  // namespace
 
 void TfrmFunzioni::Mostra(const StatoFinestra& prima, const Passaggio& passaggio) {
+  // What is heard of this action, said once everything shows it.
+  QStringList detti;
   MostraCampi();
-  if (passaggio.controllo) MostraVerdetto();
+  if (passaggio.controllo) detti << MostraVerdetto();
   switch (passaggio.fuoco) {
     case Fuoco::Funzione:
       SpostaFuoco(txtFunzione);
@@ -58,7 +61,7 @@ void TfrmFunzioni::Mostra(const StatoFinestra& prima, const Passaggio& passaggio
   const bool disegnato =
       pntPianoCartesiano->Mostra({richiesta, StudioDi(richiesta), stato_.esplorabile()}, passaggio.ridisegno);
   if (disegnato || prima.puntiNotevoli != stato_.puntiNotevoli) MostraPuntiNotevoli();
-  if (stato_.puntoTracciato != prima.puntoTracciato) MostraPuntoTracciato();
+  if (stato_.puntoTracciato != prima.puntoTracciato || passaggio.puntoScelto) detti << MostraPuntoTracciato();
   MostraTabella(passaggio, disegnato);
   if (disegnato && collaboratori_.DopoDisegno) collaboratori_.DopoDisegno(pntPianoCartesiano->immagine());
 
@@ -71,7 +74,9 @@ void TfrmFunzioni::Mostra(const StatoFinestra& prima, const Passaggio& passaggio
     const QSignalBlocker bloccata(voce);
     voce->setChecked(attiva);
   }
-  MostraNota();
+  detti << MostraNota(passaggio.rifiutato);
+  detti.removeAll(QString());
+  annunciatore_->Pronuncia(detti.join(u'\n'));
   Annuncia();
 
   // Last, once everything shows the new state: the error box waits for the
@@ -103,8 +108,8 @@ void TfrmFunzioni::MostraCampi() {
 }
 
 // Where and why a wrong text is wrong, for the pointer and for assistive
-// technology.
-void TfrmFunzioni::MostraVerdetto() {
+// technology. The verdict and its reason are heard.
+QString TfrmFunzioni::MostraVerdetto() {
   const FCALCD::Funzione& f = stato_.funzione;
   QString perche;
   if (f.errata()) {
@@ -114,6 +119,7 @@ void TfrmFunzioni::MostraVerdetto() {
   txtValidita->setToolTip(perche);
   txtValidita->setAccessibleDescription(perche);
   txtValidita->setText(f.errata() ? QStringLiteral("F(x) errata") : QStringLiteral("F(x) esatta"));
+  return perche.isEmpty() ? txtValidita->text() : txtValidita->text() + QStringLiteral(". ") + perche;
 }
 
 std::shared_ptr<const StudioMostrato> TfrmFunzioni::StudioDi(const Richiesta& richiesta) {
@@ -165,6 +171,7 @@ void TfrmFunzioni::MostraPuntiNotevoli() {
     for (const FSTUDIO::Sezione& sezione : FSTUDIO::SezioniDelloStudio(studio_->studio, studio_->punti, sep)) {
       if (!sezione.titolo.empty()) {
         QListWidgetItem* titolo = riga(QString::fromStdString(sezione.titolo), QString());
+        titolo->setData(ListaSezioni::RuoloTitolo, true);
         QFont grassetto = lstPuntiNotevoli->font();
         grassetto.setBold(true);
         titolo->setFont(grassetto);
@@ -193,9 +200,10 @@ void TfrmFunzioni::PuntoScelto(QListWidgetItem* voce) {
 // The line of the point the readout names becomes the list's current one,
 // scrolled into view, as a click would leave it, with no click's signal and
 // the keyboard where it is. A point that the readout names no more leaves
-// the line the list has.
-void TfrmFunzioni::MostraPuntoTracciato() {
-  if (!stato_.puntoTracciato) return;
+// the line the list has. While the keyboard is in the list, the point
+// chosen there is heard, since the readout it changes is on the surface.
+QString TfrmFunzioni::MostraPuntoTracciato() {
+  if (!stato_.puntoTracciato) return {};
   for (int r = 0; r < lstPuntiNotevoli->count(); ++r) {
     QListWidgetItem* voce = lstPuntiNotevoli->item(r);
     const QVariant indice = voce->data(RuoloPunto);
@@ -203,8 +211,10 @@ void TfrmFunzioni::MostraPuntoTracciato() {
     const QSignalBlocker bloccata(lstPuntiNotevoli);
     lstPuntiNotevoli->setCurrentItem(voce);
     lstPuntiNotevoli->scrollToItem(voce);
-    return;
+    if (!lstPuntiNotevoli->hasFocus()) return {};
+    return voce->toolTip().isEmpty() ? voce->text() : voce->toolTip();
   }
+  return {};
 }
 
 // "Esporta studio…": asks where, then writes the sheet of the curve shown
@@ -241,15 +251,23 @@ void TfrmFunzioni::MostraTabella(const Passaggio& passaggio, bool disegnato) {
 }
 
 // The note as tall as its lines at its fixed width, in the free space beside
-// the surface: nothing else moves but the list under it.
-void TfrmFunzioni::MostraNota() {
+// the surface: nothing else moves but the list under it. Its paragraphs that
+// were not there before are heard, and after a refused step why it was
+// refused, even when the note said so already.
+QString TfrmFunzioni::MostraNota(bool rifiutato) {
   TestiCampi nomi;
   const std::array<QLineEdit*, NumeroCampi> campi = Campi();
   for (std::size_t i = 0; i < NumeroCampi; ++i) nomi[i] = campi[i]->accessibleName();
   const Nota nota = NotaDelloStato(stato_, nomi);
   Descrivi(txtFunzione, nota.descrizioneFunzione);
   for (std::size_t i = 0; i < NumeroCampi; ++i) Descrivi(campi[i], nota.descrizioniCampi[i]);
-  if (nota.testo == lblAvviso->text()) return;
+  const QStringList prima = lblAvviso->text().split(u'\n');
+  QStringList nuovi;
+  for (const QString& paragrafo : nota.testo.split(u'\n', Qt::SkipEmptyParts)) {
+    if (!prima.contains(paragrafo)) nuovi << paragrafo;
+  }
+  if (rifiutato && !nota.perche.isEmpty() && !nuovi.contains(nota.perche)) nuovi.prepend(nota.perche);
+  if (nota.testo == lblAvviso->text()) return nuovi.join(u'\n');
   lblAvviso->setText(nota.testo);
   if (nota.testo.isEmpty()) {
     lblAvviso->hide();
@@ -258,4 +276,5 @@ void TfrmFunzioni::MostraNota() {
     lblAvviso->show();
   }
   if (stato_.puntiNotevoli) PosizionaPuntiNotevoli();
+  return nuovi.join(u'\n');
 }

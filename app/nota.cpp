@@ -87,6 +87,7 @@ Nota NotaDelloStato(const StatoFinestra& stato, const TestiCampi& nomiCampi) {
     AggiungiElenco(testo, campi);
     testo += QStringLiteral(": ingrandire, spostare e tornare alle viste usano i valori inseriti. Premere "
                             "Invio nella casella.");
+    nota.perche = testo;
   } else {
     AggiungiNonInseriti(testo, funzione, controllata, campi);
   }
@@ -100,6 +101,7 @@ Nota NotaDelloStato(const StatoFinestra& stato, const TestiCampi& nomiCampi) {
   if (const QString suggerimento = TestoSuggerimento(stato.suggerimento); !suggerimento.isEmpty()) {
     NuovoParagrafo(testo);
     testo += suggerimento;
+    if (nota.perche.isEmpty()) nota.perche = suggerimento;
   }
   return nota;
 }

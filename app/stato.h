@@ -207,6 +207,12 @@ struct Passaggio {
   // A drawing button's curve: a fault that stops it goes to the error box.
   // A view step's fault shows in the readout and the description only.
   bool guastoAllErrore = false;
+  // A view step (or "Esporta studio") refused: the note says why, and it is
+  // heard again even when it says what it said before.
+  bool rifiutato = false;
+  // A point chosen (Page Down, Page Up, a line of the list): its line is
+  // chosen in the list, and heard from there, also when it was chosen before.
+  bool puntoScelto = false;
   // A check: the table's dialog takes the new function.
   bool controllo = false;
   Fuoco fuoco = Fuoco::Nessuno;
@@ -223,6 +229,9 @@ Passaggio Transizione(const StatoFinestra& stato, const Azione& azione);
 // technology, as a state makes them: empty when nothing is to be said.
 struct Nota {
   QString testo;
+  // The paragraph of the note that says why the last step was not taken:
+  // the boxes to insert first, or the limit met. Empty when none.
+  QString perche;
   QString descrizioneFunzione;
   TestiCampi descrizioniCampi;
 };

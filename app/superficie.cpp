@@ -5,11 +5,14 @@
 #include <cstring>
 
 #include <QAccessible>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -63,22 +66,28 @@ QString DescrizioneGrafico(const Richiesta& mostrata, const std::string& guasto)
   } else {
     descrizione = QStringLiteral("Funzione ") + QString::fromStdString(mostrata.funzione.testo());
   }
+  // A wrong text is drawn all the same, and said so with its reason.
+  const bool errata = mostrata.contenuto == Contenuto::Curva && mostrata.funzione.errata();
+  if (errata) {
+    descrizione += QStringLiteral(", F(x) errata (Carattere ") +
+                   QString::number(mostrata.funzione.diagnosi().posizione) + QStringLiteral(": ") +
+                   QString::fromStdString(mostrata.funzione.diagnosi().motivo) + u')';
+  }
   descrizione += QStringLiteral("; x da ") + numero(w.AsseXmin) + QStringLiteral(" a ") + numero(w.AsseXmax) +
                  QStringLiteral("; y da ") + numero(ValoreRigaY(w, 10)) + QStringLiteral(" a ") +
                  numero(ValoreRigaY(w, 0)) +
                  QStringLiteral(", spostamento ") + numero(w.SpostamentoY) + QStringLiteral("; ");
-  descrizione += guasto.empty() ? QStringLiteral("disegno completo")
-                                : QStringLiteral("disegno interrotto: ") + GuastoItaliano(guasto);
+  if (!guasto.empty()) {
+    descrizione += QStringLiteral("disegno interrotto: ") + GuastoItaliano(guasto);
+  } else {
+    descrizione += errata ? QStringLiteral("disegno di una F(x) errata") : QStringLiteral("disegno completo");
+  }
   return descrizione;
 }
 
 SuperficieDisegno::SuperficieDisegno(QSize dimensione, QWidget* parent)
     : QWidget(parent), dimensione_(dimensione) {
-  static const bool accessibile = [] {
-    QAccessible::installFactory(AccessibileSuperficie);
-    return true;
-  }();
-  (void)accessibile;
+  InstallaAccessibili();
   setObjectName(QStringLiteral("pntPianoCartesiano"));
   setFixedSize(dimensione);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -165,9 +174,11 @@ void SuperficieDisegno::Ricomincia() {
   AggiornaLettura();
 }
 
+// The view first, so that a screen reader hears where it is, then the
+// readout or the point traced while one shows.
 void SuperficieDisegno::Descrivi() {
-  const QString descrizione =
-      !lettura_.testo.isEmpty() ? lettura_.testo : DescrizioneGrafico(richiesta(), guasto_);
+  QString descrizione = DescrizioneGrafico(richiesta(), guasto_);
+  if (!lettura_.testo.isEmpty()) descrizione += u'\n' + lettura_.testo;
   // Assistive technology is told of every change, so only real ones are made.
   if (accessibleDescription() != descrizione) setAccessibleDescription(descrizione);
 }
@@ -227,8 +238,10 @@ void SuperficieDisegno::AggiornaLettura() {
   QLocale locale = QLocale::system();
   locale.setNumberOptions(QLocale::OmitGroupSeparator);
   const FSTUDIO::PuntoNotevole* punto = PuntoMostrato();
+  std::optional<double> xLetta;
   if (punto != nullptr) {
     nuova.testo = TestoPunto(*punto, richiesta().separatore, true);
+    xLetta = punto->x;
     if (const std::optional<QPointF> posto = PostoTela(*punto)) {
       const bool conRiga = punto->y && punto->tipo != FSTUDIO::TipoPunto::Asintoto;
       segna((posto->x() + 0.5) / scala_, conRiga ? std::optional<double>(posto->y()) : std::nullopt);
@@ -237,6 +250,13 @@ void SuperficieDisegno::AggiornaLettura() {
     const Campionamento& campioni = Campioni();
     const std::int64_t colonna = *colonnaTraccia_;
     nuova.testo = TestoCampione(campioni, colonna, locale);
+    // The x as the readout writes it.
+    if (colonna < static_cast<std::int64_t>(campioni.campioni.size())) {
+      const double xCampione = campioni.campioni[static_cast<std::size_t>(colonna)].x;
+      bool letto = false;
+      const double scritto = locale.toDouble(NumeroLettura(xCampione, campioni.scale->incrementoX(), locale), &letto);
+      xLetta = letto ? scritto : xCampione;
+    }
     if (puntatore_) {
       const QString puntatore = TestoPuntatore(campioni, RigaTela(puntatore_->y()), locale);
       if (!puntatore.isEmpty()) nuova.testo += u'\n' + puntatore;
@@ -271,6 +291,7 @@ void SuperficieDisegno::AggiornaLettura() {
       nuova.zona |= marcatore.toAlignedRect().adjusted(-2, -2, 2, 2);
     }
   }
+  xTracciato_ = nuova.testo.isEmpty() ? std::nullopt : xLetta;
   if (nuova.testo == lettura_.testo && nuova.zona == lettura_.zona && nuova.marcatore == lettura_.marcatore) {
     return;
   }
@@ -282,6 +303,18 @@ void SuperficieDisegno::AggiornaLettura() {
 
 bool SuperficieDisegno::event(QEvent* evento) {
   if (evento->type() == QEvent::ScreenChangeInternal) SeguiDensita();
+  // The menu of the surface's items, named for assistive technology as the
+  // surface is.
+  if (evento->type() == QEvent::ContextMenu && contextMenuPolicy() == Qt::ActionsContextMenu &&
+      !actions().isEmpty()) {
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("menuGrafico"));
+    menu.setTitle(QStringLiteral("Grafico"));
+    menu.setAccessibleName(QStringLiteral("Grafico"));
+    menu.addActions(actions());
+    menu.exec(static_cast<QContextMenuEvent*>(evento)->globalPos());
+    return true;
+  }
   return QWidget::event(evento);
 }
 
@@ -397,6 +430,14 @@ void SuperficieDisegno::keyPressEvent(QKeyEvent* evento) {
   const int tasto = evento->key();
   const Qt::KeyboardModifiers modificatori = evento->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier);
   const bool freccia = tasto == Qt::Key_Left || tasto == Qt::Key_Right;
+  // Shift+F10 opens the menu where the Menu key does: the middle of the
+  // surface.
+  if (tasto == Qt::Key_F10 && modificatori == Qt::ShiftModifier) {
+    const QPoint posto = inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, posto, mapToGlobal(posto), evento->modifiers());
+    QCoreApplication::sendEvent(this, &menu);
+    return;
+  }
   if (!Esplorabile()) {
     QWidget::keyPressEvent(evento);
     return;
@@ -408,6 +449,17 @@ void SuperficieDisegno::keyPressEvent(QKeyEvent* evento) {
   if (freccia && (modificatori == Qt::NoModifier || modificatori == Qt::ShiftModifier)) {
     const std::int64_t passo = modificatori == Qt::ShiftModifier ? PassoLungo : 1;
     Traccia(tasto == Qt::Key_Left ? da - passo : da + passo);
+    return;
+  }
+  // Escape leaves the readout: the picture as drawn, the description the
+  // view's alone.
+  if (tasto == Qt::Key_Escape && modificatori == Qt::NoModifier && !lettura_.testo.isEmpty()) {
+    const bool lasciato = punto_.has_value();
+    punto_.reset();
+    colonnaTraccia_.reset();
+    puntatore_.reset();
+    AggiornaLettura();
+    if (lasciato) emit PuntoLasciato();
     return;
   }
   const bool pagina = tasto == Qt::Key_PageDown || tasto == Qt::Key_PageUp;
@@ -446,6 +498,19 @@ void SuperficieDisegno::Traccia(std::int64_t colonna) {
   punto_.reset();
   AggiornaLettura();
   if (lasciato) emit PuntoLasciato();
+}
+
+void SuperficieDisegno::TracciaX(double x) {
+  if (!Esplorabile()) return;
+  const Campionamento& campioni = Campioni();
+  if (!campioni.scale || campioni.campioni.empty()) return;
+  // The column whose sample is nearest to x.
+  const double primo = campioni.campioni.front().x;
+  const double passo = campioni.scale->incrementoX();
+  if (passo == 0) return;
+  const double colonna = std::round((x - primo) / passo);
+  const auto ultima = static_cast<double>(tela_->dimensione().width() - 1);
+  Traccia(static_cast<std::int64_t>(std::clamp(colonna, 0.0, ultima)));
 }
 
 void SuperficieDisegno::MostraPunto(const FSTUDIO::PuntoNotevole& punto) {

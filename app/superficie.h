@@ -63,9 +63,11 @@ struct Quadro {
 };
 
 // The surface's description for assistive technology, always of what it
-// shows: nothing, the frame or the curve of which function, the plot window
-// as the frame's labels write it, and whether a fault (`guasto`, as raised)
-// stopped the curve.
+// shows: nothing, the frame or the curve of which function (and, when its
+// text is wrong, the verdict and why), the plot window as the frame's labels
+// write it, and whether a fault (`guasto`, as raised) stopped the curve. While
+// a readout shows, the surface's description is this, a new line and the
+// readout.
 QString DescrizioneGrafico(const Richiesta& richiesta, const std::string& guasto);
 
 class SuperficieDisegno : public QWidget {
@@ -90,9 +92,14 @@ class SuperficieDisegno : public QWidget {
   const Richiesta& richiesta() const { return quadro_.richiesta; }
   const std::string& guasto() const { return guasto_; }
 
+  // The traced column of the canvas; none while nothing is traced.
+  std::optional<std::int64_t> colonnaTracciata() const { return colonnaTraccia_; }
+
   // Moves the trace to a column of the canvas, kept on the surface, while
   // the curve can be explored: as the arrow keys do.
   void Traccia(std::int64_t colonna);
+  // The same, to the column whose sample is nearest to `x`.
+  void TracciaX(double x);
 
   // Shows a point of the study of the curve on show in the readout, its own
   // x and y with its marker, until the pointer next enters the surface or
@@ -186,6 +193,8 @@ class SuperficieDisegno : public QWidget {
 
   std::optional<Campionamento> campionamento_;
   std::optional<std::int64_t> colonnaTraccia_;
+  // The x the readout writes, while it reads a sample or a point.
+  std::optional<double> xTracciato_;
   std::optional<FSTUDIO::PuntoNotevole> punto_;
   std::optional<QPointF> puntatore_;
   Lettura lettura_;

@@ -1,5 +1,6 @@
 #include "app/tabellavalori.h"
 
+#include "app/annuncio.h"
 #include "app/esporta.h"
 
 #include <QAbstractTableModel>
@@ -103,6 +104,7 @@ DialogoTabella::DialogoTabella(QWidget* genitore, std::function<QString(QWidget*
   // Beside the window, which goes on working while it is open.
   setModal(false);
   setSizeGripEnabled(true);
+  annunciatore_ = new Annunciatore(this);
 
   const auto etichetta = [this](const QString& testo, QWidget* compagno) {
     auto* l = new QLabel(testo, this);
@@ -125,7 +127,6 @@ DialogoTabella::DialogoTabella(QWidget* genitore, std::function<QString(QWidget*
   lblFunzione = new QLabel(this);
   lblFunzione->setObjectName(QStringLiteral("lblFunzioneTabella"));
   lblFunzione->setTextFormat(Qt::PlainText);
-  lblFunzione->setAccessibleName(QStringLiteral("Funzione"));
   txtDa = campo("txtDa", QStringLiteral("Da"));
   txtA = campo("txtA", QStringLiteral("A"));
   txtPasso = campo("txtPasso", QStringLiteral("Passo"));
@@ -140,7 +141,6 @@ DialogoTabella::DialogoTabella(QWidget* genitore, std::function<QString(QWidget*
   lblMessaggio->setObjectName(QStringLiteral("lblMessaggio"));
   lblMessaggio->setTextFormat(Qt::PlainText);
   lblMessaggio->setWordWrap(true);
-  lblMessaggio->setAccessibleName(QStringLiteral("Messaggio"));
   lblMessaggio->hide();
 
   modello_ = new ModelloValori(separatore_, this);
@@ -152,12 +152,14 @@ DialogoTabella::DialogoTabella(QWidget* genitore, std::function<QString(QWidget*
   tblValori->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   tblValori->setSelectionBehavior(QAbstractItemView::SelectRows);
   tblValori->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // The arrows move among the cells; Tab leaves the table, as it leaves any
+  // other control of the dialog.
+  tblValori->setTabKeyNavigation(false);
 
   lblNota = new QLabel(this);
   lblNota->setObjectName(QStringLiteral("lblNota"));
   lblNota->setTextFormat(Qt::PlainText);
   lblNota->setWordWrap(true);
-  lblNota->setAccessibleName(QStringLiteral("Nota"));
   lblNota->hide();
 
   btnCopia = pulsante("btnCopia", QStringLiteral("C&opia"));
@@ -243,6 +245,8 @@ void DialogoTabella::Mostra(const QString& messaggio, bool errore, QLineEdit* ca
   QPalette tavolozza = lblMessaggio->palette();
   tavolozza.setColor(QPalette::WindowText, errore ? clRed : palette().color(QPalette::WindowText));
   lblMessaggio->setPalette(tavolozza);
+  // Heard while the dialog shows, wherever the keyboard is.
+  if (isVisible()) annunciatore_->Pronuncia(messaggio);
   if (campo != nullptr) {
     // Where to mend it, as the window puts the focus into its field.
     campo->setFocus();
@@ -312,6 +316,7 @@ void DialogoTabella::btnCalcolaClick(QObject* /*Sender*/) {
                          .arg(locale_.toString(static_cast<qlonglong>(tabella.righe)),
                               locale_.toString(static_cast<qlonglong>(mostrate))));
     lblNota->show();
+    if (isVisible()) annunciatore_->Pronuncia(lblNota->text());
   }
   btnCopia->setEnabled(true);
   btnSalvaCsv->setEnabled(true);

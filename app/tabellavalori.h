@@ -20,6 +20,7 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 class ModelloValori;
+class Annunciatore;
 
 // The most rows the dialog shows; a longer table is shown in part, with a
 // note, and saved whole.
@@ -59,9 +60,9 @@ class DialogoTabella : public QDialog {
   void btnSalvaCsvClick(QObject* Sender);
 
   void CompilaDallaVista();
-  // The message under the fields (none: hidden), red for an error; the
-  // field at fault, if any, takes the focus and the message as its
-  // description, which screen readers read.
+  // The message under the fields (none: hidden), red for an error, heard
+  // while the dialog shows; the field at fault, if any, takes the focus and
+  // the message as its description, which screen readers read.
   void Mostra(const QString& messaggio, bool errore = false, QLineEdit* campo = nullptr);
 
   std::function<QString(QWidget*)> chiediFile_;
@@ -87,4 +88,6 @@ class DialogoTabella : public QDialog {
   QPushButton* btnSalvaCsv;
   QPushButton* btnChiudi;
   ModelloValori* modello_;
+  // What the dialog says aloud: its message and its note.
+  Annunciatore* annunciatore_;
 };

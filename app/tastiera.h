@@ -1,9 +1,11 @@
 // Keyboard habits of the window's controls that Qt does not have by itself:
 // edit boxes that select their whole text when the keyboard brings the focus,
-// and access keys that also work as plain letters while a button has the focus.
+// access keys that also work as plain letters while a button has the focus,
+// and a list whose section titles the keyboard passes by.
 #pragma once
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QObject>
 #include <QPushButton>
 #include <vector>
@@ -41,4 +43,30 @@ class TastiAccesso : public QObject {
 
  private:
   std::vector<QPushButton*> pulsanti_;
+};
+
+// A list whose section titles the keyboard passes by: the arrows, Page Up,
+// Page Down, Home and End go from line to line of the sections, and a title
+// never becomes the current line, so a screen reader never lands on one as
+// on a line to choose. Tab into the list lands on its current line, or on
+// its first line that can be chosen (with none, its first that is no
+// title). A title's line holds RuoloTitolo.
+class ListaSezioni : public QListWidget {
+  Q_OBJECT
+ public:
+  static constexpr int RuoloTitolo = Qt::UserRole + 1;
+  using QListWidget::QListWidget;
+
+ protected:
+  QModelIndex moveCursor(CursorAction azione, Qt::KeyboardModifiers modificatori) override;
+  void currentChanged(const QModelIndex& corrente, const QModelIndex& precedente) override;
+  void focusInEvent(QFocusEvent* evento) override;
+
+ private:
+  bool Titolo(const QModelIndex& indice) const;
+  // The first line from `riga` on, going by `verso`, that is no title; none
+  // (invalid) when there is none.
+  QModelIndex Riga(int riga, int verso) const;
+  // The line nearest to `indice` that is no title, `verso` first.
+  QModelIndex Vicina(const QModelIndex& indice, int verso) const;
 };

@@ -210,7 +210,7 @@ class Passi {
       const Passo passo = banda ? AdattataAllaBanda(s().finestra, s().geometria, banda->minimo, banda->massimo)
                                 : Passo{std::nullopt, LimitePasso::Riduzione};
       if (!passo.vista) {
-        s().suggerimento = Suggerimento::AdattaYSenzaValori;
+        SenzaValori();
         return;
       }
       PassoA(*passo.vista);
@@ -218,7 +218,7 @@ class Passi {
     }
     const std::optional<double> semiampiezza = ::AdattaY(s().funzione, s().finestra.AsseXmin, s().finestra.AsseXmax);
     if (!semiampiezza) {
-      s().suggerimento = Suggerimento::AdattaYSenzaValori;
+      SenzaValori();
       return;
     }
     FinestraGrafico vista = s().finestra;
@@ -247,8 +247,10 @@ class Passi {
     const Mostrata& m = s().mostrata;
     if (m.contenuto != Contenuto::Curva) {
       s().suggerimento = Suggerimento::StudioSenzaCurva;
+      p_.rifiutato = true;
     } else if (!(std::min(m.finestra.AsseXmin, m.finestra.AsseXmax) < std::max(m.finestra.AsseXmin, m.finestra.AsseXmax))) {
       s().suggerimento = Suggerimento::VistaSenzaAmpiezza;
+      p_.rifiutato = true;
     } else {
       p_.esportaStudio = true;
     }
@@ -258,6 +260,7 @@ class Passi {
   void Caso(const Azioni::TracciaPunto& a) {
     const bool elencati = s().puntiNotevoli && s().mostrata.contenuto == Contenuto::Curva;
     s().puntoTracciato = elencati ? a.indice : std::nullopt;
+    p_.puntoScelto = s().puntoTracciato.has_value();
   }
 
   // Every button's press forgets why a step was not taken, and ends a series
@@ -294,10 +297,17 @@ class Passi {
     if (!s().esplorabile()) return false;
     if (s().tuttoInUso()) return true;
     s().primaInserire = true;
+    p_.rifiutato = true;
     return false;
   }
 
+  void SenzaValori() {
+    s().suggerimento = Suggerimento::AdattaYSenzaValori;
+    p_.rifiutato = true;
+  }
+
   void Negato(LimitePasso limite) {
+    p_.rifiutato = limite != LimitePasso::Nessuno;
     switch (limite) {
       case LimitePasso::Ingrandimento:
         s().suggerimento = Suggerimento::Ingrandimento;

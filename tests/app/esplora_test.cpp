@@ -100,12 +100,11 @@ class EsploraTest : public QObject, protected FinestraInProva {
   double Scala() const { return Superficie()->devicePixelRatioF(); }
   // The readout as assistive technology reads it, empty when none shows.
   QString Lettura() const { return Accessibile()->text(QAccessible::Value); }
+  // The description of the view on show, which the surface's description
+  // tells first.
+  QString Vista() const { return DescrizioneGrafico(Superficie()->richiesta(), Superficie()->guasto()); }
   // The traced column of the canvas, none when nothing is traced.
-  std::optional<std::int64_t> Traccia() const {
-    const QVariant colonna = Accessibile()->valueInterface()->currentValue();
-    if (!colonna.isValid()) return std::nullopt;
-    return colonna.toLongLong();
-  }
+  std::optional<std::int64_t> Traccia() const { return Superficie()->colonnaTracciata(); }
   QAccessibleInterface* Accessibile() const { return QAccessible::queryAccessibleInterface(Superficie()); }
   QImage Immagine() const { return ComeRgb(Superficie()->immagine()); }
   QStringList Campi() const {
@@ -272,7 +271,7 @@ void EsploraTest::letturaDiceIlMotivo() {
   Punta(Centro(colonna, 225));
   QCOMPARE(Traccia(), std::optional<std::int64_t>(colonna));
   QCOMPARE(Lettura(), Locale(testo));
-  QCOMPARE(Superficie()->accessibleDescription(), Locale(testo));
+  QCOMPARE(Superficie()->accessibleDescription(), Vista() + u'\n' + Locale(testo));
 }
 
 // Every reason the engine gives for a missing value, read at one x: the
@@ -339,7 +338,7 @@ void EsploraTest::letturaAColonneNote() {
   Punta(QPointF(colonna + 0.5, riga + 0.5));
   QCOMPARE(Traccia(), std::optional<std::int64_t>(colonna));
   QCOMPARE(Lettura(), Locale(testo));
-  QCOMPARE(Superficie()->accessibleDescription(), Locale(testo));
+  QCOMPARE(Superficie()->accessibleDescription(), Vista() + u'\n' + Locale(testo));
 }
 
 void EsploraTest::letturaComeLaTela_data() {
@@ -426,7 +425,7 @@ void EsploraTest::frecceSpostanoLaTraccia() {
   QCOMPARE(Traccia(), std::optional<std::int64_t>(polo));
   QVERIFY(Lettura().startsWith(QStringLiteral("x = ")));
   QVERIFY(Lettura().contains(QStringLiteral("; vicino a un polo\npuntatore: y = ")));
-  QCOMPARE(Superficie()->accessibleDescription(), Lettura());
+  QCOMPARE(Superficie()->accessibleDescription(), Vista() + u'\n' + Lettura());
 
   QTest::keyClick(Superficie(), Qt::Key_Right, Qt::ShiftModifier);
   QCOMPARE(Traccia(), std::optional<std::int64_t>(polo + 10));
@@ -491,8 +490,12 @@ void EsploraTest::tastiIngrandisconoESpostano() {
   QCOMPARE(Campi(), QStringList({"5", "-5", "5", "0"}));
   QTest::keyClick(Superficie(), Qt::Key_Minus, Qt::KeypadModifier);
   QCOMPARE(Campi(), QStringList({"10", "-10", "10", "0"}));
-  // Traced at the layout's column 450, x = 5: zoomed about it.
-  Accessibile()->valueInterface()->setCurrentValue(QVariant::fromValue<qlonglong>(std::llround(450 * Scala())));
+  // Traced at the layout's column 450 by its x (the curve's columns start
+  // a column's width right of x = -10), as a screen reader sets the
+  // surface's value: zoomed about it.
+  const std::int64_t colonna = std::llround(450 * Scala());
+  Accessibile()->valueInterface()->setCurrentValue(-10 + static_cast<double>(colonna + 1) * 20 / Immagine().width());
+  QCOMPARE(Traccia(), std::optional<std::int64_t>(colonna));
   QTest::keyClick(Superficie(), Qt::Key_Plus, Qt::ShiftModifier);
   QCOMPARE(Campi(), QStringList({Locale("7.5"), Locale("-2.5"), "5", "0"}));
   QTest::keyClick(Superficie(), Qt::Key_Right, Qt::ControlModifier);

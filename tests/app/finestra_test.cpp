@@ -978,9 +978,10 @@ void FinestraTest::descrizioneDelGrafico_data() {
       << QStringList{"btnDisegna"}
       << "Funzione SIN(X); x da -1" + s + "5 a 1" + s + "5; y da -2 a 2, spostamento 0" + s +
              "25; disegno completo";
+  // A wrong text is drawn all the same, never as a whole drawing of it.
   QTest::newRow("funzione errata") << "X^2" << parabola << QStringList{"btnDisegna"}
-                                   << "Funzione X^2; x da -2 a 2; y da -4 a 4, spostamento 0; "
-                                      "disegno completo";
+                                   << "Funzione X^2, F(x) errata (Carattere 2: dopo «^» ci vuole «(»); "
+                                      "x da -2 a 2; y da -4 a 4, spostamento 0; disegno di una F(x) errata";
   QTest::newRow("nessuna funzione") << "" << parabola << QStringList{"btnDisegna"}
                                     << "Nessuna funzione inserita; x da -2 a 2; y da -4 a 4, "
                                        "spostamento 0; disegno completo";

@@ -84,11 +84,7 @@ class PuntiTest : public QObject, protected FinestraInProva {
   double Scala() const { return Superficie()->devicePixelRatioF(); }
   QAccessibleInterface* Accessibile() const { return QAccessible::queryAccessibleInterface(Superficie()); }
   QString Lettura() const { return Accessibile()->text(QAccessible::Value); }
-  std::optional<std::int64_t> Traccia() const {
-    const QVariant colonna = Accessibile()->valueInterface()->currentValue();
-    if (!colonna.isValid()) return std::nullopt;
-    return colonna.toLongLong();
-  }
+  std::optional<std::int64_t> Traccia() const { return Superficie()->colonnaTracciata(); }
   QImage Immagine() const { return ComeRgb(Superficie()->immagine()); }
   QListWidget* Lista() const { return f->findChild<QListWidget*>(QStringLiteral("lstPuntiNotevoli")); }
   QAction* Interruttore() const { return f->findChild<QAction*>(QStringLiteral("azionePuntiNotevoli")); }
