@@ -127,8 +127,9 @@ void Sezioni(const FSTUDIO::Foglio& foglio, Pagine& pagine) {
   }
   const double pagina = pagine.fondo() - Margine;
   // Places the blocks in columns `limite` tall on this page (a whole page
-  // on the next ones): a block that does not fit goes to the next column,
-  // one taller than a page is cut between its lines. With `scrivi` false it
+  // on the next ones): a block that does not fit what is left of a column
+  // goes to the next one, unless no column would hold it whole: then it
+  // starts where it is and is cut between its lines. With `scrivi` false it
   // only counts the columns it fills.
   const auto disponi = [&](double limite, bool scrivi) {
     int colonne = 1;
@@ -144,7 +145,7 @@ void Sezioni(const FSTUDIO::Foglio& foglio, Pagine& pagine) {
       if (colonne % 2 == 1) limite = pagina;
     };
     for (const Blocco& b : blocchi) {
-      if (h > 0 && h + b.altezza > limite) avanti();
+      if (h > 0 && h + b.altezza > limite && b.altezza <= limite) avanti();
       for (std::size_t k = 0; k < b.paragrafi.size(); ++k) {
         if (h > 0 && h + b.altezze[k] > limite) avanti();
         if (scrivi) {
