@@ -183,10 +183,16 @@ QString TestoPiuBreve(double valore, QChar separatore) {
   // that lies within a hair of the midpoint between two doubles may land on
   // that midpoint and then go to the even neighbour. Then the shortest text
   // with more digits that the fields read back is taken: seventeen
-  // significant digits lie too close to the value to miss it.
+  // significant digits lie too close to the value to miss it. Near the end
+  // of the double range a text of few digits ("-2e+308") lies beyond it:
+  // no text of this value.
   const auto rilegge = [valore, separatore](const QString& candidato) {
-    const double riletto = StrToFloat(candidato, separatore);
-    return std::memcmp(&riletto, &valore, sizeof valore) == 0;
+    try {
+      const double riletto = StrToFloat(candidato, separatore);
+      return std::memcmp(&riletto, &valore, sizeof valore) == 0;
+    } catch (const FCALCD::ErroreVirgolaMobile&) {
+      return false;
+    }
   };
   const QString breve = testo(std::nullopt);
   if (rilegge(breve)) return breve;

@@ -324,6 +324,20 @@ TEST(TestoPiuBreve, TakesADigitMoreWhereTheFieldsWouldReadTheNeighbour) {
   EXPECT_EQ(TestoPiuBreve(valore, u',').toStdString(), "-0,5760085313932229");
 }
 
+// Near the end of the double range the shortest text may read back as the
+// neighbour, and the texts of fewer digits then tried ("-2e+308") lie beyond
+// the range: each such is no text of this value, never a fault.
+TEST(TestoPiuBreve, TextsBeyondTheRangeAreNoCandidates) {
+  const double valore = std::bit_cast<double>(std::uint64_t{0xffefff23ffefffff});
+  ASSERT_TRUE(std::isfinite(valore));
+  for (const QChar separatore : {QChar(u'.'), QChar(u',')}) {
+    QString testo;
+    ASSERT_NO_THROW(testo = TestoPiuBreve(valore, separatore));
+    const double riletto = StrToFloat(testo, separatore);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(riletto), std::bit_cast<std::uint64_t>(valore)) << testo.toStdString();
+  }
+}
+
 // Whatever finite double a view holds, its field reads it back bit for bit.
 TEST(TestoPiuBreve, EveryFiniteDoubleReadsBackTheSame) {
   std::mt19937_64 generatore(20260417);
