@@ -2,7 +2,6 @@
 // and what the action asks of the window once. Each action is one case of
 // Passi::Esegui below; the rules they share (a step allowed, a view applied)
 // are written once beside them.
-#include <algorithm>
 #include <cstdlib>
 #include <type_traits>
 
@@ -241,14 +240,14 @@ class Passi {
 
   void Caso(const Azioni::TabellaValori&) { p_.apriTabella = true; }
 
-  // The sheet is of the curve shown, at its view; with none, or on a view of
-  // no width, the note says why nothing is written.
+  // The sheet is of the curve shown, at its view; with none, or on a view
+  // that has no study, the note says why nothing is written.
   void Caso(const Azioni::EsportaStudio&) {
     const Mostrata& m = s().mostrata;
     if (m.contenuto != Contenuto::Curva) {
       s().suggerimento = Suggerimento::StudioSenzaCurva;
       p_.rifiutato = true;
-    } else if (!(std::min(m.finestra.AsseXmin, m.finestra.AsseXmax) < std::max(m.finestra.AsseXmin, m.finestra.AsseXmax))) {
+    } else if (!VistaStudiabile(m.finestra)) {
       s().suggerimento = Suggerimento::VistaSenzaAmpiezza;
       p_.rifiutato = true;
     } else {

@@ -1,7 +1,6 @@
 #include "plot/foglio.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -75,11 +74,10 @@ class Pagine {
     const QRectF r = metriche.boundingRect(QRectF(0, 0, larghezza - p.rientro, 1e9), Bordi(), p.testo);
     return p.spazioPrima + std::max(r.height(), metriche.height()) * Interlinea;
   }
-  // Sets a paragraph at (x, y) in `larghezza`; returns its height.
-  double Scrivi(const Paragrafo& p, double x, double y, double larghezza) {
+  // Sets a paragraph at (x, y) in `larghezza`.
+  void Scrivi(const Paragrafo& p, double x, double y, double larghezza) {
     pittore_.setFont(p.font);
     pittore_.drawText(QRectF(x + p.rientro, y + p.spazioPrima, larghezza - p.rientro, 1e9), Bordi(), p.testo);
-    return Altezza(p, larghezza);
   }
   // A paragraph across the page, on the next page when it does not fit.
   void Capoverso(const Paragrafo& p) {
@@ -164,15 +162,22 @@ void Sezioni(const FSTUDIO::Foglio& foglio, Pagine& pagine) {
   disponi(std::min(limite, disponibile), true);
 }
 
-// One piece of a table: the row of x, then each row, a rule under the x's
-// and after the rows' names.
-void Tabella(const FSTUDIO::TabellaStudio& t, Pagine& pagine) {
-  QFont font = Carattere(9);
-  const double margine = 4 * Unita;
+// The blank beside a cell's text.
+constexpr double MargineCella = 4 * Unita;
+
+// How a piece of a table is set: its face, its columns' widths (the rows'
+// names, then each point and the cells between two), its rows' height.
+struct Misure {
+  QFont font;
+  std::vector<double> colonne;
+  double riga = 0;
+  double altezza = 0;
+};
+
+Misure Misura(const FSTUDIO::TabellaStudio& t, Pagine& pagine) {
   const auto larghezze = [&](const QFont& f) {
     const QFontMetricsF m(f, pagine.dispositivo());
-    const auto w = [&](const std::string& s) { return m.horizontalAdvance(Q(s)) + 2 * margine; };
-    // The names, then each point and the cells between them.
+    const auto w = [&](const std::string& s) { return m.horizontalAdvance(Q(s)) + 2 * MargineCella; };
     std::vector<double> l(1, w("x"));
     for (const auto& r : t.righe) l[0] = std::max(l[0], w(r.nome));
     for (std::size_t i = 0; i < t.punti.size(); ++i) {
@@ -186,25 +191,36 @@ void Tabella(const FSTUDIO::TabellaStudio& t, Pagine& pagine) {
     }
     return l;
   };
-  std::vector<double> l = larghezze(font);
+  Misure m{Carattere(9), {}, 0, 0};
+  m.colonne = larghezze(m.font);
   double totale = 0;
-  for (const double v : l) totale += v;
+  for (const double v : m.colonne) totale += v;
   // Long numbers in every column: the face shrinks until the table fits.
   if (totale > pagine.larghezza()) {
-    font.setPointSizeF(9 * pagine.larghezza() / totale);
-    l = larghezze(font);
+    m.font.setPointSizeF(9 * pagine.larghezza() / totale);
+    m.colonne = larghezze(m.font);
   }
-  const double riga = QFontMetricsF(font, pagine.dispositivo()).height() * 1.5;
-  const double altezza = riga * static_cast<double>(1 + t.righe.size());
+  m.riga = QFontMetricsF(m.font, pagine.dispositivo()).height() * 1.5;
+  m.altezza = m.riga * static_cast<double>(1 + t.righe.size());
+  return m;
+}
+
+// One piece of a table: the row of x, then each row, a rule under the x's
+// and after the rows' names.
+void Tabella(const FSTUDIO::TabellaStudio& t, Pagine& pagine) {
+  const Misure misure = Misura(t, pagine);
+  const std::vector<double>& l = misure.colonne;
+  const double riga = misure.riga;
+  const double altezza = misure.altezza;
   pagine.Spazio(altezza + 6 * Unita);
   QPainter& p = pagine.pittore();
-  p.setFont(font);
+  p.setFont(misure.font);
   const double y0 = pagine.y();
   const auto cella = [&](std::size_t colonna, std::size_t r, const std::string& testo) {
     double x = Margine;
     for (std::size_t c = 0; c < colonna; ++c) x += l[c];
     const int allinea = colonna == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
-    const double dentro = colonna == 0 ? margine : 0;
+    const double dentro = colonna == 0 ? MargineCella : 0;
     p.drawText(QRectF(x + dentro, y0 + riga * static_cast<double>(r), l[colonna] - dentro, riga), allinea, Q(testo));
   };
   cella(0, 0, "x");
@@ -229,10 +245,9 @@ void Tabella(const FSTUDIO::TabellaStudio& t, Pagine& pagine) {
 
 void Tabelle(const char* titolo, const std::vector<FSTUDIO::TabellaStudio>& pezzi, Pagine& pagine) {
   const Paragrafo intestazione{QString::fromUtf8(titolo), Carattere(10, true), 0, 6 * Unita};
-  // The heading stays with the table's first piece: its rows, each at most
-  // 17 points tall, and the space under it.
-  const double primo = static_cast<double>(pezzi.empty() ? 0 : pezzi.front().righe.size() + 1) * 17 * Unita;
-  pagine.Spazio(pagine.Altezza(intestazione, pagine.larghezza()) + primo + 6 * Unita);
+  // The heading stays with the table's first piece and the space under it.
+  const double primo = pezzi.empty() ? 0 : Misura(pezzi.front(), pagine).altezza + 6 * Unita;
+  pagine.Spazio(pagine.Altezza(intestazione, pagine.larghezza()) + primo);
   pagine.Capoverso(intestazione);
   for (const FSTUDIO::TabellaStudio& t : pezzi) Tabella(t, pagine);
 }
@@ -242,10 +257,10 @@ void Tabelle(const char* titolo, const std::vector<FSTUDIO::TabellaStudio>& pezz
 std::optional<FoglioStudio> PreparaFoglio(const std::string& testo, const FCALCD::Funzione& funzione,
                                           const FinestraGrafico& finestra, QChar separatore) {
   Richiesta figura{Contenuto::Curva, finestra, funzione, separatore, true, true};
-  const std::optional<FSTUDIO::Studio> studio = StudioDellaRichiesta(figura);
+  std::optional<FSTUDIO::Studio> studio = StudioDellaRichiesta(figura);
   if (!studio) return std::nullopt;
-  return FoglioStudio{FSTUDIO::FoglioDelloStudio(testo, *studio, QString(separatore).toStdString()),
-                      std::move(figura)};
+  FSTUDIO::Foglio foglio = FSTUDIO::FoglioDelloStudio(testo, *studio, QString(separatore).toStdString());
+  return FoglioStudio{std::move(foglio), std::move(figura), std::move(*studio)};
 }
 
 QByteArray PdfFoglio(const FoglioStudio& foglio, std::string* guasto) {
@@ -265,8 +280,9 @@ QByteArray PdfFoglio(const FoglioStudio& foglio, std::string* guasto) {
   const QSize superficie = DimensioneScalata(1.0);
   const double altezza = LarghezzaFigura * superficie.height() / superficie.width();
   pagine.Scendi(6 * Unita);
-  const std::string fermata = DisegnaAdattata(
-      foglio.figura, pittore, QRectF((pdf.width() - LarghezzaFigura) / 2, pagine.y(), LarghezzaFigura, altezza));
+  const std::string fermata =
+      DisegnaAdattata(foglio.figura, pittore,
+                      QRectF((pdf.width() - LarghezzaFigura) / 2, pagine.y(), LarghezzaFigura, altezza), &foglio.studio);
   if (guasto != nullptr) *guasto = fermata;
   pagine.Scendi(altezza + 4 * Unita);
   Sezioni(f, pagine);
@@ -429,7 +445,7 @@ std::optional<ErroreScrittura> ScriviFoglio(const FoglioStudio& foglio, const QS
   const bool cera = vecchio.exists();
   const QByteArray prima = cera && vecchio.open(QIODevice::ReadOnly) ? vecchio.readAll() : QByteArray();
   vecchio.close();
-  if (const std::optional<QString> motivo = ScriviFile(grafico, PdfRichiesta(foglio.figura, guasto))) {
+  if (const std::optional<QString> motivo = ScriviFile(grafico, PdfRichiesta(foglio.figura, guasto, &foglio.studio))) {
     return ErroreScrittura{grafico, *motivo};
   }
   const std::optional<QString> motivo = ScriviFile(percorso, LatexFoglio(foglio.foglio, QFileInfo(grafico).fileName()));

@@ -22,6 +22,8 @@ struct FoglioStudio {
   FSTUDIO::Foglio foglio;
   // The picture: the curve at the view, its points marked, drawn by stretches.
   Richiesta figura;
+  // The study of the view, which both the sheet's text and its picture show.
+  FSTUDIO::Studio studio;
 };
 
 // The sheet of the function `testo` (as typed; `funzione` its checked

@@ -52,9 +52,10 @@ void Annota(std::string* guasto, const std::string& messaggio) {
   if (guasto != nullptr) *guasto = messaggio;
 }
 
-std::string DisegnaVettoriale(const Richiesta& richiesta, QPainter& pittore) {
+std::string DisegnaVettoriale(const Richiesta& richiesta, QPainter& pittore,
+                              const FSTUDIO::Studio* studio = nullptr) {
   TelaVettoriale tela(pittore, DimensioneScalata(1.0), clBtnFace);
-  return DisegnaRichiesta(richiesta, tela);
+  return DisegnaRichiesta(richiesta, tela, studio);
 }
 
 }  // namespace
@@ -81,10 +82,16 @@ bool ConStudio(const Richiesta& richiesta) {
 
 std::optional<FSTUDIO::Studio> StudioDellaRichiesta(const Richiesta& richiesta) {
   if (!ConStudio(richiesta)) return std::nullopt;
+  if (!VistaStudiabile(richiesta.finestra)) return std::nullopt;
   const double a = std::min(richiesta.finestra.AsseXmin, richiesta.finestra.AsseXmax);
   const double b = std::max(richiesta.finestra.AsseXmin, richiesta.finestra.AsseXmax);
-  if (!(a < b) || !std::isfinite(a) || !std::isfinite(b)) return std::nullopt;
   return FSTUDIO::StudiaFunzione(richiesta.funzione, a, b, LarghezzaSuperficie);
+}
+
+bool VistaStudiabile(const FinestraGrafico& finestra) {
+  const double a = std::min(finestra.AsseXmin, finestra.AsseXmax);
+  const double b = std::max(finestra.AsseXmin, finestra.AsseXmax);
+  return a < b && std::isfinite(a) && std::isfinite(b);
 }
 
 std::string DisegnaRichiesta(const Richiesta& richiesta, TelaBase& tela, const FSTUDIO::Studio* studio) {
@@ -162,7 +169,7 @@ QByteArray SvgRichiesta(const Richiesta& richiesta, std::string* guasto) {
   return dati;
 }
 
-QByteArray PdfRichiesta(const Richiesta& richiesta, std::string* guasto) {
+QByteArray PdfRichiesta(const Richiesta& richiesta, std::string* guasto, const FSTUDIO::Studio* studio) {
   QByteArray dati;
   QBuffer memoria(&dati);
   memoria.open(QIODevice::WriteOnly);
@@ -176,7 +183,7 @@ QByteArray PdfRichiesta(const Richiesta& richiesta, std::string* guasto) {
   pdf.setTitle(QStringLiteral("Grafici di funzioni"));
   pdf.setCreator(QStringLiteral("Grafici di funzioni"));
   QPainter pittore(&pdf);
-  Annota(guasto, DisegnaVettoriale(richiesta, pittore));
+  Annota(guasto, DisegnaVettoriale(richiesta, pittore, studio));
   pittore.end();
   memoria.close();
   RitagliaPagina(dati, punti.height());
@@ -207,7 +214,8 @@ QByteArray FormatoDalNome(const QString& nome) {
 
 bool FormatoVettoriale(const QByteArray& formato) { return formato == "svg" || formato == "pdf"; }
 
-std::string DisegnaAdattata(const Richiesta& richiesta, QPainter& pittore, const QRectF& area) {
+std::string DisegnaAdattata(const Richiesta& richiesta, QPainter& pittore, const QRectF& area,
+                            const FSTUDIO::Studio* studio) {
   const QSize dimensione = DimensioneScalata(1.0);
   const double scala = std::min(area.width() / dimensione.width(), area.height() / dimensione.height());
   const QSizeF occupata(dimensione.width() * scala, dimensione.height() * scala);
@@ -215,7 +223,7 @@ std::string DisegnaAdattata(const Richiesta& richiesta, QPainter& pittore, const
   pittore.translate(area.center() - QPointF(occupata.width() / 2, occupata.height() / 2));
   pittore.scale(scala, scala);
   pittore.setClipRect(QRectF(QPointF(0, 0), QSizeF(dimensione)));
-  const std::string guasto = DisegnaVettoriale(richiesta, pittore);
+  const std::string guasto = DisegnaVettoriale(richiesta, pittore, studio);
   pittore.restore();
   return guasto;
 }

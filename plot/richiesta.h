@@ -44,6 +44,9 @@ bool StessaRichiesta(const Richiesta& a, const Richiesta& b);
 // points or drawn by stretches, or for a view of no width.
 std::optional<FSTUDIO::Studio> StudioDellaRichiesta(const Richiesta& richiesta);
 
+// Whether a view's x range can be studied: both ends finite numbers, apart.
+bool VistaStudiabile(const FinestraGrafico& finestra);
+
 // The surface at a scale: round(600 s) x round(450 s) pixels, halves to the
 // even neighbour. Scale 1 is the stock 600 x 450.
 QSize DimensioneScalata(double scala);
@@ -64,7 +67,9 @@ QImage ImmagineRichiesta(const Richiesta& richiesta, double scala, std::string* 
 // The picture as a document of the surface's size, 600 x 450 pixels at 96
 // dots per inch (450 x 337.5 points): lines and text.
 QByteArray SvgRichiesta(const Richiesta& richiesta, std::string* guasto = nullptr);
-QByteArray PdfRichiesta(const Richiesta& richiesta, std::string* guasto = nullptr);
+// `studio`, when given, is the request's own, as for DisegnaRichiesta.
+QByteArray PdfRichiesta(const Richiesta& richiesta, std::string* guasto = nullptr,
+                        const FSTUDIO::Studio* studio = nullptr);
 
 // The picture's bytes in `formato` (as FormatoDalNome gives it): SVG and
 // PDF drawn anew from the request as lines and text (`guasto` as for
@@ -83,5 +88,6 @@ bool FormatoVettoriale(const QByteArray& formato);
 
 // Draws the picture as lines and text into `area` of the painter's device,
 // as large as fits with its proportions kept, centred (for paper). Returns
-// what DisegnaRichiesta returns.
-std::string DisegnaAdattata(const Richiesta& richiesta, QPainter& pittore, const QRectF& area);
+// what DisegnaRichiesta returns, `studio` as there.
+std::string DisegnaAdattata(const Richiesta& richiesta, QPainter& pittore, const QRectF& area,
+                            const FSTUDIO::Studio* studio = nullptr);

@@ -12,10 +12,6 @@ namespace FSTUDIO {
 
 namespace {
 
-bool Contiene(const Intervallo& i, long double x) {
-  return (x > i.da.x || (x == i.da.x && i.da.incluso)) && (x < i.a.x || (x == i.a.x && i.a.incluso));
-}
-
 bool InUno(const std::vector<Intervallo>& lista, long double x) {
   return std::any_of(lista.begin(), lista.end(), [x](const Intervallo& i) { return Contiene(i, x); });
 }

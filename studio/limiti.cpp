@@ -229,10 +229,7 @@ struct Candidato {
 // Whether x lies in the study's domain, and in which of its intervals.
 std::optional<std::size_t> IntervalloDi(const Studio& s, double x) {
   for (std::size_t i = 0; i < s.dominioStudio.size(); ++i) {
-    const FSTUDIO::Intervallo& v = s.dominioStudio[i];
-    const bool dopo = v.da.incluso ? x >= v.da.x : x > v.da.x;
-    const bool prima = v.a.incluso ? x <= v.a.x : x < v.a.x;
-    if (dopo && prima) return i;
+    if (Contiene(s.dominioStudio[i], x)) return i;
   }
   return std::nullopt;
 }

@@ -61,6 +61,11 @@ struct Intervallo {
   Estremo da, a;
 };
 
+// Whether x lies in `i`, each end counted as it is included.
+inline bool Contiene(const Intervallo& i, long double x) {
+  return (x > i.da.x || (x == i.da.x && i.da.incluso)) && (x < i.a.x || (x == i.a.x && i.a.incluso));
+}
+
 // A point with the accuracy of its x: the study writes no digit finer.
 struct Punto {
   double x = 0;

@@ -178,10 +178,7 @@ struct Modello {
   // always to cancel); with no curve, or on a view of no width, the note
   // says why, until the next button or step.
   void EsportaStudio() {
-    const FinestraGrafico& v = mostrata.finestra;
-    if (mostrata.contenuto != Contenuto::Curva || !(std::min(v.AsseXmin, v.AsseXmax) < std::max(v.AsseXmin, v.AsseXmax))) {
-      suggerimento = true;
-    }
+    if (mostrata.contenuto != Contenuto::Curva || !VistaStudiabile(mostrata.finestra)) suggerimento = true;
   }
 
   // Ctrl+J: what is shown drawn again by stretches or joined; no view, box
